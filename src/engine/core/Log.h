@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace eng {
+
+enum class LogLevel { Debug, Info, Warning, Error };
+
+// Where log lines go. Each Engine owns one; switching it off silences debug and info only,
+// warnings and errors always print.
+class Logger {
+public:
+    using Sink = std::function<void(LogLevel, const std::string&)>;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    // Replaces the output (stderr by default); tests capture lines this way.
+    void setSink(Sink sink) { sink_ = std::move(sink); }
+    void write(LogLevel level, const std::string& line);
+
+    // The logger of the current engine (a stderr logger when there is none).
+    static Logger& current();
+    static void setCurrent(Logger* logger);
+
+private:
+    bool enabled_ = true;
+    Sink sink_;
+};
+
+namespace Log {
+namespace detail {
+template <class... Args>
+std::string join(const Args&... args) {
+    std::ostringstream os;
+    (os << ... << args);
+    return os.str();
+}
+}  // namespace detail
+
+template <class... Args> void Debug(const Args&... args) { Logger::current().write(LogLevel::Debug, detail::join(args...)); }
+template <class... Args> void Info(const Args&... args) { Logger::current().write(LogLevel::Info, detail::join(args...)); }
+template <class... Args> void Warn(const Args&... args) { Logger::current().write(LogLevel::Warning, detail::join(args...)); }
+template <class... Args> void Error(const Args&... args) { Logger::current().write(LogLevel::Error, detail::join(args...)); }
+}  // namespace Log
+
+}  // namespace eng
