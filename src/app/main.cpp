@@ -1,1 +1,74 @@
-int main() { return 0; }
+// stompfield: the command line, the scene list and the main loop.
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "app/AppOptions.h"
+#include "content/Content.h"
+#include "content/SceneIndex.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RunReport.h"
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+bool shouldStop(const eng::Engine& engine, const app::AppOptions& o, const eng::RunReport& report) {
+    if (report.finished) return true;
+    if (o.frames >= 0 && engine.clock().frameCount >= static_cast<unsigned long long>(o.frames)) return true;
+    if (o.seconds >= 0.f && engine.clock().time + 1e-6 >= o.seconds) return true;
+    return false;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    app::AppOptions options = app::parseOptions(argc, argv);
+    if (options.help) {
+        std::fputs(app::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (!options.errors.empty()) {
+        for (const auto& e : options.errors) std::fprintf(stderr, "stompfield: %s\n", e.c_str());
+        std::fputs(app::usageText().c_str(), stderr);
+        return 2;
+    }
+
+    eng::Engine engine;
+    if (options.seed) engine.random().setSeed(*options.seed);
+    auto report = std::make_shared<eng::RunReport>();
+    engine.setService(report);
+
+    content::registerContent(engine);
+    engine.scenes().LoadScene(content::kEntryScene);
+
+    using clock = std::chrono::steady_clock;
+    const auto wallStart = clock::now();
+    auto last = wallStart;
+    const float headlessDt = 1.f / kDefaultFrameRate;
+    while (!shouldStop(engine, options, *report)) {
+        if (options.headless) {
+            engine.frame(headlessDt);
+            continue;
+        }
+        auto now = clock::now();
+        float dt = std::chrono::duration<float>(now - last).count();
+        last = now;
+        engine.frame(dt);
+        auto frameEnd = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(1.f / kDefaultFrameRate));
+        std::this_thread::sleep_until(frameEnd);
+    }
+
+    if (options.headless) {
+        double wall = std::chrono::duration<double>(clock::now() - wallStart).count();
+        eng::RunReport line;
+        line.set("frames", static_cast<long long>(engine.clock().frameCount));
+        line.set("steps", static_cast<long long>(engine.clock().fixedStepCount));
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", wall);
+        line.set("wall_s", buf);
+        for (const auto& [k, v] : report->fields()) line.set(k, v);
+        std::printf("%s\n", line.line().c_str());
+    }
+    return 0;
+}

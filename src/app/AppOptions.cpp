@@ -1,0 +1,95 @@
+#include "app/AppOptions.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace app {
+
+namespace {
+bool toInt(const std::string& s, long long& out) {
+    try {
+        size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+bool toFloat(const std::string& s, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+}  // namespace
+
+std::string usageText() {
+    return "usage: stompfield [options]\n"
+           "  --help               this text\n"
+           "  --headless           no window and no sound; prints a summary line at the end\n"
+           "  --frames N           stop after N frames\n"
+           "  --seconds S          stop after S seconds of game time\n"
+           "  --seed N             fix the random source\n"
+           "  --data-dir DIR       where the save file and preferences live\n"
+           "  --screenshot F.png   write the last frame as PNG\n"
+           "  --debug-physics      draw bodies, joints and contacts\n"
+           "  --match              start a match from the saved set-up\n"
+           "  --players N          human players (with --match)\n"
+           "  --bots M             computer opponents (with --match)\n"
+           "  --characters a,b,..  character per slot (or random)\n"
+           "  --map K              map index (0 random)\n"
+           "  --teams 0,1,0,1      team per slot\n"
+           "  --difficulty 0..2    computer difficulty\n"
+           "  --mode practice|fight\n";
+}
+
+AppOptions parseOptions(int argc, char** argv) {
+    AppOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                o.errors.push_back(a + " needs a value");
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        auto nextInt = [&](long long& out) {
+            std::string v;
+            if (!next(v)) return false;
+            if (!toInt(v, out)) {
+                o.errors.push_back(a + ": not a whole number: " + v);
+                return false;
+            }
+            return true;
+        };
+        long long n = 0;
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--frames") { if (nextInt(n)) o.frames = static_cast<int>(n); }
+        else if (a == "--seconds") {
+            if (next(v) && !toFloat(v, o.seconds)) o.errors.push_back("--seconds: not a number: " + v);
+        }
+        else if (a == "--seed") { if (nextInt(n)) o.seed = static_cast<unsigned long long>(n); }
+        else if (a == "--data-dir") next(o.dataDir);
+        else if (a == "--screenshot") next(o.screenshot);
+        else if (a == "--debug-physics") o.debugPhysics = true;
+        else if (a == "--match") o.match = true;
+        else if (a == "--players") { if (nextInt(n)) o.players = static_cast<int>(n); }
+        else if (a == "--bots") { if (nextInt(n)) o.bots = static_cast<int>(n); }
+        else if (a == "--characters") next(o.characters);
+        else if (a == "--map") { if (nextInt(n)) o.map = static_cast<int>(n); }
+        else if (a == "--teams") next(o.teams);
+        else if (a == "--difficulty") { if (nextInt(n)) o.difficulty = static_cast<int>(n); }
+        else if (a == "--mode") next(o.mode);
+        else o.errors.push_back("unknown option " + a);
+    }
+    return o;
+}
+
+}  // namespace app

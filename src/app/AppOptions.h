@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// What the command line asks for.
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;        // stop after this many frames (-1: no limit)
+    float seconds = -1.f;   // stop after this much game time (-1: no limit)
+    std::optional<unsigned long long> seed;
+    std::string dataDir;
+    std::string screenshot;
+    bool debugPhysics = false;
+    // Match options, read by the match core.
+    bool match = false;
+    int players = -1;
+    int bots = -1;
+    std::string characters;
+    int map = -1;
+    std::string teams;
+    int difficulty = -1;
+    std::string mode;
+    std::vector<std::string> errors;
+};
+
+AppOptions parseOptions(int argc, char** argv);
+std::string usageText();
+
+}  // namespace app

@@ -1,0 +1,444 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <cxxabi.h>
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+
+namespace eng {
+
+namespace {
+Engine* g_currentEngine = nullptr;
+}
+
+Engine::Engine() {
+    previous_ = g_currentEngine;
+    makeCurrent();
+}
+
+Engine::~Engine() {
+    makeCurrent();
+    tearingDown_ = true;
+    routines_.destroyAll();
+    timers_.clear();
+    // Remove every object, persistent ones too, with their OnDisable and OnDestroy.
+    for (auto& m : modules_) m->onSceneUnloading();
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->transform().parent()) roots.push_back(o.get());
+    for (GameObject* r : roots) markDestroyRecursive(r);
+    flushDestroyed();
+    routines_.destroyAll();
+    objects_.clear();
+    modules_.clear();
+    moduleIndex_.clear();
+    services_.clear();
+    if (g_currentEngine == this) {
+        g_currentEngine = previous_;
+        Logger::setCurrent(previous_ ? &previous_->logger_ : nullptr);
+    }
+}
+
+Engine& Engine::current() {
+    if (!g_currentEngine) throw std::logic_error("no engine is running");
+    return *g_currentEngine;
+}
+Engine* Engine::currentOrNull() { return g_currentEngine; }
+
+void Engine::makeCurrent() {
+    g_currentEngine = this;
+    Logger::setCurrent(&logger_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Frame
+
+void Engine::runFrames(int n, float dt) {
+    for (int i = 0; i < n; ++i) frame(dt);
+}
+
+void Engine::runSeconds(float seconds, float dt) {
+    double end = clock_.time + seconds;
+    int guard = 0;
+    while (clock_.time + 1e-7 < end && guard++ < 10000000) frame(dt);
+}
+
+template <class F>
+void Engine::forEachRunnable(F&& f) {
+    const size_t n = order_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = order_[i];
+        if (!c || !c->started_ || !c->live_ || c->destroying_) continue;
+        f(c);
+    }
+}
+
+void Engine::frame(float unscaledDeltaSeconds) {
+    makeCurrent();
+    Clock& c = clock_;
+    float raw = std::max(0.f, std::min(unscaledDeltaSeconds, c.maximumDeltaTime));
+    c.unscaledDeltaTime = raw;
+    c.unscaledTime += raw;
+    c.deltaTime = raw * c.timeScale;
+    c.time += c.deltaTime;
+    ++c.frameCount;
+
+    // 1 input, 2 pending scene load, 3 asset completions, 4 pending Starts.
+    for (auto& m : modules_) m->onInput();
+    scenes_.processPending();
+    for (auto& m : modules_) m->onAssets();
+    runPendingStarts();
+
+    // 5 fixed steps.
+    if (c.timeScale > 0.f) {
+        c.accumulator += c.deltaTime;
+        c.accumulator = std::min<double>(c.accumulator, c.maximumStepTime);
+        while (c.accumulator + 1e-7 >= c.fixedDeltaTime) {
+            c.accumulator -= c.fixedDeltaTime;
+            fixedStep();
+        }
+    }
+
+    // 6 Update, 7 timed calls then routines, 8 LateUpdate.
+    runPendingStarts();
+    forEachRunnable([this](Component* comp) { guarded(comp, "Update", [comp] { comp->Update(); }); });
+    timers_.runDue(c.time, [this](Component* owner, const std::string& name, const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (...) {
+            std::string where = "timed call " + name;
+            reportException(owner, where.c_str(), std::current_exception());
+        }
+    });
+    routines_.resumeFramePass();
+    forEachRunnable([this](Component* comp) { guarded(comp, "LateUpdate", [comp] { comp->LateUpdate(); }); });
+
+    // 9 tweens, 10 render, 11 destroy flush.
+    for (auto& m : modules_) m->onTweens(c.deltaTime, c.unscaledDeltaTime);
+    for (auto& m : modules_) m->onRender();
+    flushDestroyed();
+}
+
+void Engine::fixedStep() {
+    Clock& c = clock_;
+    c.inFixedStep = true;
+    c.fixedTime += c.fixedDeltaTime;
+    float savedDelta = c.deltaTime;
+    c.deltaTime = c.fixedDeltaTime;
+    runPendingStarts();
+    forEachRunnable([this](Component* comp) { guarded(comp, "FixedUpdate", [comp] { comp->FixedUpdate(); }); });
+    for (auto& m : modules_) m->onPhysicsStep(c.fixedDeltaTime);
+    ++c.fixedStepCount;
+    routines_.resumeFixedPass();
+    flushDestroyed();
+    c.deltaTime = savedDelta;
+    c.inFixedStep = false;
+}
+
+void Engine::runPendingStarts() {
+    if (pendingStart_.empty()) return;
+    std::vector<Component*> list = std::move(pendingStart_);
+    std::vector<LifeToken> lives = std::move(pendingStartLife_);
+    pendingStart_.clear();
+    pendingStartLife_.clear();
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        Component* comp = list[i];
+        if (comp->destroying_ || comp->started_) continue;
+        if (!comp->live_) {
+            // Not enabled or not active yet: it starts once it is.
+            pendingStart_.push_back(comp);
+            pendingStartLife_.push_back(lives[i]);
+            continue;
+        }
+        comp->started_ = true;
+        guarded(comp, "Start", [comp] { comp->Start(); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and components
+
+std::unique_ptr<Transform> Engine::makeTransform(GameObject& go, bool rect) {
+    if (rect) {
+        if (rectFactory_) return rectFactory_(go);
+        Log::Warn("no UI module installed: ", go.name(), " gets a plain Transform");
+    }
+    return std::make_unique<Transform>(go);
+}
+
+GameObject* Engine::createObject(const std::string& name, bool rect) {
+    std::unique_ptr<GameObject> go(new GameObject(*this, nextObjectId_++, name, rect));
+    go->tableIndex_ = objects_.size();
+    GameObject* raw = go.get();
+    objects_.push_back(std::move(go));
+    return raw;
+}
+
+void Engine::registerComponent(Component* c) {
+    c->orderIndex_ = order_.size();
+    order_.push_back(c);
+    GameObject& go = c->gameObject();
+    if (buildDepth_ > 0) {
+        pendingAwake_.push_back(c);
+    } else if (go.activeInHierarchy()) {
+        c->awoken_ = true;
+        guarded(c, "Awake", [c] { c->Awake(); });
+        refreshComponent(c);
+    }
+    pendingStart_.push_back(c);
+    pendingStartLife_.push_back(c->lifetimeToken());
+}
+
+void Engine::refreshComponent(Component* c) {
+    bool want = c->awoken_ && c->enabled_ && !c->destroying_ && c->gameObject().activeInHierarchy();
+    if (want && !c->live_) {
+        c->live_ = true;
+        guarded(c, "OnEnable", [c] { c->OnEnable(); });
+    } else if (!want && c->live_) {
+        c->live_ = false;
+        guarded(c, "OnDisable", [c] { c->OnDisable(); });
+    }
+}
+
+void Engine::endBuild() {
+    if (--buildDepth_ > 0) return;
+    std::vector<Component*> batch = std::move(pendingAwake_);
+    pendingAwake_.clear();
+    std::vector<LifeToken> lives;
+    for (Component* c : batch) lives.push_back(c->lifetimeToken());
+    for (size_t i = 0; i < batch.size(); ++i) {
+        Component* c = batch[i];
+        if (!lives[i]->alive || c->awoken_ || c->destroying_ || !c->gameObject().activeInHierarchy()) continue;
+        c->awoken_ = true;
+        guarded(c, "Awake", [c] { c->Awake(); });
+    }
+    for (size_t i = 0; i < batch.size(); ++i)
+        if (lives[i]->alive) refreshComponent(batch[i]);
+}
+
+void Engine::onActiveChanged(GameObject& go) {
+    // go's activeInHierarchy (and its subtree's) has just changed.
+    std::vector<GameObject*> sub;
+    collectSubtree(&go, sub);
+    for (GameObject* o : sub) {
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (o->activeInHierarchy_ && !c->awoken_ && buildDepth_ == 0 && !c->destroying_) {
+                c->awoken_ = true;
+                guarded(c, "Awake", [c] { c->Awake(); });
+            }
+            if (!o->activeInHierarchy_) routines_.stopAll(c);
+            refreshComponent(c);
+        }
+    }
+}
+
+void Engine::notifyLayerChanged(GameObject& go) {
+    for (auto& m : modules_) m->onLayerChanged(go);
+}
+
+void Engine::collectSubtree(GameObject* go, std::vector<GameObject*>& out) {
+    out.push_back(go);
+    for (Transform* c : go->transform().children()) collectSubtree(&c->gameObject(), out);
+}
+
+void Engine::setPersistent(GameObject* go) {
+    if (!go) return;
+    go->transform().root()->gameObject().persistent_ = true;
+}
+
+GameObject* Engine::instantiate(const std::string& templateName, Vec2 position, float rotation, Transform* parent) {
+    const TemplateRegistry::Builder* b = templates_.find(templateName);
+    if (!b) {
+        Log::Error("unknown template '", templateName, "'");
+        return nullptr;
+    }
+    return instantiate(*b, position, rotation, parent);
+}
+
+GameObject* Engine::instantiate(const TemplateRegistry::Builder& build, Vec2 position, float rotation, Transform* parent) {
+    makeCurrent();
+    beginBuild();
+    GameObject* root = nullptr;
+    try {
+        root = build();
+    } catch (const std::exception& e) {
+        Log::Error("template builder threw: ", e.what());
+    }
+    if (root) {
+        if (parent) root->transform().SetParent(parent, false);
+        root->transform().setPositionAndRotation(position, rotation);
+    }
+    endBuild();
+    return root;
+}
+
+std::vector<GameObject*> Engine::allObjects() const {
+    std::vector<GameObject*> out;
+    out.reserve(objects_.size());
+    for (const auto& o : objects_) out.push_back(o.get());
+    return out;
+}
+
+GameObject* Engine::findObject(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->activeInHierarchy_ && o->name() == name) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::findObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (!o->destroying_ && o->activeInHierarchy_ && o->tag() == tag) out.push_back(o.get());
+    return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Destruction
+
+void Engine::destroy(GameObject* go, float delay) {
+    if (!go || go->destroying_) return;
+    if (delay > 0.f) {
+        LifeToken life = go->lifetimeToken();
+        timers_.schedule(nullptr, "destroy", clock_.now() + delay, -1.f, [this, go, life] {
+            if (life->alive) destroy(go, 0.f);
+        });
+        return;
+    }
+    markDestroyRecursive(go);
+}
+
+void Engine::markDestroyRecursive(GameObject* go) {
+    if (go->destroying_) return;
+    go->destroying_ = true;
+    for (auto& c : go->components_) c->destroying_ = true;
+    destroyQueue_.push_back(go);
+    for (Transform* t : go->transform().children()) markDestroyRecursive(&t->gameObject());
+}
+
+void Engine::destroy(Component* c, float delay) {
+    if (!c || c->destroying_) return;
+    if (delay > 0.f) {
+        LifeToken life = c->lifetimeToken();
+        timers_.schedule(nullptr, "destroy", clock_.now() + delay, -1.f, [this, c, life] {
+            if (life->alive) destroy(c, 0.f);
+        });
+        return;
+    }
+    c->destroying_ = true;
+    destroyComponentQueue_.push_back(c);
+}
+
+void Engine::flushDestroyed() {
+    for (int round = 0; round < 64 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
+        std::vector<Component*> comps = std::move(destroyComponentQueue_);
+        destroyComponentQueue_.clear();
+        for (Component* c : comps) {
+            GameObject& go = c->gameObject();
+            if (go.destroying_) continue;  // goes with its object
+            if (c->live_) {
+                c->live_ = false;
+                guarded(c, "OnDisable", [c] { c->OnDisable(); });
+            }
+            if (c->awoken_) guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+            routines_.stopAll(c);
+            timers_.cancelAll(c);
+            c->life_->alive = false;
+            order_[c->orderIndex_] = nullptr;
+            orderHasHoles_ = true;
+            auto it = std::find_if(go.components_.begin(), go.components_.end(),
+                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            if (it != go.components_.end()) go.components_.erase(it);
+        }
+        std::vector<GameObject*> objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        if (!objs.empty()) finalizeObjects(objs);
+    }
+    if (orderHasHoles_) {
+        std::erase(order_, nullptr);
+        for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+        orderHasHoles_ = false;
+    }
+}
+
+void Engine::finalizeObjects(std::vector<GameObject*>& objs) {
+    // objs holds every marked object (subtrees were marked whole), parents before children.
+    for (GameObject* o : objs)
+        for (auto& c : o->components_) {
+            Component* comp = c.get();
+            if (comp->live_) {
+                comp->live_ = false;
+                guarded(comp, "OnDisable", [comp] { comp->OnDisable(); });
+            }
+        }
+    for (GameObject* o : objs)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* comp = o->components_[i].get();
+            if (comp->awoken_) guarded(comp, "OnDestroy", [comp] { comp->OnDestroy(); });
+        }
+    for (GameObject* o : objs)
+        for (auto& m : modules_) m->onObjectDestroyed(*o);
+    for (GameObject* o : objs) {
+        o->life_->alive = false;
+        for (auto& c : o->components_) {
+            routines_.stopAll(c.get());
+            timers_.cancelAll(c.get());
+            c->life_->alive = false;
+            order_[c->orderIndex_] = nullptr;
+            orderHasHoles_ = true;
+        }
+    }
+    // Detach the subtrees from surviving parents, then free children before parents.
+    for (GameObject* o : objs) {
+        Transform* p = o->transform().parent();
+        if (p && !p->gameObject().destroying_) std::erase(p->children_, &o->transform());
+    }
+    for (auto it = objs.rbegin(); it != objs.rend(); ++it) removeFromTable(*it);
+}
+
+void Engine::removeFromTable(GameObject* go) {
+    size_t idx = go->tableIndex_;
+    if (idx >= objects_.size() || objects_[idx].get() != go) return;
+    std::unique_ptr<GameObject> owned = std::move(objects_[idx]);
+    if (idx != objects_.size() - 1) {
+        objects_[idx] = std::move(objects_.back());
+        objects_[idx]->tableIndex_ = idx;
+    }
+    objects_.pop_back();
+    // Children were freed already; drop the links so the destructor touches nothing.
+    owned->transform_->children_.clear();
+    owned->transform_->parent_ = nullptr;
+}
+
+void Engine::unloadSceneObjects() {
+    for (auto& m : modules_) m->onSceneUnloading();
+    for (auto& o : objects_)
+        if (!o->transform().parent() && !o->persistent_) markDestroyRecursive(o.get());
+    flushDestroyed();
+}
+
+void Engine::notifySceneLoaded() {
+    for (auto& m : modules_) m->onSceneLoaded();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Failures
+
+void Engine::reportException(Component* c, const char* callback, std::exception_ptr e) {
+    ++exceptionCount_;
+    std::string what = "unknown exception";
+    try {
+        std::rethrow_exception(e);
+    } catch (const std::exception& ex) {
+        what = ex.what();
+    } catch (...) {
+    }
+    std::string line = std::string(callback) + " of " + (c ? c->typeName() : std::string("?")) + " on '" +
+                       (c && c->lifetimeToken()->alive ? c->gameObject().name() : std::string("?")) + "' threw: " + what;
+    Log::Error(line);
+    if (exceptionObserver_) exceptionObserver_(line);
+}
+
+}  // namespace eng

@@ -1,0 +1,64 @@
+#include "engine/object/Component.h"
+
+#include <cxxabi.h>
+#include <cstdlib>
+#include <typeinfo>
+
+#include "engine/core/Engine.h"
+
+namespace eng {
+
+Component::~Component() { life_->alive = false; }
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+Engine& Component::engine() const { return gameObject_->engine(); }
+const std::string& Component::name() const { return gameObject_->name(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    if (gameObject_) engine().refreshComponent(this);
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_; }
+
+bool Component::isDestroying() const { return destroying_ || (gameObject_ && gameObject_->isDestroying()); }
+
+std::string Component::typeName() const {
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* d = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string out = (status == 0 && d) ? d : mangled;
+    std::free(d);
+    if (out.rfind("eng::", 0) == 0) out = out.substr(5);
+    return out;
+}
+
+void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+    Engine& e = engine();
+    e.timers().schedule(this, name, e.clock().now() + delay, -1.f, std::move(fn));
+}
+
+void Component::InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn) {
+    Engine& e = engine();
+    e.timers().schedule(this, name, e.clock().now() + delay, period, std::move(fn));
+}
+
+void Component::CancelInvoke(const std::string& name) { engine().timers().cancel(this, name); }
+void Component::CancelInvoke() { engine().timers().cancelAll(this); }
+bool Component::IsInvoking(const std::string& name) const { return engine().timers().isPending(this, name); }
+bool Component::IsInvoking() const { return engine().timers().isPending(this); }
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (isDestroying() || !gameObject_->activeInHierarchy()) {
+        Log::Warn("routine not started: '", name(), "' is inactive or being destroyed");
+        return {};
+    }
+    return engine().routines().start(this, std::move(routine));
+}
+
+void Component::StopRoutine(RoutineHandle handle) { engine().routines().stop(handle); }
+void Component::StopAllRoutines() { engine().routines().stopAll(this); }
+bool Component::isRoutineRunning(RoutineHandle handle) const { return engine().routines().isRunning(handle); }
+
+}  // namespace eng

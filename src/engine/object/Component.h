@@ -1,0 +1,103 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/object/Lifetime.h"
+#include "engine/object/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Engine;
+class Collider2D;
+class Joint2D;
+struct Collision2D;
+
+// A behaviour attached to a GameObject. The engine calls its callbacks in the frame order of
+// the engine contract; a disabled component gets no per-frame or per-step call, but contact and
+// trigger callbacks still reach it.
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+    // True from the moment Destroy is called on it or its object.
+    bool isDestroying() const;
+    const std::string& name() const;
+    // The class name, for logs.
+    std::string typeName() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* GetComponentInParent() const;
+
+    // Lifecycle callbacks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    // Physics callbacks (fired by the physics module after each step).
+    virtual void OnCollisionEnter2D(const Collision2D&) {}
+    virtual void OnCollisionStay2D(const Collision2D&) {}
+    virtual void OnCollisionExit2D(const Collision2D&) {}
+    virtual void OnTriggerEnter2D(Collider2D*) {}
+    virtual void OnTriggerStay2D(Collider2D*) {}
+    virtual void OnTriggerExit2D(Collider2D*) {}
+    virtual void OnJointBreak2D(Joint2D*) {}
+
+    // Timed calls by name, in scaled time. They keep running while the component is disabled or
+    // its object inactive, and end when cancelled or when the component or object is destroyed.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking() const;
+
+    // Resumable routines: run to the first suspension now, resumed by the scheduler afterwards;
+    // they end when stopped or when the object is deactivated or destroyed.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool isRoutineRunning(RoutineHandle handle) const;
+
+    const LifeToken& lifetimeToken() const { return life_; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    LifeToken life_ = std::make_shared<Lifetime>();
+    size_t orderIndex_ = 0;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable delivered and not yet matched by OnDisable
+    bool destroying_ = false;
+};
+
+}  // namespace eng
+
+#include "engine/object/GameObject.h"
+
+namespace eng {
+template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+}  // namespace eng

@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/object/Lifetime.h"
+
+namespace eng {
+
+// The token a subscription returns; pass it back to remove the listener.
+struct EventToken {
+    uint64_t id = 0;
+    explicit operator bool() const { return id != 0; }
+    bool operator==(const EventToken&) const = default;
+};
+
+// A multicast list of listeners. A listener removed while the event fires is not called
+// afterwards; one added while it fires is first called at the next firing; a listener with an
+// owner is dropped once the owner is gone; a throwing listener is logged and the rest still run.
+template <class... Args>
+class Event {
+public:
+    EventToken add(std::function<void(Args...)> fn) { return addImpl(std::move(fn), nullptr, false); }
+    // Subscribes on behalf of an owner (anything with lifetimeToken(): an object or component).
+    template <class Owner>
+    EventToken add(const Owner* owner, std::function<void(Args...)> fn) {
+        return addImpl(std::move(fn), owner ? owner->lifetimeToken() : nullptr, owner != nullptr);
+    }
+    bool remove(EventToken token) {
+        for (auto& s : slots_) {
+            if (s.id == token.id && !s.removed) {
+                s.removed = true;
+                if (firing_ == 0) compact();
+                return true;
+            }
+        }
+        return false;
+    }
+    void clear() {
+        for (auto& s : slots_) s.removed = true;
+        if (firing_ == 0) compact();
+    }
+    bool contains(EventToken token) const {
+        for (const auto& s : slots_)
+            if (s.id == token.id && !s.removed) return true;
+        return false;
+    }
+    size_t size() const {
+        size_t n = 0;
+        for (const auto& s : slots_)
+            if (!s.removed && (!s.hasOwner || (s.owner && s.owner->alive))) ++n;
+        return n;
+    }
+
+    void invoke(Args... args) {
+        ++firing_;
+        const size_t n = slots_.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (slots_[i].removed) continue;
+            if (slots_[i].hasOwner && !(slots_[i].owner && slots_[i].owner->alive)) {
+                slots_[i].removed = true;
+                continue;
+            }
+            // Copy: the listener may add to the list, which can reallocate it.
+            auto fn = slots_[i].fn;
+            try {
+                fn(args...);
+            } catch (const std::exception& e) {
+                Log::Error("event listener threw: ", e.what());
+            } catch (...) {
+                Log::Error("event listener threw an unknown exception");
+            }
+        }
+        if (--firing_ == 0) compact();
+    }
+    void operator()(Args... args) { invoke(args...); }
+
+private:
+    struct Slot {
+        uint64_t id;
+        std::function<void(Args...)> fn;
+        LifeToken owner;
+        bool hasOwner = false;
+        bool removed = false;
+    };
+
+    EventToken addImpl(std::function<void(Args...)> fn, LifeToken owner, bool hasOwner) {
+        Slot s{nextId_++, std::move(fn), std::move(owner), hasOwner, false};
+        slots_.push_back(std::move(s));
+        return EventToken{slots_.back().id};
+    }
+    void compact() {
+        std::erase_if(slots_, [](const Slot& s) { return s.removed || (s.hasOwner && !(s.owner && s.owner->alive)); });
+    }
+
+    std::vector<Slot> slots_;
+    int firing_ = 0;
+    uint64_t nextId_ = 1;
+};
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include "engine/object/TimerQueue.h"
+
+#include <algorithm>
+
+#include "engine/object/Component.h"
+
+namespace eng {
+
+void TimerQueue::schedule(Component* owner, const std::string& name, double due, float period,
+                          std::function<void()> fn) {
+    Entry e{owner, owner ? owner->lifetimeToken() : nullptr, name, due, period, nextSeq_++, std::move(fn)};
+    entries_.push_back(std::move(e));
+}
+
+void TimerQueue::cancel(const Component* owner, const std::string& name) {
+    for (auto& e : entries_)
+        if (e.owner == owner && e.name == name) e.cancelled = true;
+}
+
+void TimerQueue::cancelAll(const Component* owner) {
+    for (auto& e : entries_)
+        if (e.owner == owner) e.cancelled = true;
+}
+
+bool TimerQueue::ownerGone(const Entry& e) const {
+    if (!e.owner) return false;
+    return !(e.life && e.life->alive) || e.owner->isDestroying();
+}
+
+bool TimerQueue::isPending(const Component* owner, const std::string& name) const {
+    for (const auto& e : entries_)
+        if (e.owner == owner && e.name == name && !e.cancelled && !ownerGone(e)) return true;
+    return false;
+}
+
+bool TimerQueue::isPending(const Component* owner) const {
+    for (const auto& e : entries_)
+        if (e.owner == owner && !e.cancelled && !ownerGone(e)) return true;
+    return false;
+}
+
+void TimerQueue::runDue(double now,
+                        const std::function<void(Component*, const std::string&, const std::function<void()>&)>& guard) {
+    struct Due {
+        double due;
+        uint64_t seq;
+    };
+    std::vector<Due> due;
+    for (const auto& e : entries_)
+        if (!e.cancelled && e.due <= now + 1e-5 && !ownerGone(e)) due.push_back({e.due, e.seq});
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    for (const Due& d : due) {
+        // Look the entry up again: an earlier call may have cancelled it or added entries.
+        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.seq == d.seq; });
+        if (it == entries_.end() || it->cancelled || ownerGone(*it)) continue;
+        std::function<void()> fn = it->fn;
+        Component* owner = it->owner;
+        std::string name = it->name;
+        if (it->period >= 0.f) {
+            // Repeating: next due time; it fires at most once this frame.
+            it->due += std::max(it->period, 1e-6f);
+        } else {
+            it->cancelled = true;
+        }
+        guard(owner, name, fn);
+    }
+    std::erase_if(entries_, [this](const Entry& e) { return e.cancelled || ownerGone(e); });
+}
+
+}  // namespace eng

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/Object.h"
+#include "engine/object/Ref.h"
+#include "engine/object/SingleInstance.h"
+#include "engine/object/Time.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::string>* log = nullptr;
+    std::string id;
+    void add(const std::string& what) {
+        if (log) log->push_back(id + ":" + what);
+    }
+    void Awake() override { add("Awake"); }
+    void OnEnable() override { add("OnEnable"); }
+    void Start() override { add("Start"); }
+    void FixedUpdate() override { add("FixedUpdate"); }
+    void Update() override { add("Update"); }
+    void LateUpdate() override { add("LateUpdate"); }
+    void OnDisable() override { add("OnDisable"); }
+    void OnDestroy() override { add("OnDestroy"); }
+};
+
+int count(const std::vector<std::string>& log, const std::string& s) {
+    int n = 0;
+    for (const auto& l : log) n += l == s;
+    return n;
+}
+
+}  // namespace
+
+// The log outlives the engine (which runs OnDisable/OnDestroy when it is torn down).
+class Lifecycle : public EngineTest {
+protected:
+    std::vector<std::string> log;
+};
+
+TEST_F(Lifecycle, InstantiatedTreeAwakensBeforeAnyStartAndStartsOnce) {
+    engine->templates().registerTemplate("pair", [this] {
+        GameObject* root = GameObject::Create("root");
+        auto* a = root->AddComponent<Recorder>();
+        a->log = &log;
+        a->id = "a";
+        GameObject* child = GameObject::Create("child", &root->transform());
+        auto* b = child->AddComponent<Recorder>();
+        b->log = &log;
+        b->id = "b";
+        return root;
+    });
+    GameObject* root = engine->instantiate("pair", {1, 2}, 0.f);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->transform().position(), Vec2(1, 2));
+    std::vector<std::string> expected{"a:Awake", "b:Awake", "a:OnEnable", "b:OnEnable"};
+    EXPECT_EQ(log, expected);
+    steps(3);
+    EXPECT_EQ(count(log, "a:Start"), 1);
+    EXPECT_EQ(count(log, "b:Start"), 1);
+    // Start comes before the first FixedUpdate and Update, and each step runs in creation order.
+    EXPECT_EQ(log[4], "a:Start");
+    EXPECT_EQ(log[5], "b:Start");
+    EXPECT_EQ(log[6], "a:FixedUpdate");
+    EXPECT_EQ(log[7], "b:FixedUpdate");
+    EXPECT_EQ(count(log, "a:FixedUpdate"), 3);
+    EXPECT_EQ(count(log, "a:Update"), 3);
+}
+
+TEST_F(Lifecycle, DisabledComponentsGetNoPerFrameCalls) {
+    GameObject* go = GameObject::Create("x");
+    auto* r = go->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = "r";
+    r->setEnabled(false);
+    steps(2);
+    EXPECT_EQ(count(log, "r:Start"), 0);
+    EXPECT_EQ(count(log, "r:Update"), 0);
+    EXPECT_EQ(count(log, "r:OnDisable"), 1);
+    r->setEnabled(true);
+    steps(1);
+    EXPECT_EQ(count(log, "r:Start"), 1);
+    EXPECT_EQ(count(log, "r:Update"), 1);
+    go->SetActive(false);
+    steps(2);
+    EXPECT_EQ(count(log, "r:Update"), 1);
+    EXPECT_EQ(count(log, "r:OnDisable"), 2);
+}
+
+TEST_F(Lifecycle, DestroyMarksAtOnceAndRemovesAtFlush) {
+    GameObject* go = GameObject::Create("victim");
+    GameObject* child = GameObject::Create("child", &go->transform());
+    auto* r = go->AddComponent<Recorder>();
+    r->log = &log;
+    r->id = "r";
+    Ref<GameObject> handle(go);
+    Ref<Recorder> compHandle(r);
+    Ref<GameObject> childHandle(child);
+    steps(1);
+    log.clear();
+    Destroy(go);
+    EXPECT_TRUE(go->isDestroying());
+    EXPECT_TRUE(child->isDestroying());
+    EXPECT_TRUE(handle);  // still there until the flush
+    steps(1);
+    EXPECT_FALSE(handle);
+    EXPECT_FALSE(compHandle);
+    EXPECT_FALSE(childHandle);
+    std::vector<std::string> expected{"r:OnDisable", "r:OnDestroy"};
+    EXPECT_EQ(log, expected);
+}
+
+TEST_F(Lifecycle, DelayedDestroyCountsScaledTime) {
+    GameObject* go = GameObject::Create("later");
+    Ref<GameObject> h(go);
+    Destroy(go, 0.5f);
+    engine->runFrames(20, 0.02f);
+    EXPECT_TRUE(h);
+    Time::setTimeScale(0.f);
+    engine->runFrames(50, 0.02f);
+    EXPECT_TRUE(h);
+    Time::setTimeScale(1.f);
+    engine->runFrames(10, 0.02f);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(Lifecycle, ComponentDestroyLeavesObject) {
+    GameObject* go = GameObject::Create("keeper");
+    auto* r = go->AddComponent<Recorder>();
+    Destroy(r);
+    steps(1);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->components().size(), 0u);
+}
+
+TEST_F(Lifecycle, ExceptionInCallbackIsLoggedAndFrameGoesOn) {
+    struct Thrower : Component {
+        int updates = 0;
+        void Update() override {
+            ++updates;
+            throw std::runtime_error("not implemented");
+        }
+    };
+    struct After : Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    auto* t = GameObject::Create("t")->AddComponent<Thrower>();
+    auto* a = GameObject::Create("a")->AddComponent<After>();
+    steps(2);
+    EXPECT_EQ(t->updates, 2);
+    EXPECT_EQ(a->updates, 2);
+    ASSERT_EQ(exceptionLines.size(), 2u);
+    EXPECT_NE(exceptionLines[0].find("Update"), std::string::npos);
+    EXPECT_NE(exceptionLines[0].find("'t'"), std::string::npos);
+    EXPECT_NE(exceptionLines[0].find("not implemented"), std::string::npos);
+    expectedExceptions = 2;
+}
+
+TEST_F(Lifecycle, PersistentObjectsSurviveSceneChange) {
+    engine->scenes().registerScene(0, "entry", [] { GameObject::Create("entryThing"); });
+    engine->scenes().registerScene(2, "menu", [] { GameObject::Create("menuThing"); });
+    engine->scenes().LoadScene(0);
+    steps(1);
+    GameObject* keep = GameObject::Create("keep");
+    DontDestroyOnLoad(keep);
+    GameObject* child = GameObject::Create("keepChild", &keep->transform());
+    Ref<GameObject> thing(engine->findObject("entryThing"));
+    ASSERT_TRUE(thing);
+    engine->scenes().LoadScene(2);
+    steps(1);
+    EXPECT_FALSE(thing);
+    EXPECT_NE(engine->findObject("keep"), nullptr);
+    EXPECT_EQ(engine->findObject("keepChild"), child);
+    EXPECT_NE(engine->findObject("menuThing"), nullptr);
+    EXPECT_EQ(engine->scenes().activeSceneIndex(), 2);
+    EXPECT_EQ(engine->scenes().activeSceneName(), "menu");
+}
+
+TEST_F(Lifecycle, AsyncSceneLoadHoldsActivation) {
+    engine->scenes().registerScene(3, "match", [] { GameObject::Create("arena"); });
+    auto op = engine->scenes().LoadSceneAsync(3);
+    op->allowSceneActivation = false;
+    steps(3);
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    EXPECT_EQ(engine->findObject("arena"), nullptr);
+    op->allowSceneActivation = true;
+    steps(1);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_NE(engine->findObject("arena"), nullptr);
+}
+
+namespace {
+struct Manager : Component {
+    static inline Ref<Manager> Instance;
+    bool claimed = false;
+    bool finishedAwake = false;
+    void Awake() override {
+        claimed = ClaimSingleInstance(Instance, this);
+        finishedAwake = true;
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, SingleInstanceDuplicateDestroysItself) {
+    auto* first = GameObject::Create("m1")->AddComponent<Manager>();
+    auto* second = GameObject::Create("m2")->AddComponent<Manager>();
+    EXPECT_TRUE(first->claimed);
+    EXPECT_FALSE(second->claimed);
+    EXPECT_TRUE(second->finishedAwake);
+    Ref<GameObject> dup(&second->gameObject());
+    steps(1);
+    EXPECT_FALSE(dup);
+    EXPECT_EQ(Manager::Instance.get(), first);
+    Destroy(&first->gameObject());
+    steps(1);
+    EXPECT_FALSE(Manager::Instance);
+    auto* third = GameObject::Create("m3")->AddComponent<Manager>();
+    EXPECT_TRUE(third->claimed);
+}
+
+TEST_F(Lifecycle, ComponentsByTypeName) {
+    engine->componentTypes().registerType<Recorder>("Recorder");
+    GameObject* go = GameObject::Create("x");
+    EXPECT_NE(go->AddComponentByName("Recorder"), nullptr);
+    EXPECT_NE(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->AddComponentByName("Nope"), nullptr);
+}
