@@ -1,0 +1,18 @@
+#pragma once
+// Names the platform layer uses for files, folders and outside programs.
+#include <string_view>
+
+namespace eng::PlatformSettings {
+
+// Folder name of the game under the XDG data folder.
+inline constexpr std::string_view AppFolderName = "stompfield";
+// Environment variable that moves the data folder (tests and portable installs use it).
+inline constexpr std::string_view DataDirVariable = "STOMPFIELD_DATA_DIR";
+
+// Suffix given to a preferences file that could not be read, kept for inspection.
+inline constexpr std::string_view CorruptSuffix = ".corrupt";
+
+// Program that hands an address to the desktop's browser; started without a shell.
+inline constexpr std::string_view UrlOpener = "xdg-open";
+
+}  // namespace eng::PlatformSettings
