@@ -1,0 +1,159 @@
+#include "content/SoundRecipes.h"
+
+namespace content::SoundRecipes {
+
+namespace {
+
+SynthLayer layer(Wave wave, float duration, float f0, float f1, float gain, Envelope env) {
+    SynthLayer l;
+    l.wave = wave;
+    l.duration = duration;
+    l.freqStart = f0;
+    l.freqEnd = f1;
+    l.gain = gain;
+    l.envelope = env;
+    return l;
+}
+
+}  // namespace
+
+SynthPatch hit(HitWeight weight) {
+    struct Shape { const char* name; float length, thumpFrom, thumpTo, crackCutoff, peak; uint32_t seed; };
+    static constexpr Shape kShapes[] = {
+        {"hit_light", 0.12f, 420.f, 180.f, 5200.f, 0.55f, 11},
+        {"hit_medium", 0.22f, 240.f, 90.f, 3200.f, 0.75f, 12},
+        {"hit_heavy", 0.38f, 140.f, 45.f, 1800.f, 0.95f, 13},
+    };
+    const Shape& s = kShapes[static_cast<int>(weight)];
+    SynthPatch p;
+    p.name = s.name;
+    p.length = s.length;
+    p.peak = s.peak;
+    p.seed = s.seed;
+    p.drive = weight == HitWeight::Heavy ? 0.4f : 0.15f;
+    SynthLayer crack = layer(Wave::Noise, s.length * 0.45f, 0.f, 0.f, 0.7f, {0.001f, s.length * 0.3f, 0.f, 0.01f});
+    crack.lowpassStart = s.crackCutoff;
+    crack.lowpassEnd = s.crackCutoff * 0.4f;
+    crack.highpass = 150.f;
+    p.layers.push_back(crack);
+    p.layers.push_back(layer(Wave::Sine, s.length, s.thumpFrom, s.thumpTo, 1.f, {0.002f, s.length * 0.6f, 0.f, 0.03f}));
+    return p;
+}
+
+SynthPatch explosion() {
+    SynthPatch p;
+    p.name = "explosion";
+    p.length = 1.6f;
+    p.peak = 0.95f;
+    p.seed = 21;
+    p.drive = 0.6f;
+    SynthLayer rumble = layer(Wave::Noise, 1.6f, 0.f, 0.f, 1.f, {0.01f, 0.5f, 0.35f, 0.9f});
+    rumble.lowpassStart = 2400.f;
+    rumble.lowpassEnd = 160.f;
+    p.layers.push_back(rumble);
+    SynthLayer crack = layer(Wave::Noise, 0.12f, 0.f, 0.f, 0.6f, {0.001f, 0.08f, 0.f, 0.02f});
+    crack.highpass = 1200.f;
+    p.layers.push_back(crack);
+    p.layers.push_back(layer(Wave::Sine, 0.9f, 90.f, 28.f, 1.2f, {0.005f, 0.4f, 0.2f, 0.4f}));
+    return p;
+}
+
+SynthPatch beamLoop() {
+    SynthPatch p;
+    p.name = "beam_loop";
+    p.length = 1.f;
+    p.peak = 0.6f;
+    p.seed = 31;
+    p.loop = true;
+    const Envelope steady{0.f, 0.f, 1.f, 0.f};
+    SynthLayer body = layer(Wave::Saw, 1.f, 110.f, 110.f, 0.8f, steady);
+    body.lowpassStart = 1800.f;
+    p.layers.push_back(body);
+    SynthLayer edge = layer(Wave::Square, 1.f, 221.f, 221.f, 0.35f, steady);
+    edge.duty = 0.3f;
+    edge.lowpassStart = 2600.f;
+    p.layers.push_back(edge);
+    SynthLayer hum = layer(Wave::Sine, 1.f, 55.f, 55.f, 0.5f, steady);
+    p.layers.push_back(hum);
+    SynthLayer hiss = layer(Wave::Noise, 1.f, 0.f, 0.f, 0.08f, steady);
+    hiss.highpass = 3000.f;
+    p.layers.push_back(hiss);
+    return p;
+}
+
+SynthPatch click(float pitch) {
+    SynthPatch p;
+    p.name = "click";
+    p.length = 0.05f;
+    p.peak = 0.5f;
+    p.seed = 41;
+    SynthLayer tick = layer(Wave::Square, 0.03f, 1800.f * pitch, 1500.f * pitch, 1.f, {0.0005f, 0.02f, 0.f, 0.005f});
+    tick.lowpassStart = 6000.f;
+    p.layers.push_back(tick);
+    p.layers.push_back(layer(Wave::Noise, 0.01f, 0.f, 0.f, 0.3f, {0.0005f, 0.008f, 0.f, 0.001f}));
+    return p;
+}
+
+SynthPatch whoosh() {
+    SynthPatch p;
+    p.name = "whoosh";
+    p.length = 0.45f;
+    p.peak = 0.6f;
+    p.seed = 51;
+    SynthLayer air = layer(Wave::Noise, 0.45f, 0.f, 0.f, 1.f, {0.18f, 0.1f, 0.5f, 0.17f});
+    air.lowpassStart = 500.f;
+    air.lowpassEnd = 3500.f;
+    air.highpass = 250.f;
+    p.layers.push_back(air);
+    return p;
+}
+
+SynthPatch musicLoop(int variant) {
+    // Four bars, one chord a bar (roots as MIDI notes, minor triads above them).
+    struct Song { const char* name; float bpm; int roots[4]; uint32_t seed; };
+    static constexpr Song kSongs[] = {
+        {"music_match", 132.f, {45, 41, 36, 43}, 61},  // Am F C G
+        {"music_menu", 104.f, {38, 46, 41, 45}, 62},   // Dm Bb F A
+    };
+    const Song& song = kSongs[variant == 1 ? 1 : 0];
+    constexpr int kBeatsPerBar = 4;
+    constexpr int kBars = 4;
+    SynthPatch p;
+    p.name = song.name;
+    p.length = kBars * kBeatsPerBar * 60.f / song.bpm;
+    p.peak = 0.7f;
+    p.seed = song.seed;
+    p.loop = true;
+
+    std::vector<SynthNote> kicks, hats, bass, arp;
+    for (int bar = 0; bar < kBars; ++bar) {
+        const int root = song.roots[bar];
+        const bool major = bar >= 1;  // the first chord is the minor home chord
+        const int third = major ? 4 : 3;
+        for (int beat = 0; beat < kBeatsPerBar; ++beat) {
+            const float at = static_cast<float>(bar * kBeatsPerBar + beat);
+            kicks.push_back({at, 0.5f, 36, 1.f});
+            hats.push_back({at + 0.5f, 0.25f, 90, 0.6f});
+            bass.push_back({at, 0.45f, root - 12 + (beat == 3 ? 7 : 0), 0.9f});
+            bass.push_back({at + 0.5f, 0.45f, root - 12, 0.6f});
+            const int chord[4] = {root + 12, root + 12 + third, root + 19, root + 24};
+            for (int k = 0; k < 2; ++k)
+                arp.push_back({at + 0.5f * static_cast<float>(k), 0.4f, chord[(beat * 2 + k) % 4], 0.5f});
+        }
+    }
+    SynthLayer kick = layer(Wave::Sine, 0.f, 150.f, 40.f, 1.f, {0.002f, 0.25f, 0.f, 0.05f});
+    SoundSynth::addSequence(p, kick, kicks, song.bpm);
+    SynthLayer hat = layer(Wave::Noise, 0.f, 1.f, 1.f, 0.25f, {0.001f, 0.05f, 0.f, 0.02f});
+    hat.highpass = 6000.f;
+    SoundSynth::addSequence(p, hat, hats, song.bpm);
+    SynthLayer bassVoice = layer(Wave::Saw, 0.f, 1.f, 1.f, 0.45f, {0.005f, 0.15f, 0.5f, 0.05f});
+    bassVoice.lowpassStart = 700.f;
+    SoundSynth::addSequence(p, bassVoice, bass, song.bpm);
+    SynthLayer lead = layer(Wave::Square, 0.f, 1.f, 1.f, 0.18f, {0.005f, 0.1f, 0.4f, 0.08f});
+    lead.duty = 0.25f;
+    lead.lowpassStart = 3000.f;
+    SoundSynth::addSequence(p, lead, arp, song.bpm);
+    return p;
+}
+
+}  // namespace content::SoundRecipes

@@ -1,0 +1,23 @@
+#pragma once
+#include "content/SoundSynth.h"
+
+// The game's sounds as synthesiser patches.
+namespace content::SoundRecipes {
+
+enum class HitWeight { Light, Medium, Heavy };
+
+// A blow: a noise crack over a falling thump; heavier blows are lower, longer and louder.
+SynthPatch hit(HitWeight weight);
+// A long low rumble with a bright crack at the start.
+SynthPatch explosion();
+// A looping electric buzz for beams (one second, seamless).
+SynthPatch beamLoop();
+// A short interface tick; pitch scales its tone (selection, slider and button clicks).
+SynthPatch click(float pitch = 1.f);
+// Air rushing past: filtered noise that swells and fades.
+SynthPatch whoosh();
+// A short seamless music loop: kick, hats, bass and an arpeggio over four chords.
+// Variant 0 is the match music, 1 the menu music.
+SynthPatch musicLoop(int variant = 0);
+
+}  // namespace content::SoundRecipes

@@ -1,0 +1,54 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+
+namespace eng {
+
+// Plays nothing but keeps track of what would play: each voice runs for its clip's length (at
+// its pitch) in the real time given to update(), and loops until stopped. Tests read the
+// record of every play and the voices still sounding.
+class NullAudioBackend final : public AudioBackend {
+public:
+    struct Played {
+        VoiceId voice = 0;
+        std::string clip;
+        float volume = 0.f;
+        float pitch = 1.f;
+        bool loop = false;
+    };
+    struct Sounding {
+        VoiceId voice = 0;
+        std::string clip;
+        float volume = 0.f;
+        bool loop = false;
+    };
+
+    VoiceId play(const PlayRequest& request) override;
+    void stop(VoiceId voice) override;
+    void stopAll() override;
+    void setVolume(VoiceId voice, float volume) override;
+    bool isPlaying(VoiceId voice) const override;
+    void update(float unscaledDeltaSeconds) override;
+    const char* name() const override { return "null"; }
+
+    const std::vector<Played>& history() const { return history_; }
+    std::vector<Sounding> sounding() const;
+    float volumeOf(VoiceId voice) const;
+    int stopCount() const { return stops_; }
+    void clearHistory() { history_.clear(); }
+
+private:
+    struct Voice {
+        PlayRequest request;
+        double elapsed = 0.0;
+    };
+    std::map<VoiceId, Voice> voices_;
+    std::vector<Played> history_;
+    VoiceId next_ = 1;
+    int stops_ = 0;
+};
+
+}  // namespace eng

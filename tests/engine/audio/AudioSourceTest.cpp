@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "support/EngineFixture.h"
+
+using namespace eng;
+
+namespace {
+
+std::shared_ptr<AudioClip> tone(const char* name, float seconds) {
+    std::vector<float> s(static_cast<size_t>(seconds * AudioClip::kDefaultFrequency));
+    for (size_t i = 0; i < s.size(); ++i) s[i] = 0.5f * std::sin(static_cast<float>(i) * 0.05f);
+    return AudioClip::FromFloat(name, std::move(s));
+}
+
+class AudioSourceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        audio::install(*engine, true);
+        null = engine->module<AudioModule>()->backendAs<NullAudioBackend>();
+        ASSERT_NE(null, nullptr);
+        source = engine->createObject("speaker", false)->AddComponent<AudioSource>();
+    }
+    void frames(int n) { engine->runFrames(n, 0.1f); }
+
+    NullAudioBackend* null = nullptr;
+    AudioSource* source = nullptr;
+};
+
+TEST_F(AudioSourceTest, PlayRunsForTheClipLengthUnlessLooping) {
+    source->setClip(tone("beep", 0.25f));
+    source->setVolume(0.6f);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    ASSERT_EQ(null->history().size(), 1u);
+    EXPECT_EQ(null->history()[0].clip, "beep");
+    EXPECT_FLOAT_EQ(null->history()[0].volume, 0.6f);
+    frames(2);
+    EXPECT_TRUE(source->isPlaying());
+    frames(1);
+    EXPECT_FALSE(source->isPlaying());
+
+    source->setLoop(true);
+    source->Play();
+    frames(20);
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(null->sounding().empty());
+
+    // Double pitch halves the time.
+    source->setLoop(false);
+    source->setPitch(2.f);
+    source->Play();
+    frames(2);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, OneShotsScaleVolumeAndOutliveStop) {
+    source->setClip(tone("music", 1.f));
+    source->setLoop(true);
+    source->setVolume(0.5f);
+    source->Play();
+    source->PlayOneShot(tone("hit", 0.15f), 0.4f);
+    ASSERT_EQ(null->history().size(), 2u);
+    EXPECT_EQ(null->history()[1].clip, "hit");
+    EXPECT_FLOAT_EQ(null->history()[1].volume, 0.2f);
+    EXPECT_FALSE(null->history()[1].loop);
+    EXPECT_EQ(source->oneShotsPlaying(), 1);
+
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(source->oneShotsPlaying(), 1);
+    frames(2);
+    EXPECT_EQ(source->oneShotsPlaying(), 0);
+
+    source->PlayOneShot(nullptr);  // logged, nothing plays
+    EXPECT_EQ(null->history().size(), 2u);
+}
+
+TEST_F(AudioSourceTest, VolumeAndMuteReachPlayingSounds) {
+    source->setClip(tone("music", 1.f));
+    source->setLoop(true);
+    source->Play();
+    source->PlayOneShot(tone("hit", 1.f), 0.5f);
+    const VoiceId music = null->history()[0].voice, hit = null->history()[1].voice;
+    source->setVolume(0.8f);
+    EXPECT_FLOAT_EQ(null->volumeOf(music), 0.8f);
+    EXPECT_FLOAT_EQ(null->volumeOf(hit), 0.4f);
+    source->setMute(true);
+    EXPECT_FLOAT_EQ(null->volumeOf(music), 0.f);
+    EXPECT_TRUE(source->isPlaying());  // muted, still running
+    source->setMute(false);
+    EXPECT_FLOAT_EQ(null->volumeOf(music), 0.8f);
+    source->setVolume(3.f);
+    EXPECT_FLOAT_EQ(source->volume(), 1.f);
+}
+
+TEST_F(AudioSourceTest, DisablingOrDestroyingSilences) {
+    source->setClip(tone("music", 1.f));
+    source->setLoop(true);
+    source->playOnAwake = true;
+    source->Play();
+    source->PlayOneShot(tone("hit", 1.f));
+    source->setEnabled(false);
+    EXPECT_TRUE(null->sounding().empty());
+    source->Play();  // disabled: ignored
+    EXPECT_TRUE(null->sounding().empty());
+    source->setEnabled(true);  // plays on enable
+    EXPECT_TRUE(source->isPlaying());
+    Destroy(&source->gameObject());
+    frames(1);
+    EXPECT_TRUE(null->sounding().empty());
+}
+
+TEST(AudioClipTest, MadeFromPcmWithBadInputSafe) {
+    auto stereo = AudioClip::FromInt16("s", {16384, -16384, 32767, -32768}, 2);
+    EXPECT_EQ(stereo->frames(), 2u);
+    EXPECT_FLOAT_EQ(stereo->samples()[0], 0.5f);
+    EXPECT_FLOAT_EQ(stereo->samples()[3], -1.f);
+    EXPECT_NEAR(AudioClip::FromFloat("t", std::vector<float>(22050))->length(), 0.5f, 1e-6f);
+    EXPECT_TRUE(AudioClip::FromFloat("odd", {0.f, 0.f, 0.f}, 2)->empty());
+    EXPECT_TRUE(AudioClip::FromFloat("six", {0.f}, 6)->empty());
+    EXPECT_TRUE(AudioClip::FromFloat("rate", {0.f}, 1, 0)->empty());
+    auto wild = AudioClip::FromFloat("wild", {2.f, NAN, -INFINITY});
+    EXPECT_EQ(wild->samples(), (std::vector<float>{1.f, 0.f, 0.f}));
+}
+
+}  // namespace
