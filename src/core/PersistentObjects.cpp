@@ -1,0 +1,22 @@
+#include "core/PersistentObjects.h"
+
+#include "core/GAME_STATE.h"
+#include "core/SaveManager.h"
+#include "core/victoryCount.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+
+namespace core {
+
+void createPersistentObjects() {
+    // One batch, so every Awake runs in this order once all three exist.
+    eng::Instantiate([]() -> eng::GameObject* {
+        eng::GameObject* state = eng::GameObject::Create("GAME_STATE");
+        state->AddComponent<GAME_STATE>();
+        eng::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+        eng::GameObject::Create("victoryCount")->AddComponent<victoryCount>();
+        return state;
+    });
+}
+
+}  // namespace core
