@@ -8,6 +8,7 @@
 #include "content/SceneIndex.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RunReport.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     if (options.seed) engine.random().setSeed(*options.seed);
     auto report = std::make_shared<eng::RunReport>();
     engine.setService(report);
+    eng::platform::install(engine, options.dataDir);
 
     content::registerContent(engine);
     engine.scenes().LoadScene(content::kEntryScene);

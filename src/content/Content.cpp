@@ -1,14 +1,16 @@
 #include "content/Content.h"
 
 #include "content/SceneIndex.h"
+#include "core/PersistentObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 
 namespace content {
 
 void registerContent(eng::Engine& engine) {
-    // Until the menus exist, the entry scene is empty.
-    engine.scenes().registerScene(kEntryScene, "entry", [] {});
+    // The entry scene makes the objects that live for the whole application. Until the menus
+    // exist it holds nothing else.
+    engine.scenes().registerScene(kEntryScene, "entry", [] { core::createPersistentObjects(); });
 }
 
 }  // namespace content

@@ -13,6 +13,7 @@
 #include "engine/object/Object.h"
 #include "engine/object/SingleInstance.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 

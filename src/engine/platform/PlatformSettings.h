@@ -9,6 +9,9 @@ inline constexpr std::string_view AppFolderName = "stompfield";
 // Environment variable that moves the data folder (tests and portable installs use it).
 inline constexpr std::string_view DataDirVariable = "STOMPFIELD_DATA_DIR";
 
+// The player-preferences file in the data folder.
+inline constexpr std::string_view PrefsFileName = "prefs.json";
+
 // Suffix given to a preferences file that could not be read, kept for inspection.
 inline constexpr std::string_view CorruptSuffix = ".corrupt";
 
