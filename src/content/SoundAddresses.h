@@ -1,0 +1,22 @@
+#pragma once
+
+// Addresses of the synthesised sounds in the asset registry.
+namespace content::SoundAddresses {
+
+inline constexpr const char* kHitLight = "sounds/hit_light";
+inline constexpr const char* kHitMedium = "sounds/hit_medium";
+inline constexpr const char* kHitHeavy = "sounds/hit_heavy";
+inline constexpr const char* kExplosion = "sounds/explosion";
+inline constexpr const char* kBeamLoop = "sounds/beam_loop";
+inline constexpr const char* kWhoosh = "sounds/whoosh";
+inline constexpr const char* kButtonClick = "sounds/ui_button";
+inline constexpr const char* kSelectClick = "sounds/ui_select";
+inline constexpr const char* kSliderClick = "sounds/ui_slider";
+inline constexpr const char* kMatchMusic = "music/match";
+inline constexpr const char* kMenuMusic = "music/menu";
+
+inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    kExplosion,
+                                       kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
+                                       kSliderClick, kMatchMusic, kMenuMusic};
+
+}  // namespace content::SoundAddresses

@@ -1,0 +1,32 @@
+#include "content/SoundLibrary.h"
+
+#include <functional>
+
+#include "content/SoundAddresses.h"
+#include "content/SoundRecipes.h"
+#include "engine/assets/AssetRegistry.h"
+#include "engine/audio/AudioClip.h"
+
+namespace content {
+
+void registerSounds(eng::AssetRegistry& assets) {
+    using R = SoundRecipes::HitWeight;
+    auto add = [&assets](const char* address, std::function<SynthPatch()> recipe) {
+        assets.registerAsset<eng::AudioClip>(address, [recipe = std::move(recipe)] {
+            return SoundSynth::makeClip(recipe());
+        });
+    };
+    add(SoundAddresses::kHitLight, [] { return SoundRecipes::hit(R::Light); });
+    add(SoundAddresses::kHitMedium, [] { return SoundRecipes::hit(R::Medium); });
+    add(SoundAddresses::kHitHeavy, [] { return SoundRecipes::hit(R::Heavy); });
+    add(SoundAddresses::kExplosion, [] { return SoundRecipes::explosion(); });
+    add(SoundAddresses::kBeamLoop, [] { return SoundRecipes::beamLoop(); });
+    add(SoundAddresses::kWhoosh, [] { return SoundRecipes::whoosh(); });
+    add(SoundAddresses::kButtonClick, [] { return SoundRecipes::click(1.f); });
+    add(SoundAddresses::kSelectClick, [] { return SoundRecipes::click(1.35f); });
+    add(SoundAddresses::kSliderClick, [] { return SoundRecipes::click(0.75f); });
+    add(SoundAddresses::kMatchMusic, [] { return SoundRecipes::musicLoop(0); });
+    add(SoundAddresses::kMenuMusic, [] { return SoundRecipes::musicLoop(1); });
+}
+
+}  // namespace content
