@@ -1,0 +1,69 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+
+namespace eng::render {
+
+void DrawList::clear() {
+    vertices_.clear();
+    indices_.clear();
+    items_.clear();
+}
+
+DrawList::Slot DrawList::add(SortKey key, const Texture* texture, BlendMode blend, int vertexCount, int indexCount) {
+    int base = static_cast<int>(vertices_.size());
+    uint32_t firstIndex = static_cast<uint32_t>(indices_.size());
+    vertices_.resize(vertices_.size() + vertexCount);
+    indices_.resize(indices_.size() + indexCount);
+    Item it;
+    it.key = (static_cast<int64_t>(key.layer) << 32) + (static_cast<int64_t>(key.order) + 0x80000000LL);
+    it.seq = static_cast<uint32_t>(items_.size());
+    it.texture = texture;
+    it.blend = blend;
+    it.firstIndex = firstIndex;
+    it.indexCount = static_cast<uint32_t>(indexCount);
+    it.baseVertex = static_cast<uint32_t>(base);
+    items_.push_back(it);
+    // Indices are written relative to the item and rebased onto the shared array in submit().
+    return {vertices_.data() + base, indices_.data() + firstIndex};
+}
+
+void DrawList::addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]) {
+    Slot s = add(key, texture, blend, 4, 6);
+    std::copy(std::begin(corners), std::end(corners), s.vertices);
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    std::copy(std::begin(kQuad), std::end(kQuad), s.indices);
+}
+
+void DrawList::submit(RenderBackend& backend) {
+    batches_ = 0;
+    if (items_.empty()) return;
+    sorted_.resize(items_.size());
+    for (size_t i = 0; i < items_.size(); ++i) sorted_[i] = static_cast<int>(i);
+    std::sort(sorted_.begin(), sorted_.end(), [this](int a, int b) {
+        const Item& x = items_[a];
+        const Item& y = items_[b];
+        return x.key != y.key ? x.key < y.key : x.seq < y.seq;
+    });
+    std::vector<int>& batch = batch_;
+    batch.clear();
+    const Texture* tex = nullptr;
+    BlendMode blend = BlendMode::Normal;
+    auto flush = [&] {
+        if (batch.empty()) return;
+        backend.drawGeometry(tex, blend, vertices_.data(), static_cast<int>(vertices_.size()), batch.data(),
+                             static_cast<int>(batch.size()));
+        ++batches_;
+        batch.clear();
+    };
+    for (int idx : sorted_) {
+        const Item& it = items_[idx];
+        if (!batch.empty() && (it.texture != tex || it.blend != blend)) flush();
+        tex = it.texture;
+        blend = it.blend;
+        for (uint32_t k = 0; k < it.indexCount; ++k) batch.push_back(indices_[it.firstIndex + k] + static_cast<int>(it.baseVertex));
+    }
+    flush();
+}
+
+}  // namespace eng::render

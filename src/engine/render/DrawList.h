@@ -1,0 +1,61 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderTypes.h"
+
+namespace eng::render {
+
+class Texture;
+
+// Where an item sits in the draw order: sorting layer rank first, then the order in the layer;
+// items with equal keys keep the order they were added in.
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+};
+
+// The triangles of one frame, gathered from every renderer, then sorted and handed to a back
+// end with neighbouring items of the same texture and blend merged into one call.
+class DrawList {
+public:
+    void clear();
+
+    // Adds an item of `vertexCount` vertices and `indexCount` indices (relative to the item's
+    // first vertex); returns where to write them. The pointers stay valid until the next add.
+    struct Slot {
+        RenderVertex* vertices;
+        int* indices;
+    };
+    Slot add(SortKey key, const Texture* texture, BlendMode blend, int vertexCount, int indexCount);
+    // One textured quad, corners in order around it.
+    void addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]);
+
+    // Sorts and draws everything (the caller begins and ends the frame).
+    void submit(RenderBackend& backend);
+
+    size_t itemCount() const { return items_.size(); }
+    size_t vertexCount() const { return vertices_.size(); }
+    int lastBatchCount() const { return batches_; }
+
+private:
+    struct Item {
+        int64_t key;
+        uint32_t seq;
+        const Texture* texture;
+        BlendMode blend;
+        uint32_t firstIndex;
+        uint32_t indexCount;
+        uint32_t baseVertex;
+    };
+    std::vector<RenderVertex> vertices_;
+    std::vector<int> indices_;
+    std::vector<Item> items_;
+    std::vector<int> sorted_;
+    std::vector<int> batch_;
+    int batches_ = 0;
+};
+
+}  // namespace eng::render

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/render/SdlRendererBackend.h"
+
+struct SDL_Surface;
+
+namespace eng::render {
+
+// SDL's software renderer drawing into an off-screen surface: frames with no window, for
+// headless runs and their screenshots.
+class SoftwareBackend final : public SdlRendererBackend {
+public:
+    explicit SoftwareBackend(PixelSize size);
+    ~SoftwareBackend() override;
+
+    const char* name() const override { return "software"; }
+    PixelSize outputSize() const override { return size_; }
+
+private:
+    void present() override;
+
+    PixelSize size_;
+    SDL_Surface* surface_ = nullptr;
+};
+
+}  // namespace eng::render

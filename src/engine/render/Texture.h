@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/RenderTypes.h"
+
+namespace eng::render {
+
+// How pixels are kept: full 8 bits a channel, or 4 bits a channel (colours are rounded to
+// the nearest of 16 steps as they are written).
+enum class TextureFormat { RGBA32, RGBA4444 };
+
+// A picture made at run time from pixels. Rows run from the bottom (row 0 is the lowest), as
+// the drawing code of the game counts them. Shared by the sprites and materials that show it;
+// Destroy() frees the pixels at once and everything that shows it then draws nothing.
+class Texture : public std::enable_shared_from_this<Texture> {
+    struct Key {};
+
+public:
+    static std::shared_ptr<Texture> Create(int width, int height, TextureFormat format = TextureFormat::RGBA32,
+                                           FilterMode filter = FilterMode::Bilinear);
+    // A texture holding the given pixels (rows from the bottom); a size mismatch logs and gives
+    // a transparent texture of the given size.
+    static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Color32> pixels,
+                                               FilterMode filter = FilterMode::Bilinear);
+
+    Texture(Key, int width, int height, TextureFormat format, FilterMode filter);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    TextureFormat format() const { return format_; }
+    FilterMode filterMode() const { return filter_; }
+    void setFilterMode(FilterMode f);
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+
+    // Reading outside the texture gives transparent black; writing there is ignored.
+    Color32 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color32 c);
+    // Replaces every pixel; a wrong count logs a warning and changes nothing.
+    void SetPixels(const std::vector<Color32>& pixels);
+    void Fill(Color32 c);
+    const std::vector<Color32>& pixels() const { return pixels_; }
+
+    // Bumped by every change, so a back end knows when to upload again.
+    uint64_t version() const { return version_; }
+
+    void Destroy();
+    bool isDestroyed() const { return destroyed_; }
+
+private:
+    Color32 quantize(Color32 c) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    TextureFormat format_ = TextureFormat::RGBA32;
+    FilterMode filter_ = FilterMode::Bilinear;
+    std::string name_;
+    std::vector<Color32> pixels_;
+    uint64_t version_ = 1;
+    bool destroyed_ = false;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace eng::render
