@@ -28,6 +28,18 @@ DrawList::Slot DrawList::add(SortKey key, const Texture* texture, BlendMode blen
     return {vertices_.data() + base, indices_.data() + firstIndex};
 }
 
+void DrawList::shrinkLast(int vertexCount, int indexCount) {
+    if (items_.empty()) return;
+    Item& it = items_.back();
+    if (indexCount < static_cast<int>(it.indexCount)) {
+        it.indexCount = static_cast<uint32_t>(std::max(indexCount, 0));
+        indices_.resize(it.firstIndex + it.indexCount);
+    }
+    size_t end = it.baseVertex + static_cast<size_t>(std::max(vertexCount, 0));
+    if (end < vertices_.size()) vertices_.resize(end);
+    if (it.indexCount == 0) items_.pop_back();
+}
+
 void DrawList::addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]) {
     Slot s = add(key, texture, blend, 4, 6);
     std::copy(std::begin(corners), std::end(corners), s.vertices);

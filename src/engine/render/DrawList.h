@@ -30,6 +30,8 @@ public:
         int* indices;
     };
     Slot add(SortKey key, const Texture* texture, BlendMode blend, int vertexCount, int indexCount);
+    // Gives back the unused tail of the last item's slot (fewer vertices and indices than asked).
+    void shrinkLast(int vertexCount, int indexCount);
     // One textured quad, corners in order around it.
     void addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]);
 

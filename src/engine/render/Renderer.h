@@ -1,0 +1,54 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Affine2.h"
+#include "engine/object/Component.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Material.h"
+
+namespace eng::render {
+
+class RenderSystem;
+
+// The base of everything drawn in the world: sorting layer and order, an optional material,
+// and the registration with the render system while it is active and enabled.
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void setSortingLayerName(std::string name);
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+    const MaterialPtr& material() const { return material_; }
+    void setMaterial(MaterialPtr m) { material_ = std::move(m); }
+    BlendMode blendMode() const { return material_ ? material_->blend() : BlendMode::Normal; }
+
+    // Adds this renderer's triangles to the frame.
+    virtual void draw(DrawContext& ctx) = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    SortKey sortKey(SortingLayers& layers);
+    // The local-to-world map with yaw, see DrawMatrix.
+    Affine2 drawMatrix() const;
+    Color32 tint(const Color& c) const;
+
+private:
+    friend class RenderSystem;
+    void unregister();
+
+    std::string sortingLayerName_ = "Default";
+    int sortingOrder_ = 0;
+    MaterialPtr material_;
+    RenderSystem* system_ = nullptr;
+    size_t slot_ = 0;
+    int layerRank_ = 0;
+    unsigned layersVersion_ = 0;
+};
+
+}  // namespace eng::render
