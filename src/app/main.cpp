@@ -9,6 +9,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RunReport.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenRunner.h"
 
 namespace {
 
@@ -40,6 +42,10 @@ int main(int argc, char** argv) {
     auto report = std::make_shared<eng::RunReport>();
     engine.setService(report);
     eng::platform::install(engine, options.dataDir);
+    // Drawing and tweens come before any scene object, so renderers find their module.
+    eng::tween::install(engine);
+    eng::render::RenderSystem& render = eng::render::install(
+        engine, eng::render::RenderOptions::ForRun(options.headless, options.screenshot, options.debugPhysics));
 
     content::registerContent(engine);
     engine.scenes().LoadScene(content::kEntryScene);
@@ -48,7 +54,7 @@ int main(int argc, char** argv) {
     const auto wallStart = clock::now();
     auto last = wallStart;
     const float headlessDt = 1.f / kDefaultFrameRate;
-    while (!shouldStop(engine, options, *report)) {
+    while (!shouldStop(engine, options, *report) && !render.closeRequested()) {
         if (options.headless) {
             engine.frame(headlessDt);
             continue;
@@ -60,6 +66,8 @@ int main(int argc, char** argv) {
         auto frameEnd = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(1.f / kDefaultFrameRate));
         std::this_thread::sleep_until(frameEnd);
     }
+
+    if (!options.screenshot.empty()) render.writeScreenshot();
 
     if (options.headless) {
         double wall = std::chrono::duration<double>(clock::now() - wallStart).count();
