@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Texture.h"
+
 namespace eng::render {
 
 void DrawList::clear() {
@@ -45,6 +47,16 @@ void DrawList::addQuad(SortKey key, const Texture* texture, BlendMode blend, con
     std::copy(std::begin(corners), std::end(corners), s.vertices);
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     std::copy(std::begin(kQuad), std::end(kQuad), s.indices);
+}
+
+void DrawList::collectTextures(std::vector<std::shared_ptr<const Texture>>& out) const {
+    std::vector<const Texture*> seen;
+    for (const Item& it : items_)
+        if (it.texture && (seen.empty() || seen.back() != it.texture)) seen.push_back(it.texture);
+    std::sort(seen.begin(), seen.end());
+    seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+    for (const Texture* t : seen)
+        if (auto sp = t->weak_from_this().lock()) out.push_back(std::move(sp));
 }
 
 void DrawList::submit(RenderBackend& backend) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -35,6 +36,8 @@ public:
     // One textured quad, corners in order around it.
     void addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]);
 
+    // Adds a share of every texture the items use (each once) to `out`.
+    void collectTextures(std::vector<std::shared_ptr<const Texture>>& out) const;
     // Sorts and draws everything (the caller begins and ends the frame).
     void submit(RenderBackend& backend);
 

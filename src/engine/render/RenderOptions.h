@@ -15,6 +15,9 @@ struct RenderOptions {
     bool vsync = true;
     // False: particles still simulate but nothing is drawn (a headless run with no screenshot).
     bool draw = true;
+    // False: frames are gathered but only turned into pixels when they are asked for (the
+    // screenshot of a headless run needs the last one only).
+    bool rasterizeEveryFrame = true;
     // When set, every drawn frame is kept and the last one is written here as PNG.
     std::string screenshotPath;
     // Draw the physics bodies, joints and contacts over the scene.
@@ -31,6 +34,7 @@ struct RenderOptions {
             o.backend = Backend::Window;
         } else if (!screenshotPath.empty()) {
             o.backend = Backend::Software;
+            o.rasterizeEveryFrame = false;
         } else {
             o.backend = Backend::Null;
             o.draw = false;

@@ -159,12 +159,14 @@ void RenderSystem::renderFrame() {
     compact();
     Camera* cam = mainCamera();
     PixelSize size = backend_->outputSize();
-    list_.clear();
-    backend_->beginFrame(cam ? cam->backgroundColor() : Color::black());
+    // Pass 0 is the world; every overlay gets a pass of its own so its sorting stays its own.
+    passes_.resize(1 + overlays_.size());
+    for (DrawList& p : passes_) p.clear();
+    clearColor_ = cam ? cam->backgroundColor() : Color::black();
     if (cam) {
         OrthoView view = cam->view();
         view.viewport = size;
-        DrawContext ctx{list_, layers_, view, view.worldToDevice(), view.worldBounds()};
+        DrawContext ctx{passes_[0], layers_, view, view.worldToDevice(), view.worldBounds()};
         size_t n = renderers_.size();
         for (size_t i = 0; i < n; ++i) {
             Renderer* r = renderers_[i];
@@ -175,22 +177,37 @@ void RenderSystem::renderFrame() {
         if (!debug_.empty()) debug_.emit(ctx, kDebugKey);
     }
     debug_.clear();
-    itemsLastFrame_ = static_cast<int>(list_.itemCount());
-    list_.submit(*backend_);
-    // Overlays go over the world, each in its own pass so their sorting stays their own.
-    for (auto& o : overlays_) {
-        list_.clear();
-        o.fn(list_, size);
-        list_.submit(*backend_);
+    itemsLastFrame_ = static_cast<int>(passes_[0].itemCount());
+    for (size_t i = 0; i < overlays_.size(); ++i) overlays_[i].fn(passes_[i + 1], size);
+
+    if (options_.rasterizeEveryFrame) {
+        rasterize();
+    } else {
+        // Only the last frame will be looked at: keep what it shows alive and draw it on demand.
+        retained_.clear();
+        for (const DrawList& p : passes_) p.collectTextures(retained_);
+        pendingRaster_ = true;
     }
-    if (!options_.screenshotPath.empty()) backend_->readPixels(lastFrame_);
+}
+
+void RenderSystem::rasterize() {
+    backend_->beginFrame(clearColor_);
+    for (DrawList& p : passes_) p.submit(*backend_);
+    if (!options_.screenshotPath.empty() || !options_.rasterizeEveryFrame) backend_->readPixels(lastFrame_);
     backend_->endFrame();
+    pendingRaster_ = false;
+}
+
+const Image& RenderSystem::lastFrame() {
+    if (pendingRaster_) rasterize();
+    return lastFrame_;
 }
 
 bool RenderSystem::writeScreenshot() { return writeScreenshot(options_.screenshotPath); }
 
 bool RenderSystem::writeScreenshot(const std::string& path) {
     if (path.empty()) return false;
+    if (pendingRaster_) rasterize();
     if (lastFrame_.empty()) backend_->readPixels(lastFrame_);
     bool ok = WritePng(path, lastFrame_);
     if (path == options_.screenshotPath) screenshotWritten_ = true;

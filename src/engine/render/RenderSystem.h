@@ -57,7 +57,9 @@ public:
 
     // Draws one frame now (onRender calls it).
     void renderFrame();
-    const Image& lastFrame() const { return lastFrame_; }
+    // The pixels of the last frame (kept when a screenshot is asked for, or drawn now when
+    // frames are only gathered).
+    const Image& lastFrame();
     // Writes the last kept frame to the screenshot path; also done when the module goes away.
     bool writeScreenshot();
     bool writeScreenshot(const std::string& path);
@@ -81,6 +83,7 @@ public:
 
 private:
     void compact();
+    void rasterize();
     void stepParticles(bool fixed, float scaledDt, float unscaledDt);
 
     Engine& engine_;
@@ -89,7 +92,10 @@ private:
     SortingLayers layers_;
     TextCache text_;
     DebugDraw debug_;
-    DrawList list_;
+    std::vector<DrawList> passes_;
+    Color clearColor_ = Color::black();
+    std::vector<std::shared_ptr<const Texture>> retained_;
+    bool pendingRaster_ = false;
     std::vector<Renderer*> renderers_;
     bool renderersHaveHoles_ = false;
     std::vector<Camera*> cameras_;

@@ -222,3 +222,21 @@ TEST_F(RenderTest, ScreenshotWritesThePngOfTheLastFrame) {
     EXPECT_GT(std::filesystem::file_size(path), 50u);
     std::filesystem::remove(path);
 }
+
+TEST_F(RenderTest, FramesGatheredWithoutPixelsAreDrawnWhenAskedFor) {
+    RenderOptions o = RenderOptions::ForRun(true, "unused.png", false);
+    ASSERT_EQ(o.backend, RenderOptions::Backend::Software);
+    ASSERT_FALSE(o.rasterizeEveryFrame);
+    o.size = {160, 120};
+    o.screenshotPath.clear();
+    rs = &install(*engine, o);
+    GameObject::Create("cam")->AddComponent<Camera>();
+    SpriteRenderer* r = spriteAt({0, 0}, solidSprite(Color::red()));
+    engine->runFrames(2, 1.f / 60.f);
+    // What the last frame showed stays drawable after its sprite is gone.
+    std::weak_ptr<Texture> tex = r->sprite()->texture();
+    engine->destroy(&r->gameObject());
+    engine->flushDestroyed();
+    EXPECT_FALSE(tex.expired());
+    EXPECT_EQ(rs->lastFrame().at(80, 60), kRed);
+}
