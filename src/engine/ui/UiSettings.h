@@ -15,6 +15,8 @@ inline constexpr float kDragThresholdPixels = 10.f;
 // A held navigation direction repeats after this delay, then at this period (unscaled seconds).
 inline constexpr float kNavigationRepeatDelay = 0.5f;
 inline constexpr float kNavigationRepeatPeriod = 0.1f;
+// Pixels the content of a scroll view moves for one step of the mouse wheel.
+inline constexpr float kScrollPixelsPerStep = 30.f;
 // A stick must lean this far before it counts as a navigation direction.
 inline constexpr float kNavigationDeadZone = 0.6f;
 // The fonts text is drawn with.

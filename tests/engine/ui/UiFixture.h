@@ -14,11 +14,14 @@ class UiTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        beforeUi();
         ui = &eng::ui::install(*engine);
         ui->setScreenSize({1920.f, 1080.f});
         canvasObject = eng::ui::UiFactory::CreateCanvas("Canvas");
         canvas = canvasObject->GetComponent<eng::ui::Canvas>();
     }
+    // Modules that must come before the UI (input).
+    virtual void beforeUi() {}
     eng::Transform* root() const { return &canvasObject->transform(); }
     static eng::ui::RectTransform& rt(eng::GameObject* go) { return *eng::ui::RectTransform::Of(*go); }
     // One frame, which handles the queued input.

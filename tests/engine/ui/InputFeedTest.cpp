@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/InputModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiFixture.h"
+
+using namespace eng;
+using namespace eng::ui;
+
+// The input module's devices reach the event system: touches and the mouse as pointers (window
+// coordinates flipped to the screen's y-up), keys and pads as navigation and submit.
+class InputFeedTest : public UiTest {
+protected:
+    void beforeUi() override { input = &eng::input::install(*engine, true).system(); }
+    void SetUp() override {
+        UiTest::SetUp();
+        for (int i = 0; i < 2; ++i) {
+            b[i] = UiFactory::CreateButton(root(), "b", "b", {200.f, 100.f});
+            rt(&b[i]->gameObject()).setAnchoredPosition({i * 400.f, 300.f});  // screen y 840 = window y 240
+            b[i]->onClick.add([this, i] { ++clicks[i]; });
+        }
+    }
+    InputSystem* input = nullptr;
+    Button* b[2] = {};
+    int clicks[2] = {0, 0};
+};
+
+TEST_F(InputFeedTest, TouchAndMouseTapsClickAtTheFlippedPosition) {
+    input->pointers().touchDown(77, {960.f, 240.f});
+    frame();
+    input->pointers().touchUp(77, {960.f, 240.f});
+    frame();
+    EXPECT_EQ(clicks[0], 1);
+    // The same window point without the flip would be screen y 240, where nothing is.
+    input->pointers().mouseButton(MouseButton::Left, true, {1360.f, 240.f});
+    input->pointers().mouseButton(MouseButton::Left, false, {1360.f, 240.f});
+    frame();
+    EXPECT_EQ(clicks[1], 1);
+    EXPECT_EQ(clicks[0], 1);
+}
+
+TEST_F(InputFeedTest, HeldKeysNavigateWithRepeatAndEnterSubmits) {
+    b[0]->Select();
+    input->keyboard().setKey(Key::RightArrow, true);
+    frame();
+    EXPECT_EQ(ui->eventSystem().currentSelectedGameObject(), &b[1]->gameObject());
+    input->keyboard().setKey(Key::RightArrow, false);
+    frame();
+    input->keyboard().setKey(Key::LeftArrow, true);
+    frame();
+    EXPECT_EQ(ui->eventSystem().currentSelectedGameObject(), &b[0]->gameObject());
+    input->keyboard().setKey(Key::LeftArrow, false);
+    frame();
+    input->keyboard().setKey(Key::Enter, true);
+    frame();
+    input->keyboard().setKey(Key::Enter, false);
+    frame();
+    EXPECT_EQ(clicks[0], 1);
+}
+
+TEST_F(InputFeedTest, GamepadDpadRepeatsWhileHeld) {
+    input->gamepads().connect(5, "pad");
+    b[0]->Select();
+    int moves = 0;
+    ui->eventSystem().sendNavigationEvents = true;
+    input->gamepads().setButton(5, GamepadButton::DpadRight, true);
+    GameObject* last = nullptr;
+    // One second held: the first step at once, the repeats from 0.5 s every 0.1 s.
+    for (int i = 0; i < 60; ++i) {
+        frame();
+        GameObject* now = ui->eventSystem().currentSelectedGameObject();
+        if (now != last) ++moves;
+        last = now;
+        // Keep bouncing between the two buttons: put the selection back on the left one.
+        if (now == &b[1]->gameObject()) b[0]->Select();
+    }
+    EXPECT_GE(moves, 6);
+    EXPECT_LE(moves, 14);
+    input->gamepads().setButton(5, GamepadButton::DpadRight, false);
+    input->gamepads().setButton(5, GamepadButton::South, true);
+    b[0]->Select();
+    frame();
+    EXPECT_EQ(clicks[0], 1);
+}
