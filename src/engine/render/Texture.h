@@ -12,6 +12,9 @@ namespace eng::render {
 // How pixels are kept: full 8 bits a channel, or 4 bits a channel (colours are rounded to
 // the nearest of 16 steps as they are written).
 enum class TextureFormat { RGBA32, RGBA4444 };
+// What sampling past the edge reads. The back ends draw every texture clamped; repeating
+// pictures are drawn with a tiled sprite instead.
+enum class TextureWrapMode { Clamp, Repeat };
 
 // A picture made at run time from pixels. Rows run from the bottom (row 0 is the lowest), as
 // the drawing code of the game counts them. Shared by the sprites and materials that show it;
@@ -34,6 +37,8 @@ public:
     TextureFormat format() const { return format_; }
     FilterMode filterMode() const { return filter_; }
     void setFilterMode(FilterMode f);
+    TextureWrapMode wrapMode() const { return wrap_; }
+    void setWrapMode(TextureWrapMode w) { wrap_ = w; }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
 
@@ -45,6 +50,8 @@ public:
     void Fill(Color32 c);
     const std::vector<Color32>& pixels() const { return pixels_; }
 
+    // Changes are seen at the next frame without it; kept for code written to upload explicitly.
+    void Apply() { ++version_; }
     // Bumped by every change, so a back end knows when to upload again.
     uint64_t version() const { return version_; }
 
@@ -58,6 +65,7 @@ private:
     int height_ = 0;
     TextureFormat format_ = TextureFormat::RGBA32;
     FilterMode filter_ = FilterMode::Bilinear;
+    TextureWrapMode wrap_ = TextureWrapMode::Clamp;
     std::string name_;
     std::vector<Color32> pixels_;
     uint64_t version_ = 1;
