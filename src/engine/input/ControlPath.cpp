@@ -92,8 +92,11 @@ std::string ControlPath::withPadSlot(std::string_view path, int slot) {
     if (auto hash = device.find('#'); hash != std::string_view::npos) device = device.substr(0, hash);
     if (!sameName(device, "Gamepad")) return std::string(path);
     std::string out = "<Gamepad";
-    if (slot >= 0) out += "#" + std::to_string(slot);
-    out += ">";
+    if (slot >= 0) {
+        out += '#';
+        out += std::to_string(slot);
+    }
+    out += '>';
     out += path.substr(close + 1);
     return out;
 }

@@ -68,8 +68,14 @@ TEST(InputDevices, KeyboardFramesAndNames) {
 TEST(InputDevices, GamepadHotPlugUsesLowestFreeSlot) {
     InputSystem input;
     std::vector<std::string> notices;
-    input.gamepads().added.add([&](int slot, const std::string& n) { notices.push_back("+" + std::to_string(slot) + n); });
-    input.gamepads().removed.add([&](int slot, const std::string& n) { notices.push_back("-" + std::to_string(slot) + n); });
+    auto note = [&](char sign, int slot, const std::string& n) {
+        std::string line(1, sign);
+        line += std::to_string(slot);
+        line += n;
+        notices.push_back(line);
+    };
+    input.gamepads().added.add([&](int slot, const std::string& n) { note('+', slot, n); });
+    input.gamepads().removed.add([&](int slot, const std::string& n) { note('-', slot, n); });
     input.gamepads().connect(10, "a");
     input.gamepads().connect(11, "b");
     input.gamepads().disconnect(10);
