@@ -10,6 +10,19 @@ void DrawList::clear() {
     vertices_.clear();
     indices_.clear();
     items_.clear();
+    clips_.clear();
+    currentClip_ = -1;
+}
+
+void DrawList::setClip(std::optional<ClipRect> clip) {
+    if (!clip) {
+        currentClip_ = -1;
+        return;
+    }
+    if (currentClip_ < 0 || !(clips_[currentClip_] == *clip)) {
+        clips_.push_back(*clip);
+        currentClip_ = static_cast<int>(clips_.size()) - 1;
+    }
 }
 
 DrawList::Slot DrawList::add(SortKey key, const Texture* texture, BlendMode blend, int vertexCount, int indexCount) {
@@ -25,6 +38,7 @@ DrawList::Slot DrawList::add(SortKey key, const Texture* texture, BlendMode blen
     it.firstIndex = firstIndex;
     it.indexCount = static_cast<uint32_t>(indexCount);
     it.baseVertex = static_cast<uint32_t>(base);
+    it.clip = currentClip_;
     items_.push_back(it);
     // Indices are written relative to the item and rebased onto the shared array in submit().
     return {vertices_.data() + base, indices_.data() + firstIndex};
@@ -73,6 +87,7 @@ void DrawList::submit(RenderBackend& backend) {
     batch.clear();
     const Texture* tex = nullptr;
     BlendMode blend = BlendMode::Normal;
+    int clip = -1;
     auto flush = [&] {
         if (batch.empty()) return;
         backend.drawGeometry(tex, blend, vertices_.data(), static_cast<int>(vertices_.size()), batch.data(),
@@ -82,12 +97,17 @@ void DrawList::submit(RenderBackend& backend) {
     };
     for (int idx : sorted_) {
         const Item& it = items_[idx];
-        if (!batch.empty() && (it.texture != tex || it.blend != blend)) flush();
+        if (!batch.empty() && (it.texture != tex || it.blend != blend || it.clip != clip)) flush();
+        if (it.clip != clip) {
+            backend.setClip(it.clip >= 0 ? &clips_[it.clip] : nullptr);
+            clip = it.clip;
+        }
         tex = it.texture;
         blend = it.blend;
         for (uint32_t k = 0; k < it.indexCount; ++k) batch.push_back(indices_[it.firstIndex + k] + static_cast<int>(it.baseVertex));
     }
     flush();
+    if (clip >= 0) backend.setClip(nullptr);
 }
 
 }  // namespace eng::render

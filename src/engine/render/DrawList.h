@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -23,6 +24,10 @@ struct SortKey {
 class DrawList {
 public:
     void clear();
+
+    // Items added from now on are cut to this rectangle (none: uncut). Items with different
+    // rectangles are never merged.
+    void setClip(std::optional<ClipRect> clip);
 
     // Adds an item of `vertexCount` vertices and `indexCount` indices (relative to the item's
     // first vertex); returns where to write them. The pointers stay valid until the next add.
@@ -54,10 +59,13 @@ private:
         uint32_t firstIndex;
         uint32_t indexCount;
         uint32_t baseVertex;
+        int clip;
     };
     std::vector<RenderVertex> vertices_;
     std::vector<int> indices_;
     std::vector<Item> items_;
+    std::vector<ClipRect> clips_;
+    int currentClip_ = -1;
     std::vector<int> sorted_;
     std::vector<int> batch_;
     int batches_ = 0;

@@ -14,6 +14,8 @@ public:
         BlendMode blend = BlendMode::Normal;
         int triangles = 0;
         Color32 firstColor{};
+        bool clipped = false;
+        ClipRect clip{};
     };
 
     explicit NullBackend(PixelSize size = {800, 600}) : size_(size) {}
@@ -24,6 +26,7 @@ public:
     void beginFrame(const Color& clear) override;
     void drawGeometry(const Texture* texture, BlendMode blend, const RenderVertex* vertices, int vertexCount,
                       const int* indices, int indexCount) override;
+    void setClip(const ClipRect* clip) override;
     void endFrame() override { ++framesPresented_; }
     bool readPixels(Image&) override { return false; }
 
@@ -38,6 +41,8 @@ private:
     int triangles_ = 0;
     int framesPresented_ = 0;
     Color clear_{};
+    bool clipped_ = false;
+    ClipRect clip_{};
 };
 
 }  // namespace eng::render

@@ -21,6 +21,8 @@ public:
     // refer to `vertices` and come in threes.
     virtual void drawGeometry(const Texture* texture, BlendMode blend, const RenderVertex* vertices, int vertexCount,
                               const int* indices, int indexCount) = 0;
+    // Cuts the following drawing to a rectangle, or stops cutting (null). Every frame starts uncut.
+    virtual void setClip(const ClipRect* clip) = 0;
     // Shows the frame.
     virtual void endFrame() = 0;
     // The pixels of the frame drawn since the last beginFrame, rows from the top. False when

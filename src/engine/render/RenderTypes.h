@@ -18,6 +18,12 @@ struct PixelSize {
     constexpr bool operator==(const PixelSize&) const = default;
 };
 
+// A rectangle of the screen in pixels (origin top-left, y down) that drawing is cut to.
+struct ClipRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const ClipRect&) const = default;
+};
+
 // One corner of a drawn triangle, already in screen pixels (x right, y down), with texture
 // coordinates 0..1 from the top-left of the texture as the back ends store it.
 struct RenderVertex {

@@ -35,6 +35,7 @@ void SdlRendererBackend::releaseRenderer() {
 void SdlRendererBackend::beginFrame(const Color& clear) {
     if (!renderer_) return;
     ++frame_;
+    SDL_RenderSetClipRect(renderer_, nullptr);
     Color32 c = Color32::From(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -84,6 +85,16 @@ void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, c
     if (SDL_RenderGeometry(renderer_, tex, v, vertexCount, indices, indexCount - indexCount % 3) != 0) {
         Log::Debug("Render: SDL_RenderGeometry failed: ", SDL_GetError());
     }
+}
+
+void SdlRendererBackend::setClip(const ClipRect* clip) {
+    if (!renderer_) return;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{clip->x, clip->y, clip->width < 0 ? 0 : clip->width, clip->height < 0 ? 0 : clip->height};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRendererBackend::endFrame() {

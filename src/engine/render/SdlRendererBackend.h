@@ -20,6 +20,7 @@ public:
     void beginFrame(const Color& clear) override;
     void drawGeometry(const Texture* texture, BlendMode blend, const RenderVertex* vertices, int vertexCount,
                       const int* indices, int indexCount) override;
+    void setClip(const ClipRect* clip) override;
     void endFrame() override;
     // Reads the current frame through SDL_RenderReadPixels.
     bool readPixels(Image& out) override;

@@ -117,3 +117,21 @@ TEST(PngWriter, WritesAFileAndRefusesAnEmptyImage) {
     EXPECT_FALSE(WritePng((dir / "no-such-dir" / "c.png").string(), img));
     std::filesystem::remove_all(dir);
 }
+
+TEST(SoftwareBackend, ClipRectanglesCutDrawingAndKeepItemsApart) {
+    SoftwareBackend backend({100, 100});
+    OrthoView view{{0, 0}, 5.f, backend.outputSize()};
+    DrawList list;
+    list.setClip(ClipRect{0, 0, 50, 100});
+    addBox(list, view, {{-5, -5}, {5, 5}}, Color32{255, 0, 0, 255});
+    list.setClip(std::nullopt);
+    addBox(list, view, {{-5, -5}, {5, -4}}, Color32{0, 255, 0, 255});
+    backend.beginFrame(Color::black());
+    list.submit(backend);
+    Image img;
+    ASSERT_TRUE(backend.readPixels(img));
+    EXPECT_EQ(img.at(25, 50), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(img.at(75, 50), (Color32{0, 0, 0, 255}));
+    EXPECT_EQ(img.at(75, 95), (Color32{0, 255, 0, 255}));  // the second box is not cut
+    EXPECT_EQ(list.lastBatchCount(), 2);
+}
