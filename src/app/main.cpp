@@ -8,6 +8,10 @@
 #include "content/SceneIndex.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RunReport.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/ApplicationServices.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenRunner.h"
@@ -46,6 +50,10 @@ int main(int argc, char** argv) {
     eng::tween::install(engine);
     eng::render::RenderSystem& render = eng::render::install(
         engine, eng::render::RenderOptions::ForRun(options.headless, options.screenshot, options.debugPhysics));
+    eng::input::install(engine, options.headless);
+    eng::audio::install(engine, options.headless);
+    eng::assets::install(engine);
+    eng::ApplicationServices& app = eng::platform::application(engine);
 
     content::registerContent(engine);
     engine.scenes().LoadScene(content::kEntryScene);
@@ -53,17 +61,21 @@ int main(int argc, char** argv) {
     using clock = std::chrono::steady_clock;
     const auto wallStart = clock::now();
     auto last = wallStart;
-    const float headlessDt = 1.f / kDefaultFrameRate;
-    while (!shouldStop(engine, options, *report) && !render.closeRequested()) {
+    while (!shouldStop(engine, options, *report) && !render.closeRequested() && !app.quitRequested()) {
         if (options.headless) {
-            engine.frame(headlessDt);
+            // Headless frames advance game time by one frame of the target rate, without sleeping.
+            int fps = app.targetFrameRate() > 0 ? app.targetFrameRate() : kDefaultFrameRate;
+            engine.frame(1.f / fps);
             continue;
         }
         auto now = clock::now();
         float dt = std::chrono::duration<float>(now - last).count();
         last = now;
         engine.frame(dt);
-        auto frameEnd = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(1.f / kDefaultFrameRate));
+        // The game sets its own frame rate (the menu runs at 30, a match at its own); unset
+        // means the default.
+        int fps = app.targetFrameRate() > 0 ? app.targetFrameRate() : kDefaultFrameRate;
+        auto frameEnd = last + std::chrono::duration_cast<clock::duration>(std::chrono::duration<float>(1.f / fps));
         std::this_thread::sleep_until(frameEnd);
     }
 

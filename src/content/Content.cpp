@@ -1,6 +1,8 @@
 #include "content/Content.h"
 
 #include "content/SceneIndex.h"
+#include "content/SoundLibrary.h"
+#include "engine/assets/Assets.h"
 #include "core/PersistentObjects.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
@@ -8,6 +10,7 @@
 namespace content {
 
 void registerContent(eng::Engine& engine) {
+    registerSounds(eng::Assets::registry());
     // The entry scene makes the objects that live for the whole application. Until the menus
     // exist it holds nothing else.
     engine.scenes().registerScene(kEntryScene, "entry", [] { core::createPersistentObjects(); });
