@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/ui/Graphic.h"
 
@@ -19,6 +20,10 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     bool wrap = true;
     float lineSpacing = 1.f;
+
+    // The lines as drawn at a pixel size into a width in pixels (0: no wrapping).
+    std::vector<std::string> layoutLines(int pixelSize, float widthPixels) const;
+    void draw(UiDrawContext& ctx) const override;
 };
 
 }  // namespace eng::ui

@@ -3,16 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicCollector.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiDrawContext.h"
 
 namespace eng::ui {
 
 UiModule::UiModule(Engine& engine)
     : engine_(&engine), events_(*this), screen_{UiSettings::kDefaultScreenWidth, UiSettings::kDefaultScreenHeight} {}
 
-UiModule::~UiModule() = default;
+UiModule::~UiModule() { *alive_ = false; }
 
 UiModule* UiModule::of(Engine& engine) { return engine.module<UiModule>(); }
 
@@ -65,17 +69,38 @@ void UiModule::addInputSource(std::unique_ptr<UiInputSource> source) {
     if (source) sources_.push_back(std::move(source));
 }
 
-void UiModule::setRenderer(std::unique_ptr<UiRenderer> renderer) { renderer_ = std::move(renderer); }
-
 void UiModule::onInput() {
+    if (render::RenderSystem* rs = engine_->module<render::RenderSystem>()) {
+        render::PixelSize out = rs->backend().outputSize();
+        if (out.width > 0 && out.height > 0) setScreenSize({static_cast<float>(out.width), static_cast<float>(out.height)});
+        if (!overlayHooked_) {
+            overlayHooked_ = true;
+            std::shared_ptr<bool> alive = alive_;
+            rs->addOverlay(UiSettings::kOverlayOrder, [this, alive](render::DrawList& list, render::PixelSize size) {
+                if (*alive) drawOverlay(list, size);
+            });
+        }
+    }
     refreshCanvases();
     float dt = engine_->clock().unscaledDeltaTime;
     for (auto& s : sources_) s->feed(events_, dt);
     events_.processEvents();
 }
 
-void UiModule::onRender() {
-    if (renderer_) renderer_->draw(*this);
+void UiModule::drawOverlay(render::DrawList& list, render::PixelSize size) {
+    render::RenderSystem* rs = engine_->module<render::RenderSystem>();
+    UiDrawContext ctx(list, static_cast<float>(size.height), rs ? &rs->textCache() : nullptr, &fonts_);
+    std::vector<GraphicNode> nodes;
+    for (Canvas* c : canvasesInOrder()) {
+        if (!c->isRootCanvas()) continue;
+        nodes.clear();
+        GraphicCollector::collect(*c, nodes);
+        for (const GraphicNode& n : nodes) {
+            ctx.setNode(n);
+            Graphic* g = n.graphic;
+            engine_->guarded(g, "UI draw", [&] { g->draw(ctx); });
+        }
+    }
 }
 
 }  // namespace eng::ui

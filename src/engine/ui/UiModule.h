@@ -6,18 +6,22 @@
 #include "engine/math/Vec2.h"
 #include "engine/object/EngineModule.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiInput.h"
 
 namespace eng {
 class Engine;
 }
+namespace eng::render {
+class DrawList;
+struct PixelSize;
+}  // namespace eng::render
 
 namespace eng::ui {
 
 class Canvas;
 class Selectable;
-class UiRenderer;
 
 // The UI toolkit's part of the frame: keeps the canvases fitted to the screen, feeds input into
 // the event system at the start of the frame and draws the canvases over the world.
@@ -54,12 +58,13 @@ public:
 
     void addInputSource(std::unique_ptr<UiInputSource> source);
 
-    // Drawing (null until a renderer is attached).
-    void setRenderer(std::unique_ptr<UiRenderer> renderer);
-    UiRenderer* renderer() const { return renderer_.get(); }
+    FontMetrics& fontMetrics() { return fonts_; }
+    // Draws every canvas into a screen-space pass (the render module calls it after the world).
+    void drawOverlay(render::DrawList& list, render::PixelSize size);
 
+    // Start of the frame: follows the render module's screen size, fits the canvases, hooks the
+    // overlay into the render module once there is one, then handles the input.
     void onInput() override;
-    void onRender() override;
 
 private:
     Engine* engine_;
@@ -69,7 +74,10 @@ private:
     std::vector<Canvas*> canvases_;
     std::vector<Selectable*> selectables_;
     std::vector<std::unique_ptr<UiInputSource>> sources_;
-    std::unique_ptr<UiRenderer> renderer_;
+    FontMetrics fonts_;
+    bool overlayHooked_ = false;
+    // Read by the overlay the render module holds: it may outlive this module at shutdown.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace eng::ui

@@ -19,9 +19,10 @@ inline constexpr float kNavigationRepeatPeriod = 0.1f;
 inline constexpr float kScrollPixelsPerStep = 30.f;
 // A stick must lean this far before it counts as a navigation direction.
 inline constexpr float kNavigationDeadZone = 0.6f;
-// The fonts text is drawn with.
-inline constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-inline constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+// Where the UI overlay sits among the render module's screen-space passes.
+inline constexpr int kOverlayOrder = 0;
+// Most tiles one tiled image draws before it falls back to a single stretched picture.
+inline constexpr int kMaxTiles = 4096;
 }  // namespace UiSettings
 
 }  // namespace eng::ui
