@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/object/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiFixture.h"
@@ -132,4 +135,21 @@ TEST_F(RectLayoutTest, SafeAreaFollowsTheScreen) {
     ui->setSafeArea(Rect{100.f, 0.f, 1720.f, 1080.f});
     frame();
     expectRect(rt(go).worldRect(), 100.f, 0.f, 1720.f, 1080.f, 1e-2f);
+}
+
+// The replay button's slide: an anchored-position tween lands on its target, in unscaled time
+// too (the game may be paused), and stops when its object goes.
+TEST_F(RectLayoutTest, AnchoredPositionTweensSlideAndStopWithTheirObject) {
+    GameObject* go = GameObject::Create("replay", root(), true);
+    rt(go).setAnchoredPosition({0.f, -300.f});
+    engine->clock().timeScale = 0.f;
+    tween::AnchorPos(rt(go), {0.f, 100.f}, 1.f)->SetUpdate(true);
+    engine->runFrames(30, 1.f / 60.f);
+    EXPECT_GT(rt(go).anchoredPosition().y, -300.f);
+    EXPECT_LT(rt(go).anchoredPosition().y, 100.f);
+    engine->runFrames(40, 1.f / 60.f);
+    EXPECT_NEAR(rt(go).anchoredPosition().y, 100.f, 1e-3f);
+    tween::SizeDelta(rt(go), {10.f, 10.f}, 1.f)->SetUpdate(true);
+    Destroy(go);
+    engine->runFrames(5, 1.f / 60.f);  // the tween ends quietly with its object
 }
