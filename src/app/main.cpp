@@ -13,6 +13,8 @@
 #include "engine/input/InputModule.h"
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/StandIns.h"
+#include "engine/ui/UiModule.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenRunner.h"
 
@@ -51,8 +53,10 @@ int main(int argc, char** argv) {
     eng::render::RenderSystem& render = eng::render::install(
         engine, eng::render::RenderOptions::ForRun(options.headless, options.screenshot, options.debugPhysics));
     eng::input::install(engine, options.headless);
+    eng::ui::install(engine);
     eng::audio::install(engine, options.headless);
     eng::assets::install(engine);
+    eng::platform::installStandIns(engine);
     eng::ApplicationServices& app = eng::platform::application(engine);
 
     content::registerContent(engine);
