@@ -14,7 +14,7 @@
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StandIns.h"
-#include "engine/ui/UiModule.h"
+#include "engine/ui/UiInstall.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenRunner.h"
 
