@@ -1,0 +1,280 @@
+#include "engine/physics/internal/ContactTracker.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/World.h"
+
+namespace eng::physics {
+
+using detail::ColliderNative;
+using detail::fromB2;
+
+bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
+    const ColliderNative* a = World::colliderOf(fa);
+    const ColliderNative* b = World::colliderOf(fb);
+    if (!a || !b) return true;
+    if (!world_.layersMeet(a->layer, b->layer)) return false;
+    if (world_.hasIgnores() && world_.isIgnored(a->id, b->id)) return false;
+    return true;
+}
+
+ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB) {
+    uint64_t k = key(idA, idB);
+    auto it = index_.find(k);
+    if (it != index_.end()) return pairs_[it->second];
+    index_[k] = pairs_.size();
+    Pair& p = pairs_.emplace_back();
+    p.a = Ref<Collider2D>(a);
+    p.b = Ref<Collider2D>(b);
+    p.idA = idA;
+    p.idB = idB;
+    return p;
+}
+
+void ContactTracker::removePair(size_t i) {
+    uint64_t k = key(pairs_[i].idA, pairs_[i].idB);
+    index_.erase(k);
+    size_t last = pairs_.size() - 1;
+    if (i != last) {
+        pairs_[i] = std::move(pairs_[last]);
+        index_[key(pairs_[i].idA, pairs_[i].idB)] = i;
+    }
+    pairs_.pop_back();
+}
+
+void ContactTracker::BeginContact(b2Contact* c) {
+    ColliderNative* a = World::colliderOf(c->GetFixtureA());
+    ColliderNative* b = World::colliderOf(c->GetFixtureB());
+    if (!a || !b || !a->owner || !b->owner) return;
+    Pair& p = pairFor(a->owner, b->owner, a->id, b->id);
+    ++p.touchingContacts;
+    p.began = true;
+    p.contacts.push_back(c);
+    if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) fresh_[c] = FreshImpulse{};
+}
+
+void ContactTracker::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
+    if (fresh_.empty()) return;
+    auto it = fresh_.find(c);
+    if (it == fresh_.end()) return;
+    for (int32 i = 0; i < impulse->count && i < b2_maxManifoldPoints; ++i) {
+        it->second.normal[i] = std::max(it->second.normal[i], impulse->normalImpulses[i]);
+        if (std::fabs(impulse->tangentImpulses[i]) > std::fabs(it->second.tangent[i])) it->second.tangent[i] = impulse->tangentImpulses[i];
+    }
+}
+
+void ContactTracker::EndContact(b2Contact* c) {
+    ColliderNative* a = World::colliderOf(c->GetFixtureA());
+    ColliderNative* b = World::colliderOf(c->GetFixtureB());
+    if (!a || !b) return;
+    auto it = index_.find(key(a->id, b->id));
+    if (it == index_.end()) return;
+    Pair& p = pairs_[it->second];
+    if (p.touchingContacts > 0) --p.touchingContacts;
+    std::erase(p.contacts, c);
+    fresh_.erase(c);
+}
+
+void ContactTracker::SayGoodbye(b2Joint* joint) {
+    if (detail::JointNative* jn = World::jointOf(joint)) world_.jointLost(*jn);
+}
+
+void ContactTracker::SayGoodbye(b2Fixture* fixture) {
+    if (ColliderNative* n = World::colliderOf(fixture)) std::erase(n->fixtures, fixture);
+}
+
+void ContactTracker::setManualOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& list) {
+    for (uint64_t k : manualKeys_) {
+        auto it = index_.find(k);
+        if (it != index_.end()) pairs_[it->second].manual = false;
+    }
+    manualKeys_.clear();
+    for (const auto& [a, b] : list) {
+        Pair& p = pairFor(a, b, a->colliderId(), b->colliderId());
+        if (p.manual) continue;
+        p.manual = true;
+        manualKeys_.push_back(key(p.idA, p.idB));
+    }
+}
+
+void ContactTracker::clear() {
+    pairs_.clear();
+    index_.clear();
+    manualKeys_.clear();
+    events_.clear();
+    fresh_.clear();
+}
+
+bool ContactTracker::touching(const Collider2D* a, const Collider2D* b) const {
+    if (!a || !b) return false;
+    auto it = index_.find(key(a->colliderId(), b->colliderId()));
+    if (it == index_.end()) return false;
+    const Pair& p = pairs_[it->second];
+    return p.touchingContacts > 0 || p.manual;
+}
+
+bool ContactTracker::touchingLayers(const Collider2D* c, uint32_t mask) const {
+    if (!c) return false;
+    for (const Pair& p : pairs_) {
+        if (p.touchingContacts <= 0 && !p.manual) continue;
+        const Collider2D* other = nullptr;
+        if (p.idA == c->colliderId()) other = p.b.get();
+        else if (p.idB == c->colliderId()) other = p.a.get();
+        if (other && ((mask >> other->gameObject().layer()) & 1u)) return true;
+    }
+    return false;
+}
+
+namespace {
+bool asleep(const ColliderNative* n) {
+    if (!n || n->fixtures.empty()) return true;
+    return !n->fixtures.front()->GetBody()->IsAwake();  // scenery never wakes
+}
+}  // namespace
+
+void ContactTracker::dispatch() {
+    events_.clear();
+    for (size_t i = 0; i < pairs_.size();) {
+        Pair& p = pairs_[i];
+        Collider2D* a = p.a.get();
+        Collider2D* b = p.b.get();
+        const bool now = p.touchingContacts > 0 || p.manual;
+        if (!a || !b || a->isDestroying() || b->isDestroying()) {
+            // Events for something destroyed are skipped; the record goes once it ends.
+            p.wasTouching = now;
+            p.began = false;
+            if (!now) {
+                removePair(i);
+                continue;
+            }
+            ++i;
+            continue;
+        }
+        const bool trig = a->isTrigger() || b->isTrigger();
+        const uint64_t k = key(p.idA, p.idB);
+        auto push = [&](Kind kind, bool t) { events_.push_back(Event{k, p.a, p.b, kind, t}); };
+        if (now && !p.wasTouching) {
+            push(Kind::Enter, trig);
+        } else if (now && p.wasTouching) {
+            if (trig != p.wasTrigger) {
+                push(Kind::Exit, p.wasTrigger);
+                push(Kind::Enter, trig);
+            } else if (!(asleep(World::nativeOf(*a)) && asleep(World::nativeOf(*b)))) {
+                push(Kind::Stay, trig);
+            }
+        } else if (!now && p.wasTouching) {
+            push(Kind::Exit, p.wasTrigger);
+        } else if (!now && p.began) {
+            push(Kind::Enter, trig);
+            push(Kind::Exit, trig);
+        }
+        p.wasTouching = now;
+        p.wasTrigger = trig;
+        p.began = false;
+        if (!now) {
+            removePair(i);
+            continue;
+        }
+        ++i;
+    }
+    std::vector<Event> events = std::move(events_);
+    events_.clear();
+    for (const Event& e : events) deliver(e);
+    fresh_.clear();
+}
+
+void ContactTracker::deliver(const Event& e) {
+    Collider2D* a = e.a.get();
+    Collider2D* b = e.b.get();
+    if (!a || !b) return;
+    auto find = [this](uint64_t k) -> const Pair* {
+        auto it = index_.find(k);
+        return it == index_.end() ? nullptr : &pairs_[it->second];
+    };
+    deliverSide(e, a, b, find(e.key));
+    a = e.a.get();
+    b = e.b.get();
+    if (!a || !b) return;
+    deliverSide(e, b, a, find(e.key));
+}
+
+void ContactTracker::fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Pair* pair, bool withPoints) {
+    out.collider = other;
+    out.rigidbody = other->attachedRigidbody();
+    out.gameObject = &other->gameObject();
+    out.ownCollider = self;
+    out.ownRigidbody = self->attachedRigidbody();
+    out.contacts.clear();
+    Vec2 vo = out.rigidbody && out.rigidbody->native_ ? fromB2(out.rigidbody->native_->preVelocity) : Vec2{};
+    Vec2 vs = out.ownRigidbody && out.ownRigidbody->native_ ? fromB2(out.ownRigidbody->native_->preVelocity) : Vec2{};
+    out.relativeVelocity = vo - vs;
+    if (!withPoints || !pair) return;
+    for (b2Contact* c : pair->contacts) {
+        const b2Manifold* m = c->GetManifold();
+        if (m->pointCount <= 0) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        const ColliderNative* fa = World::colliderOf(c->GetFixtureA());
+        // Box2D's normal points from fixture A to B; ours points toward the receiver.
+        b2Vec2 n = (fa && fa->owner == self) ? -wm.normal : wm.normal;
+        auto fresh = fresh_.find(c);
+        for (int32 i = 0; i < m->pointCount; ++i) {
+            ContactPoint2D cp;
+            cp.point = fromB2(wm.points[i]);
+            cp.normal = fromB2(n);
+            cp.normalImpulse = m->points[i].normalImpulse;
+            cp.tangentImpulse = m->points[i].tangentImpulse;
+            if (fresh != fresh_.end() && i < b2_maxManifoldPoints) {
+                cp.normalImpulse = std::max(cp.normalImpulse, fresh->second.normal[i]);
+                if (std::fabs(fresh->second.tangent[i]) > std::fabs(cp.tangentImpulse)) cp.tangentImpulse = fresh->second.tangent[i];
+            }
+            cp.separation = wm.separations[i];
+            out.contacts.push_back(cp);
+        }
+    }
+}
+
+void ContactTracker::deliverSide(const Event& e, Collider2D* self, Collider2D* other, const Pair* pair) {
+    if (self->isDestroying() || other->isDestroying()) return;
+    Engine& engine = self->engine();
+    if (!e.trigger) fillCollision(scratch_, self, other, pair, e.kind != Kind::Exit);
+    GameObject* objects[2] = {&self->gameObject(), nullptr};
+    if (RigidBody2D* rb = self->attachedRigidbody())
+        if (&rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+    Ref<Collider2D> otherRef(other);
+    std::vector<Ref<Component>> receivers;
+    for (GameObject* go : objects) {
+        if (!go) continue;
+        receivers.clear();
+        for (const auto& c : go->components()) receivers.emplace_back(c.get());
+        for (const Ref<Component>& r : receivers) {
+            Component* c = r.get();
+            if (!c || c->isDestroying()) continue;
+            Collider2D* o = otherRef.get();
+            if (!o || o->isDestroying()) return;  // destroyed by an earlier handler
+            if (e.trigger) {
+                switch (e.kind) {
+                    case Kind::Enter: engine.guarded(c, "OnTriggerEnter2D", [c, o] { c->OnTriggerEnter2D(o); }); break;
+                    case Kind::Stay: engine.guarded(c, "OnTriggerStay2D", [c, o] { c->OnTriggerStay2D(o); }); break;
+                    case Kind::Exit: engine.guarded(c, "OnTriggerExit2D", [c, o] { c->OnTriggerExit2D(o); }); break;
+                }
+            } else {
+                const Collision2D& col = scratch_;
+                switch (e.kind) {
+                    case Kind::Enter: engine.guarded(c, "OnCollisionEnter2D", [c, &col] { c->OnCollisionEnter2D(col); }); break;
+                    case Kind::Stay: engine.guarded(c, "OnCollisionStay2D", [c, &col] { c->OnCollisionStay2D(col); }); break;
+                    case Kind::Exit: engine.guarded(c, "OnCollisionExit2D", [c, &col] { c->OnCollisionExit2D(col); }); break;
+                }
+            }
+            if (self->isDestroying()) return;
+        }
+    }
+}
+
+}  // namespace eng::physics

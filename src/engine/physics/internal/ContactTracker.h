@@ -1,0 +1,85 @@
+#pragma once
+// Inside the physics wrapper only: Box2D's callbacks. During the step they only record which
+// collider pairs touch; after the step the records become the components' callbacks.
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/object/Ref.h"
+#include "engine/physics/Collision2D.h"
+
+namespace eng {
+class Collider2D;
+}
+
+namespace eng::physics {
+
+class World;
+
+class ContactTracker final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
+public:
+    explicit ContactTracker(World& world) : world_(world) {}
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* c) override;
+    void EndContact(b2Contact* c) override;
+    // Keeps the impulses of contacts that began this step (the first hit may be solved in a
+    // time-of-impact sub-step, whose impulses Box2D does not keep in the manifold).
+    void PostSolve(b2Contact* c, const b2ContactImpulse* impulse) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    // Overlaps of triggers with kinematic and static bodies (pairs Box2D does not make).
+    void setManualOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& pairs);
+    // Turns this step's records into callbacks.
+    void dispatch();
+    bool touching(const Collider2D* a, const Collider2D* b) const;
+    bool touchingLayers(const Collider2D* c, uint32_t mask) const;
+    void clear();
+    static uint64_t key(uint32_t a, uint32_t b) {
+        if (a > b) std::swap(a, b);
+        return (static_cast<uint64_t>(a) << 32) | b;
+    }
+
+private:
+    struct Pair {
+        Ref<Collider2D> a, b;
+        uint32_t idA = 0, idB = 0;
+        int touchingContacts = 0;
+        bool manual = false;
+        bool wasTouching = false;
+        bool wasTrigger = false;
+        bool began = false;
+        std::vector<b2Contact*> contacts;
+    };
+    enum class Kind { Enter, Stay, Exit };
+    struct Event {
+        uint64_t key;
+        Ref<Collider2D> a, b;
+        Kind kind;
+        bool trigger;
+    };
+
+    Pair& pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB);
+    void removePair(size_t i);
+    void deliver(const Event& e);
+    void deliverSide(const Event& e, Collider2D* self, Collider2D* other, const Pair* pair);
+    void fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Pair* pair, bool withPoints);
+
+    World& world_;
+    std::vector<Pair> pairs_;
+    std::unordered_map<uint64_t, size_t> index_;
+    std::vector<uint64_t> manualKeys_;
+    std::vector<Event> events_;
+    struct FreshImpulse {
+        float normal[b2_maxManifoldPoints] = {0.f, 0.f};
+        float tangent[b2_maxManifoldPoints] = {0.f, 0.f};
+    };
+    std::unordered_map<const b2Contact*, FreshImpulse> fresh_;
+    Collision2D scratch_;
+};
+
+}  // namespace eng::physics

@@ -1,0 +1,942 @@
+#include "engine/physics/internal/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/ConstantForce2D.h"
+#include "engine/physics/Effector2D.h"
+#include "engine/physics/Joint2D.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/ContactTracker.h"
+#include "engine/physics/internal/FixtureBuilder.h"
+
+namespace eng::physics {
+
+using detail::BodyNative;
+using detail::ColliderNative;
+using detail::JointNative;
+using detail::kNoIndex;
+using detail::fromB2;
+using detail::toB2;
+using detail::toDeg;
+using detail::toRad;
+
+namespace {
+
+b2BodyType toB2Type(BodyType2D t) {
+    switch (t) {
+        case BodyType2D::Kinematic: return b2_kinematicBody;
+        case BodyType2D::Static: return b2_staticBody;
+        default: return b2_dynamicBody;
+    }
+}
+
+// The rigid frame (position and rotation, no scale) of a transform.
+Affine2 frameOf(const Transform& t) { return Affine2::TRS(t.position(), t.rotation(), {1.f, 1.f}); }
+
+int depthOf(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+bool nearlyEqual(const Affine2& a, const Affine2& b) {
+    const float e = 1e-5f;
+    return std::fabs(a.a - b.a) < e && std::fabs(a.b - b.b) < e && std::fabs(a.c - b.c) < e && std::fabs(a.d - b.d) < e &&
+           std::fabs(a.tx - b.tx) < e && std::fabs(a.ty - b.ty) < e;
+}
+
+template <class T>
+void swapRemove(std::vector<T*>& v, size_t& index, auto&& indexOf) {
+    if (index == kNoIndex || index >= v.size()) return;
+    size_t last = v.size() - 1;
+    if (index != last) {
+        v[index] = v[last];
+        indexOf(v[index]) = index;
+    }
+    v.pop_back();
+    index = kNoIndex;
+}
+
+// The shortest turn from one angle to another, in radians.
+float shortestTurn(float from, float to) {
+    float d = std::remainder(to - from, 2.f * b2_pi);
+    return d;
+}
+
+}  // namespace
+
+World::World(Physics2DModule& module) : module_(module), contacts_(std::make_unique<ContactTracker>(*this)) { createWorld(); }
+
+World::~World() {
+    teardownAll();
+    world_.reset();
+}
+
+Engine& World::engine() const { return module_.engine(); }
+
+const ColliderNative* World::nativeOf(const Collider2D& c) { return c.native_.get(); }
+const BodyNative* World::nativeOf(const RigidBody2D& rb) { return rb.native_.get(); }
+
+void World::createWorld() {
+    world_ = std::make_unique<b2World>(toB2(module_.gravity()));
+    world_->SetContactListener(contacts_.get());
+    world_->SetContactFilter(contacts_.get());
+    world_->SetDestructionListener(contacts_.get());
+    b2BodyDef gd;
+    ground_ = world_->CreateBody(&gd);
+}
+
+void World::teardownAll() {
+    // The Box2D world is about to go with everything in it: keep what the components need to
+    // rebuild (velocities), drop every pointer into it.
+    for (RigidBody2D* rb : bodies_) {
+        BodyNative& n = *rb->native_;
+        if (n.body) {
+            rb->velocity_ = fromB2(n.body->GetLinearVelocity());
+            rb->angularVelocity_ = toDeg(n.body->GetAngularVelocity());
+        }
+        n.body = nullptr;
+        n.freezeJoint = nullptr;
+        n.freezeKind = Constraints2D::None;
+        n.colliders.clear();
+    }
+    for (Collider2D* c : colliders_) {
+        ColliderNative& n = *c->native_;
+        n.fixtures.clear();
+        n.carrier = nullptr;
+        n.body = nullptr;
+    }
+    for (Joint2D* j : joints_) j->native_->joint = nullptr;
+    contacts_->clear();
+}
+
+void World::reset() {
+    teardownAll();
+    world_.reset();
+    createWorld();
+    for (RigidBody2D* rb : bodies_)
+        if (!rb->native_->pending) {
+            rb->native_->pending = true;
+            pendingBodies_.push_back(rb);
+        }
+    for (Collider2D* c : colliders_)
+        if (!c->native_->pending) {
+            c->native_->pending = true;
+            pendingColliders_.push_back(c);
+        }
+    for (Joint2D* j : joints_)
+        if (!j->native_->pending) {
+            j->native_->pending = true;
+            pendingJoints_.push_back(j);
+        }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Registration
+
+void World::addBody(RigidBody2D& rb) {
+    if (!rb.native_) rb.native_ = std::make_unique<BodyNative>();
+    BodyNative& n = *rb.native_;
+    n.owner = &rb;
+    if (n.index != kNoIndex) return;
+    n.index = bodies_.size();
+    bodies_.push_back(&rb);
+    depthDirty_ = true;
+    if (!n.pending) {
+        n.pending = true;
+        pendingBodies_.push_back(&rb);
+    }
+}
+
+void World::removeBody(RigidBody2D& rb) {
+    if (!rb.native_) return;
+    BodyNative& n = *rb.native_;
+    destroyBody(rb);
+    if (n.pending) {
+        std::erase(pendingBodies_, &rb);
+        n.pending = false;
+    }
+    swapRemove(bodies_, n.index, [](RigidBody2D* b) -> size_t& { return b->native_->index; });
+    std::erase(massQueue_, &rb);
+    n.massDirty = false;
+    depthDirty_ = true;
+}
+
+void World::markMassDirty(RigidBody2D& rb) {
+    if (!rb.native_ || rb.native_->massDirty) return;
+    rb.native_->massDirty = true;
+    massQueue_.push_back(&rb);
+}
+
+void World::addCollider(Collider2D& c) {
+    if (!c.native_) c.native_ = std::make_unique<ColliderNative>();
+    ColliderNative& n = *c.native_;
+    n.owner = &c;
+    n.id = c.colliderId();
+    if (n.index != kNoIndex) return;
+    n.index = colliders_.size();
+    colliders_.push_back(&c);
+    colliderChanged(c);
+}
+
+void World::removeCollider(Collider2D& c) {
+    if (!c.native_) return;
+    ColliderNative& n = *c.native_;
+    clearFixtures(n);
+    if (n.pending) {
+        std::erase(pendingColliders_, &c);
+        n.pending = false;
+    }
+    swapRemove(colliders_, n.index, [](Collider2D* x) -> size_t& { return x->native_->index; });
+}
+
+void World::colliderChanged(Collider2D& c) {
+    if (!c.native_ || c.native_->index == kNoIndex || c.native_->pending) return;
+    c.native_->pending = true;
+    pendingColliders_.push_back(&c);
+}
+
+void World::forgetCollider(uint32_t id) {
+    if (ignores_.empty()) return;
+    for (auto it = ignores_.begin(); it != ignores_.end();) {
+        uint32_t a = static_cast<uint32_t>(*it >> 32), b = static_cast<uint32_t>(*it & 0xFFFFFFFFu);
+        it = (a == id || b == id) ? ignores_.erase(it) : std::next(it);
+    }
+}
+
+void World::addJoint(Joint2D& j) {
+    if (!j.native_) j.native_ = std::make_unique<JointNative>();
+    JointNative& n = *j.native_;
+    n.owner = &j;
+    if (n.index != kNoIndex) return;
+    n.index = joints_.size();
+    joints_.push_back(&j);
+    jointChanged(j, true);
+}
+
+void World::removeJoint(Joint2D& j) {
+    if (!j.native_) return;
+    JointNative& n = *j.native_;
+    destroyJointNative(n);
+    if (n.pending) {
+        std::erase(pendingJoints_, &j);
+        n.pending = false;
+    }
+    swapRemove(joints_, n.index, [](Joint2D* x) -> size_t& { return x->native_->index; });
+}
+
+void World::jointChanged(Joint2D& j, bool fresh, bool freshAnchor) {
+    if (!j.native_ || j.native_->index == kNoIndex) return;
+    JointNative& n = *j.native_;
+    if (fresh) n.fresh = n.freshReference = true;
+    if (freshAnchor) n.fresh = true;
+    if (n.pending) return;
+    n.pending = true;
+    pendingJoints_.push_back(&j);
+}
+
+void World::jointLost(JointNative& jn) {
+    jn.joint = nullptr;
+    if (jn.owner && jn.index != kNoIndex) jointChanged(*jn.owner, false);
+}
+
+void World::addEffector(Effector2D& e) {
+    if (e.index_ != kNoIndex) return;
+    e.index_ = effectors_.size();
+    effectors_.push_back(&e);
+}
+
+void World::removeEffector(Effector2D& e) {
+    swapRemove(effectors_, e.index_, [](Effector2D* x) -> size_t& { return x->index_; });
+}
+
+void World::addConstantForce(ConstantForce2D& f) {
+    if (f.index_ != kNoIndex) return;
+    f.index_ = constantForces_.size();
+    constantForces_.push_back(&f);
+}
+
+void World::removeConstantForce(ConstantForce2D& f) {
+    swapRemove(constantForces_, f.index_, [](ConstantForce2D* x) -> size_t& { return x->index_; });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bodies
+
+bool World::layerSimulated(int layer) const { return layer >= 0 && layer < 32 && ((module_.simulationLayers() >> layer) & 1u); }
+
+bool World::layersMeet(int a, int b) const { return module_.layerCollisionMatrix().collides(a, b); }
+
+void World::createBody(RigidBody2D& rb) {
+    BodyNative& n = *rb.native_;
+    if (n.body) return;
+    Transform& t = rb.transform();
+    b2BodyDef d;
+    d.type = toB2Type(rb.type_);
+    d.position = toB2(t.position());
+    d.angle = toRad(t.rotation());
+    d.linearVelocity = toB2(rb.velocity_);
+    d.angularVelocity = toRad(rb.angularVelocity_);
+    d.linearDamping = std::max(0.f, rb.drag_);
+    d.angularDamping = std::max(0.f, rb.angularDrag_);
+    d.gravityScale = rb.gravityScale_;
+    d.bullet = rb.bullet_;
+    d.allowSleep = rb.allowSleep_;
+    d.fixedRotation = rb.freezeRotation();
+    d.enabled = rb.simulated_ && layerSimulated(rb.gameObject().layer());
+    d.userData.pointer = reinterpret_cast<uintptr_t>(&n);
+    n.body = world_->CreateBody(&d);
+    n.poseVersion = t.poseVersion();
+    n.scaleVersion = t.scaleVersion();
+    n.depth = depthOf(t);
+    n.restoreLinear = n.restoreAngular = n.snapPosition = n.snapAngle = false;
+    depthDirty_ = true;
+    if (rb.pendingForce_.sqrMagnitude() > 0.f) n.body->ApplyForceToCenter(toB2(rb.pendingForce_), true);
+    if (rb.pendingImpulse_.sqrMagnitude() > 0.f) n.body->ApplyLinearImpulseToCenter(toB2(rb.pendingImpulse_), true);
+    if (rb.pendingTorque_ != 0.f) n.body->ApplyTorque(rb.pendingTorque_, true);
+    if (rb.pendingAngularImpulse_ != 0.f) n.body->ApplyAngularImpulse(rb.pendingAngularImpulse_, true);
+    rb.pendingForce_ = rb.pendingImpulse_ = Vec2{};
+    rb.pendingTorque_ = rb.pendingAngularImpulse_ = 0.f;
+    applyConstraints(rb);
+    markMassDirty(rb);
+    markSubtreeColliders(rb.gameObject());
+    markJointsOf(rb);
+}
+
+void World::destroyBody(RigidBody2D& rb) {
+    BodyNative& n = *rb.native_;
+    if (!n.body) return;
+    // Colliders leave first (so their contacts end through the listener), then look for
+    // another body above them or become scenery.
+    std::vector<Collider2D*> attached = n.colliders;
+    for (Collider2D* c : attached) {
+        clearFixtures(*c->native_);
+        colliderChanged(*c);
+    }
+    n.colliders.clear();
+    if (n.freezeJoint) {
+        world_->DestroyJoint(n.freezeJoint);
+        n.freezeJoint = nullptr;
+        n.freezeKind = Constraints2D::None;
+    }
+    rb.velocity_ = fromB2(n.body->GetLinearVelocity());
+    rb.angularVelocity_ = toDeg(n.body->GetAngularVelocity());
+    // Joints on it are said goodbye to through the destruction listener.
+    b2Body* b = n.body;
+    n.body = nullptr;
+    world_->DestroyBody(b);
+}
+
+void World::markSubtreeColliders(GameObject& go) {
+    for (Collider2D* c : go.GetComponentsInChildren<Collider2D>(false)) colliderChanged(*c);
+}
+
+void World::markJointsOf(RigidBody2D& rb) {
+    for (Joint2D* j : joints_) {
+        if (j->native_->joint) continue;
+        if (j->connected_.get() == &rb || j->attachedRigidbody() == &rb) jointChanged(*j, false);
+    }
+}
+
+void World::applyMass(RigidBody2D& rb) {
+    if (!rb.native_ || !rb.native_->body) return;
+    BodyNative& n = *rb.native_;
+    n.massDirty = false;
+    b2Body* b = n.body;
+    if (b->GetType() != b2_dynamicBody) return;
+    b->ResetMassData();
+    if (rb.useAutoMass_ && !rb.customCenter_) return;
+    b2MassData md;
+    b->GetMassData(&md);
+    const float m0 = md.mass;
+    const b2Vec2 c0 = md.center;
+    const float ic0 = md.I - m0 * b2Dot(c0, c0);
+    const float m = rb.useAutoMass_ ? (m0 > 0.f ? m0 : 1.f) : rb.mass_;
+    const b2Vec2 c = rb.customCenter_ ? toB2(*rb.customCenter_) : c0;
+    const float ic = (m0 > 0.f && ic0 > 1e-12f) ? ic0 * (m / m0) : m / 6.f;
+    b2MassData out;
+    out.mass = m;
+    out.center = c;
+    out.I = ic + m * b2Dot(c, c);
+    b->SetMassData(&out);
+}
+
+void World::applyConstraints(RigidBody2D& rb) {
+    if (!rb.native_ || !rb.native_->body) return;
+    BodyNative& n = *rb.native_;
+    b2Body* b = n.body;
+    const bool fixed = rb.freezeRotation();
+    if (b->IsFixedRotation() != fixed) {
+        b->SetFixedRotation(fixed);
+        applyMass(rb);  // Box2D resets the mass data here
+    }
+    Constraints2D pos = rb.constraints_ & Constraints2D::FreezePosition;
+    if (pos == n.freezeKind && (pos == Constraints2D::None || n.freezeJoint)) return;
+    if (n.freezeJoint) {
+        world_->DestroyJoint(n.freezeJoint);
+        n.freezeJoint = nullptr;
+    }
+    n.freezeKind = pos;
+    if (pos == Constraints2D::None) return;
+    const b2Vec2 at = b->GetWorldCenter();
+    if (pos == Constraints2D::FreezePosition) {
+        b2RevoluteJointDef d;
+        d.Initialize(ground_, b, at);
+        n.freezeJoint = world_->CreateJoint(&d);
+    } else {
+        // A wheel joint without a spring: free along its axis, held across it, free to turn.
+        b2WheelJointDef d;
+        d.Initialize(ground_, b, at, pos == Constraints2D::FreezePositionX ? b2Vec2(0.f, 1.f) : b2Vec2(1.f, 0.f));
+        d.stiffness = 0.f;
+        d.damping = 0.f;
+        n.freezeJoint = world_->CreateJoint(&d);
+    }
+    b->SetAwake(true);
+}
+
+void World::applyBodyEnabled(RigidBody2D& rb) {
+    if (!rb.native_ || !rb.native_->body) return;
+    bool on = rb.simulated_ && layerSimulated(rb.gameObject().layer());
+    if (rb.native_->body->IsEnabled() != on) rb.native_->body->SetEnabled(on);
+}
+
+void World::bodyTypeChanged(RigidBody2D& rb) {
+    if (!rb.native_ || !rb.native_->body) return;
+    b2Body* b = rb.native_->body;
+    b2BodyType t = toB2Type(rb.type_);
+    if (b->GetType() == t) return;
+    b->SetType(t);
+    rb.native_->restoreLinear = rb.native_->restoreAngular = false;
+    applyMass(rb);
+    b->SetAwake(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Colliders
+
+RigidBody2D* World::findBodyFor(const Collider2D& c) const {
+    for (const Transform* t = &c.transform(); t; t = t->parent()) {
+        for (const auto& comp : t->gameObject().components())
+            if (auto* rb = dynamic_cast<RigidBody2D*>(comp.get()))
+                if (rb->native_ && rb->native_->index != kNoIndex && rb->native_->body) return rb;
+    }
+    return nullptr;
+}
+
+void World::clearFixtures(ColliderNative& n) {
+    if (n.body) {
+        RigidBody2D* rb = n.body;
+        if (rb->native_ && rb->native_->body) {
+            b2Body* b = rb->native_->body;
+            std::vector<b2Fixture*> fs = std::move(n.fixtures);
+            n.fixtures.clear();
+            for (b2Fixture* f : fs) b->DestroyFixture(f);
+            std::erase(rb->native_->colliders, n.owner);
+            markMassDirty(*rb);
+        }
+        n.body = nullptr;
+    }
+    if (n.carrier) {
+        b2Body* b = n.carrier;
+        n.carrier = nullptr;
+        n.fixtures.clear();
+        world_->DestroyBody(b);
+    }
+    n.fixtures.clear();
+}
+
+void World::buildCollider(Collider2D& c) {
+    ColliderNative& n = *c.native_;
+    clearFixtures(n);
+    GameObject& go = c.gameObject();
+    Transform& t = c.transform();
+    n.layer = go.layer();
+    n.poseVersion = t.poseVersion();
+    n.scaleVersion = t.scaleVersion();
+    RigidBody2D* target = findBodyFor(c);
+    Affine2 frame = target ? frameOf(target->transform()) : frameOf(t);
+    n.relative = frame.inverse() * t.worldMatrix();
+    const PhysicsMaterial2D* mat = c.material_ ? c.material_.get() : (target && target->material_ ? target->material_.get() : nullptr);
+    n.material = mat;
+    n.materialVersion = mat ? mat->version() : 0;
+    if (FixtureBuilder::degenerate(n.relative)) {
+        n.degenerate = true;
+        if (!n.warnedDegenerate) {
+            n.warnedDegenerate = true;
+            Log::Warn("collider on '", go.name(), "' has a degenerate scale and is left out of the simulation");
+        }
+        return;
+    }
+    n.degenerate = false;
+    b2Body* host = nullptr;
+    if (target) {
+        host = target->native_->body;
+        n.body = target;
+        target->native_->colliders.push_back(&c);
+        markMassDirty(*target);
+    } else {
+        b2BodyDef d;
+        d.type = b2_staticBody;
+        d.position = toB2(t.position());
+        d.angle = toRad(t.rotation());
+        d.enabled = layerSimulated(n.layer);
+        n.carrier = world_->CreateBody(&d);
+        host = n.carrier;
+    }
+    FixtureSettings s;
+    s.density = std::max(0.f, c.density_);
+    s.friction = mat ? mat->friction() : c.friction_;
+    s.restitution = mat ? mat->bounciness() : c.bounciness_;
+    s.sensor = c.isTrigger_;
+    s.userData = reinterpret_cast<uintptr_t>(&n);
+    std::vector<ColliderShape> shapes = c.shapes();
+    FixtureBuilder::build(*host, shapes, n.relative, s, n.fixtures);
+}
+
+void World::colliderMaterialChanged(Collider2D& c) {
+    if (!c.native_) return;
+    ColliderNative& n = *c.native_;
+    const PhysicsMaterial2D* mat = c.material_ ? c.material_.get() : (n.body && n.body->material_ ? n.body->material_.get() : nullptr);
+    n.material = mat;
+    n.materialVersion = mat ? mat->version() : 0;
+    float friction = mat ? mat->friction() : c.friction_;
+    float restitution = mat ? mat->bounciness() : c.bounciness_;
+    for (b2Fixture* f : n.fixtures) {
+        f->SetFriction(friction);
+        f->SetRestitution(restitution);
+    }
+    // Contacts keep mixed values: refresh the ones this collider is in.
+    b2Body* host = n.carrier ? n.carrier : (n.body && n.body->native_ ? n.body->native_->body : nullptr);
+    if (!host) return;
+    for (b2ContactEdge* e = host->GetContactList(); e; e = e->next) {
+        b2Contact* k = e->contact;
+        if (World::colliderOf(k->GetFixtureA()) == &n || World::colliderOf(k->GetFixtureB()) == &n) {
+            k->ResetFriction();
+            k->ResetRestitution();
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Joints
+
+void World::destroyJointNative(JointNative& jn) {
+    if (!jn.joint) return;
+    b2Joint* j = jn.joint;
+    jn.joint = nullptr;
+    world_->DestroyJoint(j);
+}
+
+void World::buildJoint(Joint2D& j) {
+    JointNative& jn = *j.native_;
+    destroyJointNative(jn);
+    if (j.broken_) return;
+    RigidBody2D* own = j.attachedRigidbody();
+    if (!own || !own->native_ || !own->native_->body) return;  // waits for its body
+    RigidBody2D* conn = j.connected_.get();
+    if (j.connectedSet_ && !conn) return;  // its body is gone: unconnected until given another
+    if (conn && (!conn->native_ || !conn->native_->body || conn->native_->index == kNoIndex)) return;
+    if (conn == own) {
+        Log::Warn("joint on '", j.gameObject().name(), "' is connected to its own body; left out");
+        return;
+    }
+    b2Body* bA = own->native_->body;
+    b2Body* bB = conn ? conn->native_->body : ground_;
+    Transform& ot = j.transform();
+    const Vec2 worldA = ot.TransformPoint(j.anchor_);
+    if (jn.fresh && j.autoConnectedAnchor_) j.connectedAnchor_ = conn ? conn->transform().InverseTransformPoint(worldA) : worldA;
+    const Vec2 worldB = conn ? conn->transform().TransformPoint(j.connectedAnchor_) : j.connectedAnchor_;
+    detail::JointBuild b;
+    b.world = world_.get();
+    b.bodyA = bA;
+    b.bodyB = bB;
+    b.localAnchorA = toB2(frameOf(own->transform()).inverse().apply(worldA));
+    b.localAnchorB = toB2(conn ? frameOf(conn->transform()).inverse().apply(worldB) : worldB);
+    b.worldAnchorA = toB2(worldA);
+    b.worldAnchorB = toB2(worldB);
+    if (jn.freshReference && j.autoReference_) j.referenceAngle_ = toDeg(bB->GetAngle() - bA->GetAngle());
+    b.referenceAngle = toRad(j.referenceAngle_);
+    b.collideConnected = j.enableCollision_;
+    b.fresh = jn.fresh;
+    j.createNative(b);
+    jn.joint = b.result;
+    if (jn.joint) jn.joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(&jn);
+    jn.fresh = jn.freshReference = false;
+    jn.builtConnected = conn;
+    jn.ownScaleVersion = ot.scaleVersion();
+    jn.connectedScaleVersion = conn ? conn->transform().scaleVersion() : 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settling and stepping
+
+void World::settle() {
+    if (settling_ || world_->IsLocked()) return;
+    settling_ = true;
+    for (int round = 0; round < 8 && hasPending(); ++round) {
+        std::vector<RigidBody2D*> bodies = std::move(pendingBodies_);
+        pendingBodies_.clear();
+        for (RigidBody2D* rb : bodies) {
+            rb->native_->pending = false;
+            if (rb->native_->index != kNoIndex) createBody(*rb);
+        }
+        std::vector<Collider2D*> colliders = std::move(pendingColliders_);
+        pendingColliders_.clear();
+        for (Collider2D* c : colliders) {
+            c->native_->pending = false;
+            if (c->native_->index != kNoIndex) buildCollider(*c);
+        }
+        std::vector<RigidBody2D*> masses = std::move(massQueue_);
+        massQueue_.clear();
+        for (RigidBody2D* rb : masses)
+            if (rb->native_->massDirty) applyMass(*rb);
+        std::vector<Joint2D*> joints = std::move(pendingJoints_);
+        pendingJoints_.clear();
+        for (Joint2D* j : joints) {
+            j->native_->pending = false;
+            if (j->native_->index != kNoIndex) buildJoint(*j);
+        }
+    }
+    settling_ = false;
+}
+
+void World::syncTransforms() {
+    for (RigidBody2D* rb : bodies_) {
+        BodyNative& n = *rb->native_;
+        if (!n.body) continue;
+        Transform& t = rb->transform();
+        if (t.scaleVersion() != n.scaleVersion) {
+            n.scaleVersion = t.scaleVersion();
+            int d = depthOf(t);
+            if (d != n.depth) {
+                n.depth = d;
+                depthDirty_ = true;
+            }
+        }
+        if (t.poseVersion() != n.poseVersion) {
+            n.poseVersion = t.poseVersion();
+            float angle = n.body->GetAngle();
+            angle += shortestTurn(angle, toRad(t.rotation()));
+            n.body->SetTransform(toB2(t.position()), angle);
+            n.body->SetAwake(true);
+            if (n.freezeJoint) {
+                world_->DestroyJoint(n.freezeJoint);
+                n.freezeJoint = nullptr;
+                n.freezeKind = Constraints2D::None;
+                applyConstraints(*rb);
+            }
+        }
+    }
+    for (Collider2D* c : colliders_) {
+        ColliderNative& n = *c->native_;
+        if (n.pending) continue;
+        Transform& t = c->transform();
+        if (t.scaleVersion() != n.scaleVersion) {
+            colliderChanged(*c);  // rescaled or moved to another parent: rebuild
+            continue;
+        }
+        if (t.poseVersion() != n.poseVersion) {
+            n.poseVersion = t.poseVersion();
+            if (n.carrier) {
+                n.carrier->SetTransform(toB2(t.position()), toRad(t.rotation()));
+            } else if (n.body && &n.body->gameObject() != &c->gameObject()) {
+                Affine2 rel = frameOf(n.body->transform()).inverse() * t.worldMatrix();
+                if (!nearlyEqual(rel, n.relative)) colliderChanged(*c);
+            }
+        }
+        const PhysicsMaterial2D* mat = c->material_ ? c->material_.get() : (n.body && n.body->material_ ? n.body->material_.get() : nullptr);
+        if (mat != n.material || (mat && mat->version() != n.materialVersion)) colliderMaterialChanged(*c);
+    }
+    for (Joint2D* j : joints_) {
+        JointNative& jn = *j->native_;
+        if (!jn.joint || jn.pending) continue;
+        RigidBody2D* conn = j->connected_.get();
+        if (conn != jn.builtConnected && j->connectedSet_) {
+            jointChanged(*j, false);  // its connected body is gone
+            continue;
+        }
+        uint64_t own = j->transform().scaleVersion();
+        uint64_t other = conn ? conn->transform().scaleVersion() : 0;
+        if (own != jn.ownScaleVersion || other != jn.connectedScaleVersion) jointChanged(*j, false);
+    }
+}
+
+void World::sortBodiesByDepth() {
+    depthDirty_ = false;
+    for (RigidBody2D* rb : bodies_) rb->native_->depth = depthOf(rb->transform());
+    std::stable_sort(bodies_.begin(), bodies_.end(),
+                     [](RigidBody2D* a, RigidBody2D* b) { return a->native_->depth < b->native_->depth; });
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->native_->index = i;
+}
+
+void World::applyMoves(float dt) {
+    const float h = dt > 0.f ? dt : 0.02f;
+    const b2Vec2 g = world_->GetGravity();
+    for (RigidBody2D* rb : bodies_) {
+        BodyNative& n = *rb->native_;
+        b2Body* b = n.body;
+        if (!b) continue;
+        if (n.restoreLinear && !n.moveQueued) {
+            b->SetLinearVelocity(n.savedLinear);
+            n.restoreLinear = false;
+        }
+        if (n.restoreAngular && !n.rotQueued) {
+            b->SetAngularVelocity(n.savedAngular);
+            n.restoreAngular = false;
+        }
+        if (n.moveQueued) {
+            n.moveQueued = false;
+            b2Vec2 v = (1.f / h) * (toB2(n.moveTarget) - b->GetPosition());
+            switch (b->GetType()) {
+                case b2_kinematicBody:
+                    if (!n.restoreLinear) n.savedLinear = b->GetLinearVelocity();
+                    n.restoreLinear = true;
+                    n.snapPosition = true;
+                    b->SetLinearVelocity(v);
+                    break;
+                case b2_dynamicBody:
+                    // Ahead of the solver's gravity and damping, so a free body lands on target.
+                    b->SetLinearVelocity((1.f + h * b->GetLinearDamping()) * v - (h * b->GetGravityScale()) * g);
+                    break;
+                default: b->SetTransform(toB2(n.moveTarget), b->GetAngle()); break;
+            }
+            b->SetAwake(true);
+        }
+        if (n.rotQueued) {
+            n.rotQueued = false;
+            float w = shortestTurn(b->GetAngle(), n.rotTarget) / h;
+            switch (b->GetType()) {
+                case b2_kinematicBody:
+                    if (!n.restoreAngular) n.savedAngular = b->GetAngularVelocity();
+                    n.restoreAngular = true;
+                    n.snapAngle = true;
+                    b->SetAngularVelocity(w);
+                    break;
+                case b2_dynamicBody: b->SetAngularVelocity((1.f + h * b->GetAngularDamping()) * w); break;
+                default: b->SetTransform(b->GetPosition(), b->GetAngle() + shortestTurn(b->GetAngle(), n.rotTarget)); break;
+            }
+            b->SetAwake(true);
+        }
+    }
+}
+
+void World::finishMoves() {
+    for (RigidBody2D* rb : bodies_) {
+        BodyNative& n = *rb->native_;
+        if (!n.body || (!n.snapPosition && !n.snapAngle)) continue;
+        b2Vec2 p = n.snapPosition ? toB2(n.moveTarget) : n.body->GetPosition();
+        float a = n.body->GetAngle();
+        if (n.snapAngle) a += shortestTurn(a, n.rotTarget);
+        n.snapPosition = n.snapAngle = false;
+        n.body->SetTransform(p, a);
+    }
+}
+
+void World::applyEffectors(float dt) {
+    if (!constantForces_.empty()) {
+        for (ConstantForce2D* f : constantForces_) {
+            RigidBody2D* rb = f->gameObject().GetComponent<RigidBody2D>();
+            if (!rb || !rb->native_ || !rb->native_->body) continue;
+            if (f->force_.sqrMagnitude() > 0.f) rb->AddForce(f->force_);
+            if (f->relativeForce_.sqrMagnitude() > 0.f) rb->AddRelativeForce(f->relativeForce_);
+            if (f->torque_ != 0.f) rb->AddTorque(f->torque_);
+        }
+    }
+    if (effectors_.empty()) return;
+    std::vector<RigidBody2D*> seen;
+    std::vector<Effector2D*> list = effectors_;
+    for (Effector2D* e : list) {
+        if (!e->isActiveAndEnabled()) continue;
+        const uint32_t mask = e->useColliderMask_ ? e->colliderMask_ : module_.layerCollisionMatrix().row(e->gameObject().layer());
+        seen.clear();
+        for (Collider2D* src : e->gameObject().GetComponents<Collider2D>()) {
+            if (!src->hasSimulation()) continue;
+            RigidBody2D* own = src->attachedRigidbody();
+            for (Collider2D* target : overlapCollider(*src, ContactFilter2D{mask, false})) {
+                RigidBody2D* rb = target->attachedRigidbody();
+                if (!rb || rb == own || !rb->isDynamic() || !rb->native_ || !rb->native_->body || !rb->native_->body->IsEnabled())
+                    continue;
+                if (std::find(seen.begin(), seen.end(), rb) != seen.end()) continue;
+                seen.push_back(rb);
+                e->applyTo(*rb, *target, *src, dt);
+                e->applyDrag(*rb);
+            }
+        }
+    }
+}
+
+void World::writeTransforms() {
+    for (RigidBody2D* rb : bodies_) {
+        BodyNative& n = *rb->native_;
+        b2Body* b = n.body;
+        if (!b) continue;
+        Transform& t = rb->transform();
+        bool moving = b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody;
+        // A resting body is written again only when a moving parent took it along.
+        if (moving || t.poseVersion() != n.poseVersion) t.setWorldPoseFromSimulation(fromB2(b->GetPosition()), toDeg(b->GetAngle()));
+    }
+    for (RigidBody2D* rb : bodies_) rb->native_->poseVersion = rb->transform().poseVersion();
+    // Scenery and child colliders moved along with their parents are not game writes.
+    for (Collider2D* c : colliders_) {
+        ColliderNative& n = *c->native_;
+        if (n.body && !n.pending) n.poseVersion = c->transform().poseVersion();
+    }
+}
+
+void World::updateManualOverlaps() {
+    // Box2D makes no contacts between two bodies that are not dynamic; triggers still report
+    // those overlaps, found here once per step.
+    std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+    bool sceneryTriggers = false;
+    for (Collider2D* c : colliders_) {
+        const ColliderNative& n = *c->native_;
+        if (!c->isTrigger_ || n.fixtures.empty()) continue;
+        if (n.carrier || (n.body && n.body->native_->body && n.body->native_->body->GetType() != b2_dynamicBody)) {
+            sceneryTriggers = true;
+            break;
+        }
+    }
+    struct Query : b2QueryCallback {
+        b2Fixture* self = nullptr;
+        int32 child = 0;
+        ContactTracker* tracker = nullptr;
+        std::vector<std::pair<Collider2D*, Collider2D*>>* out = nullptr;
+        bool ReportFixture(b2Fixture* g) override {
+            if (g->GetBody() == self->GetBody() || g->GetBody()->GetType() == b2_dynamicBody) return true;
+            if (!self->IsSensor() && !g->IsSensor()) return true;
+            if (!tracker->ShouldCollide(self, g)) return true;
+            for (int32 k = 0; k < g->GetShape()->GetChildCount(); ++k)
+                if (b2TestOverlap(self->GetShape(), child, g->GetShape(), k, self->GetBody()->GetTransform(), g->GetBody()->GetTransform())) {
+                    auto* a = World::colliderOf(self);
+                    auto* b = World::colliderOf(g);
+                    if (a && b && a != b) out->emplace_back(a->owner, b->owner);
+                    break;
+                }
+            return true;
+        }
+    } q;
+    q.tracker = contacts_.get();
+    q.out = &pairs;
+    for (RigidBody2D* rb : bodies_) {
+        b2Body* b = rb->native_->body;
+        if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            if (!f->IsSensor() && !sceneryTriggers) continue;
+            q.self = f;
+            for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
+                q.child = k;
+                world_->QueryAABB(&q, f->GetAABB(k));
+            }
+        }
+    }
+    contacts_->setManualOverlaps(pairs);
+}
+
+void World::checkJointBreaks(float dt) {
+    if (joints_.empty()) return;
+    const float invDt = dt > 0.f ? 1.f / dt : 0.f;
+    std::vector<Ref<Joint2D>> broke;
+    for (Joint2D* j : joints_) {
+        JointNative& jn = *j->native_;
+        jn.invDt = invDt;
+        if (!jn.joint) continue;
+        const float bf = j->breakForce_, bt = j->breakTorque_;
+        if (std::isinf(bf) && std::isinf(bt)) continue;
+        float force = jn.joint->GetReactionForce(invDt).Length();
+        float torque = std::fabs(jn.joint->GetReactionTorque(invDt));
+        if (bf <= 0.f || bt <= 0.f || force > bf || torque > bt) broke.emplace_back(j);
+    }
+    Engine& eng = engine();
+    for (const Ref<Joint2D>& r : broke) {
+        Joint2D* j = r.get();
+        if (!j || j->isDestroying() || !j->native_->joint) continue;
+        destroyJointNative(*j->native_);
+        j->broken_ = true;
+        GameObject& go = j->gameObject();
+        std::vector<Ref<Component>> comps;
+        for (const auto& c : go.components()) comps.emplace_back(c.get());
+        for (const Ref<Component>& rc : comps) {
+            Component* c = rc.get();
+            if (!c || c->isDestroying()) continue;
+            eng.guarded(c, "OnJointBreak2D", [c, j] { c->OnJointBreak2D(j); });
+            if (!r.get()) break;
+        }
+        j = r.get();
+        if (!j || j->isDestroying()) continue;
+        switch (j->breakAction_) {
+            case JointBreakAction2D::Disable: j->setEnabled(false); break;
+            case JointBreakAction2D::Destroy: eng.destroy(j); break;
+            case JointBreakAction2D::Keep: break;
+        }
+    }
+}
+
+void World::step(float dt) {
+    lastDt_ = dt;
+    settle();
+    syncTransforms();
+    settle();
+    if (depthDirty_) sortBodiesByDepth();
+    applyMoves(dt);
+    applyEffectors(dt);
+    for (RigidBody2D* rb : bodies_)
+        if (b2Body* b = rb->native_->body) rb->native_->preVelocity = b->GetLinearVelocity();
+    world_->Step(dt, std::max(1, module_.velocityIterations()), std::max(1, module_.positionIterations()));
+    finishMoves();
+    writeTransforms();
+    updateManualOverlaps();
+    contacts_->dispatch();
+    checkJointBreaks(dt);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Settings
+
+void World::setGravity(Vec2 g) { world_->SetGravity(toB2(g)); }
+
+void World::onLayerChanged(GameObject& go) {
+    for (Collider2D* c : go.GetComponents<Collider2D>()) {
+        if (!c->native_ || c->native_->index == kNoIndex) continue;
+        ColliderNative& n = *c->native_;
+        n.layer = go.layer();
+        for (b2Fixture* f : n.fixtures) f->Refilter();
+        if (n.carrier) n.carrier->SetEnabled(layerSimulated(n.layer));
+    }
+    if (RigidBody2D* rb = go.GetComponent<RigidBody2D>()) applyBodyEnabled(*rb);
+}
+
+void World::refilterAll() {
+    for (Collider2D* c : colliders_)
+        for (b2Fixture* f : c->native_->fixtures) f->Refilter();
+}
+
+void World::applySimulationLayers() {
+    for (RigidBody2D* rb : bodies_) applyBodyEnabled(*rb);
+    for (Collider2D* c : colliders_)
+        if (c->native_->carrier) c->native_->carrier->SetEnabled(layerSimulated(c->native_->layer));
+}
+
+void World::setIgnore(const Collider2D* a, const Collider2D* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    uint64_t k = ContactTracker::key(a->colliderId(), b->colliderId());
+    if (ignore) {
+        if (!ignores_.insert(k).second) return;
+    } else if (ignores_.erase(k) == 0) {
+        return;
+    }
+    for (const Collider2D* c : {a, b})
+        if (c->native_)
+            for (b2Fixture* f : c->native_->fixtures) f->Refilter();
+}
+
+bool World::isIgnored(uint32_t a, uint32_t b) const { return ignores_.count(ContactTracker::key(a, b)) != 0; }
+
+}  // namespace eng::physics

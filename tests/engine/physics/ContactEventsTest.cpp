@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+namespace {
+
+struct ContactLog : Component {
+    std::vector<std::string> events;
+    std::vector<std::string>* sink = nullptr;  // outlives the component
+    std::vector<Collision2D> enters;
+    Vec2 lastSpeed{};
+    int count(const std::string& e) const {
+        int n = 0;
+        for (const auto& s : events) n += s == e;
+        return n;
+    }
+    void FixedUpdate() override {
+        if (auto* rb = GetComponent<RigidBody2D>()) lastSpeed = rb->velocity();
+    }
+    void add(const std::string& e) {
+        events.push_back(e);
+        if (sink) sink->push_back(e);
+    }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        add("enter");
+        enters.push_back(c);
+    }
+    void OnCollisionStay2D(const Collision2D&) override { add("stay"); }
+    void OnCollisionExit2D(const Collision2D&) override { add("exit"); }
+    void OnTriggerEnter2D(Collider2D*) override { add("tenter"); }
+    void OnTriggerStay2D(Collider2D*) override { add("tstay"); }
+    void OnTriggerExit2D(Collider2D*) override { add("texit"); }
+};
+
+// Destroys whatever it first collides with.
+struct Destroyer : Component {
+    int enters = 0;
+    std::vector<std::string>* watched = nullptr;
+    size_t watchedAtKill = 0;
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        if (enters++ > 0) return;
+        if (watched) watchedAtKill = watched->size();
+        engine().destroy(c.gameObject);
+        // The body is gone from the simulation at the next flush; touching it now is still safe.
+        if (c.rigidbody) c.rigidbody->AddForce({0.f, 10.f});
+    }
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, DroppedBoxEntersOnceWithImpactSpeedAndNormalTowardTheReceiver) {
+    GameObject* g = ground(0.f);
+    auto* groundLog = g->AddComponent<ContactLog>();
+    RigidBody2D* rb = box({0.f, 3.f});
+    auto* log = rb->gameObject().AddComponent<ContactLog>();
+    steps(100);
+    ASSERT_EQ(log->count("enter"), 1);
+    EXPECT_EQ(log->count("exit"), 0);
+    EXPECT_EQ(groundLog->count("enter"), 1);
+    const Collision2D& hit = log->enters.front();
+    EXPECT_EQ(hit.gameObject, g);
+    EXPECT_EQ(hit.rigidbody, nullptr);  // static scenery
+    EXPECT_EQ(hit.ownRigidbody, rb);
+    ASSERT_GE(hit.contactCount(), 1);
+    // The box is the receiver: the normal points up, away from the ground.
+    EXPECT_NEAR(hit.GetContact(0).normal.y, 1.f, 1e-3f);
+    EXPECT_NEAR(groundLog->enters.front().GetContact(0).normal.y, -1.f, 1e-3f);
+    EXPECT_GT(hit.GetContact(0).normalImpulse, 0.f);
+    // Impact speed: about the falling speed, sqrt(2 g h) for a 2.5 unit fall.
+    const float v = std::sqrt(2.f * 9.81f * 2.5f);
+    EXPECT_NEAR(hit.relativeVelocity.magnitude(), v, 0.1f * v);
+    EXPECT_GT(hit.relativeVelocity.y, 0.f);  // the ground rises toward the falling box
+    // It rests on the ground; its transform follows the body.
+    EXPECT_NEAR(rb->transform().position().y, 0.5f, 0.02f);
+}
+
+TEST_F(PhysicsTest, StayWhileTouchingThenExitWhenLifted) {
+    ground(0.f);
+    RigidBody2D* rb = box({0.f, 0.5f});
+    rb->setAllowSleep(false);
+    auto* log = rb->gameObject().AddComponent<ContactLog>();
+    steps(10);
+    EXPECT_EQ(log->count("enter"), 1);
+    EXPECT_GE(log->count("stay"), 5);
+    rb->transform().setPosition({0.f, 5.f});
+    steps(2);
+    EXPECT_EQ(log->count("exit"), 1);
+}
+
+TEST_F(PhysicsTest, EventsReachTheBodyObjectAndDisabledComponentsOfAChildCollider) {
+    ground(0.f);
+    GameObject* root = GameObject::Create("root");
+    root->transform().setPosition({0.f, 2.f});
+    auto* rb = root->AddComponent<RigidBody2D>();
+    GameObject* child = GameObject::Create("foot", &root->transform());
+    child->transform().setLocalPosition({0.f, -0.5f});
+    child->AddComponent<BoxCollider2D>()->setSize({1.f, 0.2f});
+    auto* onRoot = root->AddComponent<ContactLog>();
+    auto* onChild = child->AddComponent<ContactLog>();
+    onChild->setEnabled(false);
+    steps(80);
+    EXPECT_EQ(onRoot->count("enter"), 1);
+    EXPECT_EQ(onChild->count("enter"), 1);
+    // The child box hangs 0.5 below the body's origin: the body rests 0.6 above the ground.
+    EXPECT_NEAR(rb->position().y, 0.6f, 0.03f);
+}
+
+TEST_F(PhysicsTest, TriggersReportDynamicKinematicAndStaticOverlaps) {
+    // A static trigger zone and a kinematic body moving through it.
+    GameObject* zone = GameObject::Create("zone");
+    auto* zc = zone->AddComponent<BoxCollider2D>();
+    zc->setSize({2.f, 2.f});
+    zc->setIsTrigger(true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    physics->setGravity({0.f, 0.f});
+    RigidBody2D* k = box({-3.f, 0.f});
+    k->setBodyType(BodyType2D::Kinematic);
+    auto* kLog = k->gameObject().AddComponent<ContactLog>();
+    k->setVelocity({5.f, 0.f});
+    steps(60);  // crosses the zone
+    EXPECT_EQ(zoneLog->count("tenter"), 1);
+    EXPECT_GE(zoneLog->count("tstay"), 3);
+    EXPECT_EQ(zoneLog->count("texit"), 1);
+    EXPECT_EQ(kLog->count("tenter"), 1);
+    EXPECT_EQ(kLog->count("enter"), 0);  // a trigger gives no collision
+
+    // A dynamic body falling into the same zone.
+    physics->setGravity({0.f, -9.81f});
+    RigidBody2D* d = box({0.f, 3.f}, {0.5f, 0.5f});
+    auto* dLog = d->gameObject().AddComponent<ContactLog>();
+    steps(70);
+    EXPECT_EQ(dLog->count("tenter"), 1);
+    EXPECT_EQ(dLog->count("texit"), 1);
+}
+
+TEST_F(PhysicsTest, LayerChangeWhileTouchingTakesEffectAtTheNextStep) {
+    physics->IgnoreLayerCollision(3, 0, true);
+    ground(0.f);
+    RigidBody2D* rb = box({0.f, 0.5f});
+    auto* log = rb->gameObject().AddComponent<ContactLog>();
+    steps(20);
+    ASSERT_EQ(log->count("enter"), 1);
+    const float restY = rb->position().y;
+    rb->gameObject().setLayer(3);
+    steps(1);
+    EXPECT_EQ(log->count("exit"), 1);
+    steps(20);
+    EXPECT_LT(rb->position().y, restY - 0.5f);  // falls through
+    rb->gameObject().setLayer(0);
+    rb->SetTransform({0.f, 0.5f}, 0.f);
+    rb->setVelocity({});
+    steps(20);
+    EXPECT_EQ(log->count("enter"), 2);
+    EXPECT_NEAR(rb->position().y, restY, 0.02f);
+}
+
+TEST_F(PhysicsTest, IgnoreCollisionBetweenTwoCollidersAndBack) {
+    GameObject* g = ground(0.f);
+    RigidBody2D* rb = box({0.f, 2.f});
+    auto* c = rb->GetComponent<BoxCollider2D>();
+    Physics2D::IgnoreCollision(c, g->GetComponent<BoxCollider2D>());
+    EXPECT_TRUE(Physics2D::GetIgnoreCollision(c, g->GetComponent<BoxCollider2D>()));
+    steps(60);
+    EXPECT_LT(rb->position().y, -1.f);
+    Physics2D::IgnoreCollision(c, g->GetComponent<BoxCollider2D>(), false);
+    rb->SetTransform({0.f, 2.f}, 0.f);
+    rb->setVelocity({});
+    steps(60);
+    EXPECT_NEAR(rb->position().y, 0.5f, 0.03f);
+}
+
+TEST_F(PhysicsTest, HandlerDestroyingTheOtherBodyIsSafeAndLaterEventsAreSkipped) {
+    ground(0.f);
+    RigidBody2D* target = box({0.f, 0.5f}, {1.f, 1.f}, 0, "target");
+    target->setAllowSleep(false);
+    std::vector<std::string> targetEvents;
+    target->gameObject().AddComponent<ContactLog>()->sink = &targetEvents;
+    steps(5);  // resting on the ground: a stay every step
+    RigidBody2D* bullet = box({0.f, 1.6f}, {0.3f, 0.3f}, 0, "bullet");
+    bullet->setVelocity({0.f, -10.f});
+    auto* killer = bullet->gameObject().AddComponent<Destroyer>();
+    killer->watched = &targetEvents;
+    steps(10);
+    ASSERT_GE(killer->enters, 1);
+    EXPECT_EQ(engine->findObject("target"), nullptr);
+    // Once destroyed, the target got nothing more (neither its ground stay nor exits).
+    EXPECT_LE(targetEvents.size(), killer->watchedAtKill + 1);
+    for (size_t i = killer->watchedAtKill; i < targetEvents.size(); ++i) EXPECT_NE(targetEvents[i], "exit");
+    // The bullet goes on falling onto the ground.
+    steps(60);
+    EXPECT_NEAR(bullet->position().y, 0.15f, 0.03f);
+}
+
+TEST_F(PhysicsTest, DisablingAColliderEndsItsContactsWithAnExit) {
+    ground(0.f);
+    RigidBody2D* rb = box({0.f, 0.5f});
+    rb->setAllowSleep(false);
+    auto* log = rb->gameObject().AddComponent<ContactLog>();
+    steps(10);
+    rb->GetComponent<BoxCollider2D>()->setEnabled(false);
+    steps(1);
+    EXPECT_EQ(log->count("exit"), 1);
+    EXPECT_LT(rb->velocity().y, -0.1f);  // falls at once (its mass holds without fixtures)
+    steps(40);
+    EXPECT_LT(rb->position().y, -0.5f);
+}
