@@ -6,6 +6,8 @@ namespace eng {
 // Keeps the anchors at `distance` (a rope when maxDistanceOnly: never farther, may be nearer).
 class DistanceJoint2D final : public Joint2D {
 public:
+    // The connected anchor is given, not taken from the pose (that would make the length 0).
+    DistanceJoint2D() { setAutoConfigureConnectedAnchor(false); }
     float distance() const { return distance_; }
     // Switches autoConfigureDistance off.
     void setDistance(float d);

@@ -7,6 +7,8 @@ namespace eng {
 // joint is made while autoConfigureDistance is on). frequency 0 makes it a rigid rod.
 class SpringJoint2D final : public Joint2D {
 public:
+    // The connected anchor is given, not taken from the pose (that would make the length 0).
+    SpringJoint2D() { setAutoConfigureConnectedAnchor(false); }
     float distance() const { return distance_; }
     // Switches autoConfigureDistance off.
     void setDistance(float d);

@@ -140,7 +140,8 @@ bool asleep(const ColliderNative* n) {
 
 void ContactTracker::dispatch() {
     events_.clear();
-    for (size_t i = 0; i < pairs_.size();) {
+    // Ended pairs are removed after delivery, so event indices stay valid.
+    for (size_t i = 0; i < pairs_.size(); ++i) {
         Pair& p = pairs_[i];
         Collider2D* a = p.a.get();
         Collider2D* b = p.b.get();
@@ -149,16 +150,10 @@ void ContactTracker::dispatch() {
             // Events for something destroyed are skipped; the record goes once it ends.
             p.wasTouching = now;
             p.began = false;
-            if (!now) {
-                removePair(i);
-                continue;
-            }
-            ++i;
             continue;
         }
         const bool trig = a->isTrigger() || b->isTrigger();
-        const uint64_t k = key(p.idA, p.idB);
-        auto push = [&](Kind kind, bool t) { events_.push_back(Event{k, p.a, p.b, kind, t}); };
+        auto push = [&](Kind kind, bool t) { events_.push_back(Event{i, kind, t}); };
         if (now && !p.wasTouching) {
             push(Kind::Enter, trig);
         } else if (now && p.wasTouching) {
@@ -177,85 +172,93 @@ void ContactTracker::dispatch() {
         p.wasTouching = now;
         p.wasTrigger = trig;
         p.began = false;
-        if (!now) {
+    }
+    delivering_ = true;
+    for (size_t k = 0; k < events_.size(); ++k) deliver(events_[k]);
+    delivering_ = false;
+    events_.clear();
+    fresh_.clear();
+    for (size_t i = 0; i < pairs_.size();) {
+        const Pair& p = pairs_[i];
+        // A pair that ended during delivery keeps its record: its exit comes next time.
+        if (p.touchingContacts <= 0 && !p.manual && !p.wasTouching) {
             removePair(i);
             continue;
         }
         ++i;
     }
-    std::vector<Event> events = std::move(events_);
-    events_.clear();
-    for (const Event& e : events) deliver(e);
-    fresh_.clear();
 }
 
 void ContactTracker::deliver(const Event& e) {
-    Collider2D* a = e.a.get();
-    Collider2D* b = e.b.get();
+    Collider2D* a = pairs_[e.pair].a.get();
+    Collider2D* b = pairs_[e.pair].b.get();
     if (!a || !b) return;
-    auto find = [this](uint64_t k) -> const Pair* {
-        auto it = index_.find(k);
-        return it == index_.end() ? nullptr : &pairs_[it->second];
-    };
-    deliverSide(e, a, b, find(e.key));
-    a = e.a.get();
-    b = e.b.get();
+    deliverSide(e, a, b);
+    a = pairs_[e.pair].a.get();
+    b = pairs_[e.pair].b.get();
     if (!a || !b) return;
-    deliverSide(e, b, a, find(e.key));
+    deliverSide(e, b, a);
 }
 
-void ContactTracker::fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Pair* pair, bool withPoints) {
-    out.collider = other;
-    out.rigidbody = other->attachedRigidbody();
-    out.gameObject = &other->gameObject();
-    out.ownCollider = self;
-    out.ownRigidbody = self->attachedRigidbody();
-    out.contacts.clear();
-    Vec2 vo = out.rigidbody && out.rigidbody->native_ ? fromB2(out.rigidbody->native_->preVelocity) : Vec2{};
-    Vec2 vs = out.ownRigidbody && out.ownRigidbody->native_ ? fromB2(out.ownRigidbody->native_->preVelocity) : Vec2{};
-    out.relativeVelocity = vo - vs;
-    if (!withPoints || !pair) return;
-    for (b2Contact* c : pair->contacts) {
+void ContactTracker::fillPoints(const Collision2D& col, std::vector<ContactPoint2D>& out) {
+    const auto* ctx = static_cast<const FillContext*>(col.source());
+    if (!ctx || !ctx->tracker || ctx->pair >= ctx->tracker->pairs_.size()) return;
+    const ContactTracker& t = *ctx->tracker;
+    for (b2Contact* c : t.pairs_[ctx->pair].contacts) {
         const b2Manifold* m = c->GetManifold();
         if (m->pointCount <= 0) continue;
         b2WorldManifold wm;
         c->GetWorldManifold(&wm);
         const ColliderNative* fa = World::colliderOf(c->GetFixtureA());
         // Box2D's normal points from fixture A to B; ours points toward the receiver.
-        b2Vec2 n = (fa && fa->owner == self) ? -wm.normal : wm.normal;
-        auto fresh = fresh_.find(c);
+        b2Vec2 n = (fa && fa->owner == ctx->self) ? -wm.normal : wm.normal;
+        auto fresh = t.fresh_.find(c);
         for (int32 i = 0; i < m->pointCount; ++i) {
             ContactPoint2D cp;
             cp.point = fromB2(wm.points[i]);
             cp.normal = fromB2(n);
             cp.normalImpulse = m->points[i].normalImpulse;
             cp.tangentImpulse = m->points[i].tangentImpulse;
-            if (fresh != fresh_.end() && i < b2_maxManifoldPoints) {
+            if (fresh != t.fresh_.end() && i < b2_maxManifoldPoints) {
                 cp.normalImpulse = std::max(cp.normalImpulse, fresh->second.normal[i]);
                 if (std::fabs(fresh->second.tangent[i]) > std::fabs(cp.tangentImpulse)) cp.tangentImpulse = fresh->second.tangent[i];
             }
             cp.separation = wm.separations[i];
-            out.contacts.push_back(cp);
+            out.push_back(cp);
         }
     }
 }
 
-void ContactTracker::deliverSide(const Event& e, Collider2D* self, Collider2D* other, const Pair* pair) {
+void ContactTracker::fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Event& e) {
+    out.collider = other;
+    out.rigidbody = other->attachedRigidbody();
+    out.gameObject = &other->gameObject();
+    out.ownCollider = self;
+    out.ownRigidbody = self->attachedRigidbody();
+    Vec2 vo = out.rigidbody && out.rigidbody->native_ ? fromB2(out.rigidbody->native_->preVelocity) : Vec2{};
+    Vec2 vs = out.ownRigidbody && out.ownRigidbody->native_ ? fromB2(out.ownRigidbody->native_->preVelocity) : Vec2{};
+    out.relativeVelocity = vo - vs;
+    fill_ = FillContext{this, e.pair, self};
+    if (e.kind == Kind::Exit) out.setSource(nullptr, nullptr);
+    else out.setSource(&fill_, &ContactTracker::fillPoints);
+}
+
+void ContactTracker::deliverSide(const Event& e, Collider2D* self, Collider2D* other) {
     if (self->isDestroying() || other->isDestroying()) return;
     Engine& engine = self->engine();
-    if (!e.trigger) fillCollision(scratch_, self, other, pair, e.kind != Kind::Exit);
+    if (!e.trigger) fillCollision(scratch_, self, other, e);
     GameObject* objects[2] = {&self->gameObject(), nullptr};
     if (RigidBody2D* rb = self->attachedRigidbody())
         if (&rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
-    Ref<Collider2D> otherRef(other);
-    std::vector<Ref<Component>> receivers;
+    const Ref<Collider2D>& otherRef = pairs_[e.pair].a.get() == other ? pairs_[e.pair].a : pairs_[e.pair].b;
     for (GameObject* go : objects) {
         if (!go) continue;
-        receivers.clear();
-        for (const auto& c : go->components()) receivers.emplace_back(c.get());
-        for (const Ref<Component>& r : receivers) {
-            Component* c = r.get();
-            if (!c || c->isDestroying()) continue;
+        // Components added by a handler join at the next dispatch; removed ones stay in the
+        // list until the destroy flush, marked as destroying.
+        const size_t n = go->components().size();
+        for (size_t i = 0; i < n && i < go->components().size(); ++i) {
+            Component* c = go->components()[i].get();
+            if (c->isDestroying()) continue;
             Collider2D* o = otherRef.get();
             if (!o || o->isDestroying()) return;  // destroyed by an earlier handler
             if (e.trigger) {

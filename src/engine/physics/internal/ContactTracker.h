@@ -57,17 +57,22 @@ private:
     };
     enum class Kind { Enter, Stay, Exit };
     struct Event {
-        uint64_t key;
-        Ref<Collider2D> a, b;
+        size_t pair;  // index in pairs_ (stable while events are delivered)
         Kind kind;
         bool trigger;
     };
+    struct FillContext {
+        const ContactTracker* tracker = nullptr;
+        size_t pair = 0;
+        const Collider2D* self = nullptr;
+    };
+    static void fillPoints(const Collision2D& c, std::vector<ContactPoint2D>& out);
 
     Pair& pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB);
     void removePair(size_t i);
     void deliver(const Event& e);
-    void deliverSide(const Event& e, Collider2D* self, Collider2D* other, const Pair* pair);
-    void fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Pair* pair, bool withPoints);
+    void deliverSide(const Event& e, Collider2D* self, Collider2D* other);
+    void fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Event& e);
 
     World& world_;
     std::vector<Pair> pairs_;
@@ -80,6 +85,8 @@ private:
     };
     std::unordered_map<const b2Contact*, FreshImpulse> fresh_;
     Collision2D scratch_;
+    FillContext fill_;
+    bool delivering_ = false;
 };
 
 }  // namespace eng::physics

@@ -1,0 +1,211 @@
+// The physics step of a match-sized scene: 4 ragdolls of 12 hinged pieces and 600 resting
+// boxes, through our layer and through raw Box2D with the same bodies, and the overhead ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/PhysicsLayers.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/physics/RigidBody2D.h"
+
+namespace {
+
+constexpr float kDt = 0.02f;
+constexpr int kRagdolls = 4;
+constexpr int kBoxes = 600;
+constexpr int kWarmUpSteps = 200;
+constexpr int kMotorFlipSteps = 25;
+
+struct Piece {
+    float x, y, w, h;
+    int parent;
+};
+// A standing figure: pelvis, belly, chest, head, two two-piece arms, two two-piece legs.
+constexpr Piece kPieces[12] = {
+    {0.f, 0.f, 0.6f, 0.4f, -1},      {0.f, 0.45f, 0.6f, 0.5f, 0},     {0.f, 1.f, 0.7f, 0.6f, 1},
+    {0.f, 1.6f, 0.4f, 0.4f, 2},      {-0.6f, 1.1f, 0.5f, 0.2f, 2},    {-1.1f, 1.1f, 0.5f, 0.2f, 4},
+    {0.6f, 1.1f, 0.5f, 0.2f, 2},     {1.1f, 1.1f, 0.5f, 0.2f, 6},     {-0.2f, -0.5f, 0.2f, 0.6f, 0},
+    {-0.2f, -1.1f, 0.2f, 0.6f, 8},   {0.2f, -0.5f, 0.2f, 0.6f, 0},    {0.2f, -1.1f, 0.2f, 0.6f, 10},
+};
+constexpr float kRagdollX[kRagdolls] = {-12.f, -4.f, 4.f, 12.f};
+constexpr float kRagdollY = 9.f;
+
+b2Vec2 boxPosition(int i) { return {-37.5f + 0.5f * static_cast<float>(i % 60) * 1.25f, 0.25f + 0.5f * static_cast<float>(i / 60)}; }
+
+// ---- Through our layer ------------------------------------------------------------------------
+
+struct OurScene {
+    std::unique_ptr<eng::Engine> engine;
+    eng::Physics2DModule* physics = nullptr;
+    std::vector<eng::HingeJoint2D*> hinges;
+    int step = 0;
+
+    OurScene() {
+        engine = std::make_unique<eng::Engine>();
+        engine->logger().setEnabled(false);
+        physics = &eng::physics::install(*engine);
+        core::PhysicsLayers::apply(*physics);
+        physics->setVelocityIterations(4);
+        physics->setPositionIterations(2);
+        eng::GameObject* ground = eng::GameObject::Create("ground");
+        ground->transform().setPosition({0.f, -0.5f});
+        ground->AddComponent<eng::BoxCollider2D>()->setSize({200.f, 1.f});
+        for (int i = 0; i < kBoxes; ++i) {
+            eng::GameObject* go = eng::GameObject::Create("box");
+            b2Vec2 p = boxPosition(i);
+            go->transform().setPosition({p.x, p.y});
+            go->AddComponent<eng::BoxCollider2D>()->setSize({0.5f, 0.5f});
+            go->AddComponent<eng::RigidBody2D>()->setUseAutoMass(true);
+        }
+        for (int r = 0; r < kRagdolls; ++r) {
+            eng::GameObject* root = eng::GameObject::Create("fighter");
+            root->transform().setPosition({kRagdollX[r], kRagdollY});
+            std::vector<eng::RigidBody2D*> bodies;
+            for (const Piece& p : kPieces) {
+                eng::GameObject* go = eng::GameObject::Create("piece", &root->transform());
+                go->setLayer(core::PhysicsLayers::TeamFighter[r]);
+                go->transform().setLocalPosition({p.x, p.y});
+                go->AddComponent<eng::BoxCollider2D>()->setSize({p.w, p.h});
+                auto* rb = go->AddComponent<eng::RigidBody2D>();
+                rb->setUseAutoMass(true);
+                bodies.push_back(rb);
+                if (p.parent < 0) continue;
+                const Piece& q = kPieces[p.parent];
+                auto* h = go->AddComponent<eng::HingeJoint2D>();
+                h->setConnectedBody(bodies[static_cast<size_t>(p.parent)]);
+                h->setAnchor({(q.x - p.x) * 0.5f, (q.y - p.y) * 0.5f});
+                h->setUseLimits(true);
+                h->setLimits(-30.f, 30.f);
+                h->setUseMotor(true);
+                h->setMotor({60.f, 50.f});
+                hinges.push_back(h);
+            }
+        }
+        for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
+    }
+    void stepOnce() {
+        if (++step % kMotorFlipSteps == 0)
+            for (auto* h : hinges) h->setMotorSpeed(-h->motor().motorSpeed);
+        physics->Simulate(kDt);
+    }
+};
+
+// ---- Raw Box2D ----------------------------------------------------------------------------------
+
+struct RawScene {
+    std::unique_ptr<b2World> world;
+    std::vector<b2RevoluteJoint*> hinges;
+    int step = 0;
+
+    RawScene() {
+        world = std::make_unique<b2World>(b2Vec2(0.f, -9.81f));
+        b2BodyDef gd;
+        gd.position.Set(0.f, -0.5f);
+        b2Body* ground = world->CreateBody(&gd);
+        b2PolygonShape gs;
+        gs.SetAsBox(100.f, 0.5f);
+        ground->CreateFixture(&gs, 0.f);
+        for (int i = 0; i < kBoxes; ++i) {
+            b2BodyDef d;
+            d.type = b2_dynamicBody;
+            d.position = boxPosition(i);
+            d.angularDamping = 0.05f;
+            b2Body* b = world->CreateBody(&d);
+            b2PolygonShape s;
+            s.SetAsBox(0.25f, 0.25f);
+            b2FixtureDef fd;
+            fd.shape = &s;
+            fd.density = 1.f;
+            fd.friction = 0.4f;
+            b->CreateFixture(&fd);
+        }
+        for (int r = 0; r < kRagdolls; ++r) {
+            std::vector<b2Body*> bodies;
+            for (const Piece& p : kPieces) {
+                b2BodyDef d;
+                d.type = b2_dynamicBody;
+                d.position.Set(kRagdollX[r] + p.x, kRagdollY + p.y);
+                d.angularDamping = 0.05f;
+                b2Body* b = world->CreateBody(&d);
+                b2PolygonShape s;
+                s.SetAsBox(p.w * 0.5f, p.h * 0.5f);
+                b2FixtureDef fd;
+                fd.shape = &s;
+                fd.density = 1.f;
+                fd.friction = 0.4f;
+                fd.filter.groupIndex = static_cast<int16>(-(r + 1));  // a team's pieces pass through each other
+                b->CreateFixture(&fd);
+                bodies.push_back(b);
+                if (p.parent < 0) continue;
+                const Piece& q = kPieces[p.parent];
+                b2RevoluteJointDef jd;
+                jd.Initialize(b, bodies[static_cast<size_t>(p.parent)],
+                              b2Vec2(kRagdollX[r] + (p.x + q.x) * 0.5f, kRagdollY + (p.y + q.y) * 0.5f));
+                jd.enableLimit = true;
+                jd.lowerAngle = -30.f * b2_pi / 180.f;
+                jd.upperAngle = 30.f * b2_pi / 180.f;
+                jd.enableMotor = true;
+                jd.motorSpeed = 60.f * b2_pi / 180.f;
+                jd.maxMotorTorque = 50.f;
+                hinges.push_back(static_cast<b2RevoluteJoint*>(world->CreateJoint(&jd)));
+            }
+        }
+        for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
+    }
+    void stepOnce() {
+        if (++step % kMotorFlipSteps == 0)
+            for (auto* h : hinges) h->SetMotorSpeed(-h->GetMotorSpeed());
+        world->Step(kDt, 4, 2);
+    }
+};
+
+void BM_PhysicsStepOurLayer(benchmark::State& state) {
+    OurScene scene;
+    for (auto _ : state) scene.stepOnce();
+    state.counters["bodies"] = kBoxes + kRagdolls * 12;
+}
+BENCHMARK(BM_PhysicsStepOurLayer)->Unit(benchmark::kMicrosecond);
+
+void BM_PhysicsStepRawBox2D(benchmark::State& state) {
+    RawScene scene;
+    for (auto _ : state) scene.stepOnce();
+    state.counters["bodies"] = kBoxes + kRagdolls * 12;
+}
+BENCHMARK(BM_PhysicsStepRawBox2D)->Unit(benchmark::kMicrosecond);
+
+template <class Scene>
+double secondsPerStep() {
+    Scene scene;
+    double best = 1e30;
+    for (int round = 0; round < 3; ++round) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < 300; ++i) scene.stepOnce();
+        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 300.0;
+        best = std::min(best, s);
+    }
+    return best;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    double ours = secondsPerStep<OurScene>();
+    double raw = secondsPerStep<RawScene>();
+    std::printf("physics step: ours %.1f us, raw Box2D %.1f us, overhead ratio %.2f\n", ours * 1e6, raw * 1e6, ours / raw);
+    return 0;
+}

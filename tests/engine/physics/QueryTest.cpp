@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsFixture.h"
+
+using namespace eng;
+
+class Queries : public PhysicsTest {
+protected:
+    void SetUp() override {
+        PhysicsTest::SetUp();
+        physics->setGravity({0.f, 0.f});
+        for (int i = 0; i < 3; ++i) boxes[i] = box({3.f * (i + 1), 0.f}, {1.f, 1.f}, i + 1, "box" + std::to_string(i));
+        wall = ground(-1.f);  // static scenery below, its top at y = -1
+    }
+    RigidBody2D* boxes[3] = {};
+    GameObject* wall = nullptr;
+};
+
+TEST_F(Queries, LinecastReturnsTheNearestOfThreeBoxes) {
+    RaycastHit2D hit = Physics2D::Linecast({0.f, 0.f}, {12.f, 0.f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.rigidbody, boxes[0]);
+    EXPECT_NEAR(hit.point.x, 2.5f, 1e-3f);
+    EXPECT_NEAR(hit.normal.x, -1.f, 1e-3f);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    EXPECT_NEAR(hit.fraction, 2.5f / 12.f, 1e-4f);
+    // By mask: the first box's layer left out.
+    hit = Physics2D::Linecast({0.f, 0.f}, {12.f, 0.f}, kAllLayers & ~LayerMask::Bit(1));
+    EXPECT_EQ(hit.rigidbody, boxes[1]);
+    auto all = Physics2D::LinecastAll({0.f, 0.f}, {12.f, 0.f});
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; }));
+    EXPECT_FALSE(Physics2D::Linecast({0.f, 2.f}, {12.f, 2.f}));
+}
+
+TEST_F(Queries, AStartInsideAShapeHitsAtFractionZeroWhenAsked) {
+    RayFilter inside{kAllLayers, true, true};
+    RaycastHit2D hit = Physics2D::Linecast({3.f, 0.f}, {12.f, 0.f}, inside);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.rigidbody, boxes[0]);
+    EXPECT_FLOAT_EQ(hit.fraction, 0.f);
+    EXPECT_NEAR(hit.normal.x, -1.f, 1e-4f);
+    RayFilter outside{kAllLayers, true, false};
+    hit = Physics2D::Linecast({3.f, 0.f}, {12.f, 0.f}, outside);
+    EXPECT_EQ(hit.rigidbody, boxes[1]);
+    // Scenery is hit with no body.
+    hit = Physics2D::Raycast({0.f, 0.f}, {0.f, -1.f}, 5.f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.rigidbody, nullptr);
+    EXPECT_EQ(&hit.collider->gameObject(), wall);
+    EXPECT_NEAR(hit.point.y, -1.f, 1e-3f);
+}
+
+TEST_F(Queries, TriggersAreHitOnlyWhenAsked) {
+    boxes[0]->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+    EXPECT_EQ(Physics2D::Linecast({0.f, 0.f}, {12.f, 0.f}, RayFilter{kAllLayers, false, false}).rigidbody, boxes[1]);
+    EXPECT_EQ(Physics2D::Linecast({0.f, 0.f}, {12.f, 0.f}, RayFilter{kAllLayers, true, false}).rigidbody, boxes[0]);
+}
+
+TEST_F(Queries, OverlapsByMaskDistanceAndClosestPoint) {
+    EXPECT_EQ(Physics2D::OverlapPoint({6.2f, 0.3f}), boxes[1]->GetComponent<BoxCollider2D>());
+    EXPECT_EQ(Physics2D::OverlapPoint({6.2f, 0.3f}, LayerMask::Bit(1)), nullptr);
+    auto around = Physics2D::OverlapCircleAll({4.5f, 0.3f}, 1.1f);
+    EXPECT_EQ(around.size(), 2u);
+    around = Physics2D::OverlapCircleAll({4.5f, 0.3f}, 1.1f, LayerMask::Bit(2));
+    ASSERT_EQ(around.size(), 1u);
+    EXPECT_EQ(around[0]->attachedRigidbody(), boxes[1]);
+    EXPECT_EQ(Physics2D::OverlapBoxAll({6.f, 0.f}, {7.f, 0.5f}, 0.f).size(), 3u);
+
+    auto* a = boxes[0]->GetComponent<BoxCollider2D>();
+    auto* b = boxes[1]->GetComponent<BoxCollider2D>();
+    ColliderDistance2D d = Physics2D::Distance(a, b);
+    ASSERT_TRUE(d.isValid);
+    EXPECT_FALSE(d.isOverlapped);
+    EXPECT_NEAR(d.distance, 2.f, 0.03f);  // Box2D keeps a thin skin on polygons
+    EXPECT_NEAR(d.normal.x, 1.f, 1e-3f);
+    Vec2 p = a->ClosestPoint({0.f, 0.2f});
+    EXPECT_NEAR(p.x, 2.5f, 0.02f);
+    EXPECT_NEAR(p.y, 0.2f, 1e-3f);
+    EXPECT_FLOAT_EQ(a->ClosestPoint({3.1f, 0.f}).x, 3.1f);  // inside: the point itself
+
+    // The colliders overlapping a given one, through a filter.
+    boxes[1]->transform().setPosition({3.6f, 0.f});
+    Physics2D::SyncTransforms();
+    auto touching = a->Overlap(ContactFilter2D::Layers(kAllLayers));
+    ASSERT_EQ(touching.size(), 1u);
+    EXPECT_EQ(touching[0], b);
+    EXPECT_TRUE(a->Overlap(ContactFilter2D::Layers(LayerMask::Bit(3))).empty());
+}
+
+TEST_F(Queries, LayerNamesBuildMasks) {
+    physics->layerNames().set(9, "Team2");
+    EXPECT_EQ(LayerMask::NameToLayer("Team2"), 9);
+    EXPECT_EQ(LayerMask::NameToLayer("Default"), 0);
+    EXPECT_EQ(LayerMask::NameToLayer("nothing"), -1);
+    EXPECT_EQ(LayerMask::GetMask({"Default", "Team2", "nothing"}), (1u << 0) | (1u << 9));
+    EXPECT_EQ(LayerMask::LayerToName(9), "Team2");
+}
