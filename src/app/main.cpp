@@ -11,6 +11,7 @@
 #include "engine/assets/AssetModule.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/Physics2DModule.h"
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StandIns.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     auto report = std::make_shared<eng::RunReport>();
     engine.setService(report);
     eng::platform::install(engine, options.dataDir);
+    eng::physics::install(engine);
     // Drawing and tweens come before any scene object, so renderers find their module.
     eng::tween::install(engine);
     eng::render::RenderSystem& render = eng::render::install(
