@@ -1,0 +1,19 @@
+#pragma once
+
+namespace eng {
+class Engine;
+}
+
+namespace content {
+
+// Registers what the shared match services load: the hit-effect template, the contact sounds,
+// and a plain placeholder at every character, icon, weapon-sprite and item address until the
+// real ones exist.
+void registerServiceContent(eng::Engine& engine);
+
+// Makes the match scene's shared services (hit effects, dust, sounds, beams, pick-ups).
+void buildMatchServices();
+// Makes the menu scene's loaders (character previews, character icons, weapon sprites).
+void buildMenuLoaders();
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#pragma once
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+class AudioSource;
+}
+namespace eng::render {
+class Camera;
+}
+
+namespace core {
+
+// The match's throttled effect player: at most one effect per re-arm interval. The first
+// request of an interval picks the clip; requests until the next physics step add a fifth of
+// their volume each; the effect plays quieter as the camera zooms out.
+class SoundManager : public eng::Component {
+public:
+    static eng::Ref<SoundManager> Instance;
+
+    // Orthographic size up to which effects play at full volume.
+    static constexpr float FullVolumeZoom = 6.5f;
+
+    float timeRecup = 0.3f;
+    eng::Ref<eng::AudioSource> sfxSource;
+    // Not used here.
+    eng::Ref<eng::AudioSource> musicSource;
+    // The clip to play at the next physics step.
+    std::shared_ptr<const eng::AudioClip> clip;
+    // Whether a new request may start a playback cycle.
+    bool readySound = true;
+    // The camera whose zoom sets the volume, found at creation.
+    eng::Ref<eng::render::Camera> cam;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void FixedUpdate() override;
+
+    void playSound(std::shared_ptr<const eng::AudioClip> sound, float volume);
+    // Re-arms the player (the target of the re-arm timer).
+    void soundReady() { readySound = true; }
+
+    float pendingVolume() const { return pending_; }
+    // The volume factor of the camera's zoom: clamp(6.5 / size, 0, 1); 1 without a camera.
+    float zoomFactor() const;
+
+private:
+    float pending_ = 0.f;
+};
+
+}  // namespace core
