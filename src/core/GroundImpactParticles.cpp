@@ -8,6 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/Gradient.h"
 
@@ -135,6 +139,71 @@ eng::render::TexturePtr GroundImpactParticles::makeParticleTexture(float hardnes
                                                     eng::render::FilterMode::Bilinear);
     texture->setName("dust particle");
     return texture;
+}
+
+// ---- Contact records ----------------------------------------------------------------------------
+
+void GroundImpactParticles::Emit(const eng::Collision2D& collision) {
+    if (GroundImpactParticles* g = Instance.get()) g->emitCollision(collision, 1.f, g->debrisColorA, g->debrisColorB);
+}
+
+void GroundImpactParticles::Emit(const eng::Collision2D& collision, const Color& color) {
+    if (GroundImpactParticles* g = Instance.get()) g->emitCollision(collision, 1.f, color, color);
+}
+
+void GroundImpactParticles::Emit(const eng::Collision2D& collision, float scale) {
+    if (GroundImpactParticles* g = Instance.get())
+        g->emitCollision(collision, std::max(scale, 0.f), g->debrisColorA, g->debrisColorB);
+}
+
+void GroundImpactParticles::Emit(const eng::Collision2D& collision, float scale, const Color& color) {
+    if (GroundImpactParticles* g = Instance.get()) g->emitCollision(collision, std::max(scale, 0.f), color, color);
+}
+
+namespace {
+
+bool onLayers(const eng::Collider2D* c, uint32_t mask) {
+    return c && eng::LayerMask::Contains(mask, c->gameObject().layer());
+}
+
+bool moves(const eng::Collider2D* c) {
+    const eng::RigidBody2D* body = c ? c->attachedRigidbody() : nullptr;
+    return body && body->isDynamic();
+}
+
+float sizeOf(const eng::Collider2D* c) {
+    if (!c) return 1.f;
+    const Vec2 box = c->bounds().size();
+    return GroundImpactParticles::objectSize(box.x, box.y);
+}
+
+}  // namespace
+
+void GroundImpactParticles::emitCollision(const eng::Collision2D& collision, float scale, const Color& a,
+                                          const Color& b) {
+    if (!isActiveAndEnabled() || !ps_) return;
+    if (collision.contacts().empty()) return;
+    // The record's collider is the other body's; ownCollider is the receiver's.
+    const eng::Collider2D* first = collision.collider;
+    const eng::Collider2D* second = collision.ownCollider;
+    if (!onLayers(first, groundLayers) && !onLayers(second, groundLayers)) return;
+
+    // The struck object: the one moving body, else the one present, else the smaller.
+    const eng::Collider2D* struck = nullptr;
+    const bool firstMoves = moves(first), secondMoves = moves(second);
+    if (firstMoves != secondMoves) {
+        struck = firstMoves ? first : second;
+    } else if (!first || !second) {
+        struck = first ? first : second;
+    } else {
+        struck = sizeOf(second) < sizeOf(first) ? second : first;
+    }
+
+    const eng::ContactPoint2D& contact = collision.contacts().front();
+    const eng::RigidBody2D* body = struck ? struck->attachedRigidbody() : nullptr;
+    const float mass = body ? body->mass() : 0.f;
+    EmitContact(contact.point, contact.normal, collision.relativeVelocity, body ? &mass : nullptr, sizeOf(struck),
+                scale, a, b);
 }
 
 // ---- The law ----------------------------------------------------------------------------------
