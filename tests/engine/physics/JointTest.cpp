@@ -108,7 +108,7 @@ TEST_F(Joints, JointBreaksAboveItsBreakForceOnceAndCallsBack) {
     EXPECT_EQ(log->breaks, 0);
     EXPECT_TRUE(hinge->hasSimulation());
     EXPECT_GT(hinge->reactionForce().magnitude(), 5.f);
-    hinge->setBreakForce(0.f);  // as the grab does to let go
+    hinge->setBreakForce(8.f);  // just below the load it carries
     steps(1);
     EXPECT_EQ(log->breaks, 1);
     EXPECT_EQ(log->last, hinge);
@@ -126,10 +126,11 @@ TEST_F(Joints, JointBreaksAboveItsBreakForceOnceAndCallsBack) {
     EXPECT_TRUE(hinge->hasSimulation());
 }
 
-TEST_F(Joints, BreakActionDestroyRemovesTheComponent) {
+TEST_F(Joints, ABreakForceOfZeroLetsGoAndDestroyRemovesTheComponent) {
     physics->setGravity({0.f, -10.f});
     hinge->setBreakAction(JointBreakAction2D::Destroy);
-    hinge->setBreakTorque(0.f);
+    steps(2);
+    hinge->setBreakForce(0.f);  // as a grab does to let go
     steps(2);
     EXPECT_EQ(arm->GetComponent<HingeJoint2D>(), nullptr);
 }

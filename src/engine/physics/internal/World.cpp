@@ -562,7 +562,14 @@ void World::buildJoint(Joint2D& j) {
     b.localAnchorB = toB2(conn ? frameOf(conn->transform()).inverse().apply(worldB) : worldB);
     b.worldAnchorA = toB2(worldA);
     b.worldAnchorB = toB2(worldB);
-    if (jn.freshReference && j.autoReference_) j.referenceAngle_ = toDeg(bB->GetAngle() - bA->GetAngle());
+    if (jn.freshReference && j.autoReference_) {
+        // The bodies' unbounded angles, moved to where their objects were put if they were.
+        auto angleOf = [](b2Body* b, RigidBody2D* rb) {
+            float a = b->GetAngle();
+            return rb ? a + shortestTurn(a, toRad(rb->transform().rotation())) : a;
+        };
+        j.referenceAngle_ = toDeg(angleOf(bB, conn) - angleOf(bA, own));
+    }
     b.referenceAngle = toRad(j.referenceAngle_);
     b.collideConnected = j.enableCollision_;
     b.fresh = jn.fresh;
