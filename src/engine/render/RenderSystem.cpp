@@ -4,9 +4,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Physics2DModule.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullBackend.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/PhysicsDebugDraw.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShapePainter.h"
@@ -24,6 +26,10 @@ constexpr int kParticleTextureSize = 32;
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend, RenderOptions options)
     : engine_(engine), backend_(std::move(backend)), options_(std::move(options)) {
     if (!backend_) backend_ = std::make_unique<NullBackend>(options_.size);
+    // The physics view is looked up each frame, so the physics module may come later.
+    debugSource_ = [this](DebugDraw& out) {
+        if (Physics2DModule* physics = engine_.module<Physics2DModule>()) DrawPhysicsDebug(physics->debugView(), out);
+    };
 }
 
 RenderSystem::~RenderSystem() {

@@ -45,7 +45,10 @@ public:
     using Overlay = std::function<void(DrawList&, PixelSize)>;
     int addOverlay(int order, Overlay overlay);
     void removeOverlay(int id);
-    // Called each drawn frame before the debug view is emitted (the physics debug view hooks here).
+    // The physics debug view (bodies, joints, contacts) over the scene; on with --debug-physics.
+    bool debugPhysics() const { return options_.debugPhysics; }
+    void setDebugPhysics(bool on) { options_.debugPhysics = on; }
+    // What fills the debug view while debugPhysics is on (the physics world by default).
     void setDebugSource(std::function<void(DebugDraw&)> source) { debugSource_ = std::move(source); }
 
     // Particle budget over all systems.

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/DrawMatrix.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
@@ -239,4 +243,27 @@ TEST_F(RenderTest, FramesGatheredWithoutPixelsAreDrawnWhenAskedFor) {
     engine->flushDestroyed();
     EXPECT_FALSE(tex.expired());
     EXPECT_EQ(rs->lastFrame().at(80, 60), kRed);
+}
+
+TEST_F(RenderTest, PhysicsDebugViewOutlinesCollidersWhenTurnedOn) {
+    physics::install(*engine);
+    installRender(RenderOptions::Backend::Software);
+    GameObject* ground = GameObject::Create("ground");
+    ground->AddComponent<BoxCollider2D>()->setSize({6.f, 2.f});
+    GameObject* ball = GameObject::Create("ball");
+    ball->transform().setPosition({0.f, 3.f});
+    ball->AddComponent<RigidBody2D>();
+    ball->AddComponent<CircleCollider2D>();
+    engine->runFixedSteps(1);
+
+    drawFrame();
+    EXPECT_EQ(frame.at(80, 48), kBackground);  // the ground's top edge, y = 1: not drawn
+    rs->setDebugPhysics(true);
+    drawFrame();
+    int edge = 0;  // the 1.5 pixel outline lands on one of the rows around y = 48
+    for (int y = 46; y <= 49; ++y) edge = std::max(edge, static_cast<int>(frame.at(80, y).g));
+    EXPECT_GT(edge, 150) << "the static box's outline";
+    EXPECT_NE(frame.at(80, 60), kBackground);  // filled faintly inside
+    EXPECT_NE(frame.at(80, 24), kBackground);  // the ball around y = 3
+    EXPECT_EQ(frame.at(5, 5), kBackground);
 }
