@@ -175,14 +175,15 @@ void BM_PhysicsStepOurLayer(benchmark::State& state) {
     for (auto _ : state) scene.stepOnce();
     state.counters["bodies"] = kBoxes + kRagdolls * 12;
 }
-BENCHMARK(BM_PhysicsStepOurLayer)->Unit(benchmark::kMicrosecond);
+// The same number of steps for both, so both scenes go through the same motion.
+BENCHMARK(BM_PhysicsStepOurLayer)->Unit(benchmark::kMicrosecond)->Iterations(400)->Repetitions(3);
 
 void BM_PhysicsStepRawBox2D(benchmark::State& state) {
     RawScene scene;
     for (auto _ : state) scene.stepOnce();
     state.counters["bodies"] = kBoxes + kRagdolls * 12;
 }
-BENCHMARK(BM_PhysicsStepRawBox2D)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepRawBox2D)->Unit(benchmark::kMicrosecond)->Iterations(400)->Repetitions(3);
 
 template <class Scene>
 double secondsPerStep() {
