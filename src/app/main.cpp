@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "content/Content.h"
 #include "content/SceneIndex.h"
+#include "core/LaunchOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/core/RunReport.h"
 #include "engine/assets/AssetModule.h"
@@ -22,6 +23,21 @@
 namespace {
 
 constexpr int kDefaultFrameRate = 60;
+
+// What the match core reads from the command line.
+std::shared_ptr<core::LaunchOptions> launchOptions(const app::AppOptions& o) {
+    auto l = std::make_shared<core::LaunchOptions>();
+    l->match = o.match;
+    l->headless = o.headless;
+    l->players = o.players;
+    l->bots = o.bots;
+    l->characters = core::LaunchOptions::splitList(o.characters);
+    l->map = o.map;
+    l->teams = core::LaunchOptions::parseIntList(o.teams);
+    l->difficulty = o.difficulty;
+    l->mode = o.mode;
+    return l;
+}
 
 bool shouldStop(const eng::Engine& engine, const app::AppOptions& o, const eng::RunReport& report) {
     if (report.finished) return true;
@@ -59,10 +75,11 @@ int main(int argc, char** argv) {
     eng::audio::install(engine, options.headless);
     eng::assets::install(engine);
     eng::platform::installStandIns(engine);
+    engine.setService(launchOptions(options));
     eng::ApplicationServices& app = eng::platform::application(engine);
 
     content::registerContent(engine);
-    engine.scenes().LoadScene(content::kEntryScene);
+    engine.scenes().LoadScene(options.match ? content::kMatchScene : content::kEntryScene);
 
     using clock = std::chrono::steady_clock;
     const auto wallStart = clock::now();

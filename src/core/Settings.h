@@ -50,3 +50,47 @@ inline constexpr int SlotColorLimit = 64;
 inline constexpr int SlotCharacterTypeLimit = 64;
 
 }  // namespace core::Settings
+
+// ---- The match ---------------------------------------------------------------------------------
+namespace core::Settings {
+
+// Player preferences of the match manager: games started on this device, and the marker that the
+// player has opened the store page from the rate button.
+inline constexpr std::string_view PrefGameCount = "numTotalGame";
+inline constexpr std::string_view PrefRated = "rated";
+
+// The match-start analytics event and its one parameter (the game count).
+inline constexpr std::string_view AnalyticsMatchStartEvent = "match_start";
+inline constexpr std::string_view AnalyticsGameCountParam = "game_count";
+
+// The rate button opens the store page: this prefix followed by the application identifier.
+inline constexpr std::string_view StorePagePrefix = "https://play.google.com/store/apps/details?id=";
+inline constexpr std::string_view ApplicationId = "com.stompfield.game";
+
+// Owned-character identifiers the random character pick reads, in the order it reads them: the
+// first brings the three hand-built creatures (types 0, 1, 2), the next five types 3, 4, 5, 6 and 8,
+// the last five types 10 to 14.
+inline constexpr std::string_view RandomPickCharacterIds[11] = {
+    "char_mechas", "char_tank",    "char_squid",   "char_star",    "char_shark",   "char_elephant",
+    "char_robot",  "char_type11",  "char_type12",  "char_type13",  "char_type14",
+};
+
+// Names of the match manager's timed calls.
+inline constexpr std::string_view CallSetUpJoystickLayout = "setUpJoystickLayout";
+inline constexpr std::string_view CallResizePlayerJoysticks = "resizePlayerJoysticks";
+inline constexpr std::string_view CallHideVictoryLabels = "hideVictoryLabels";
+inline constexpr std::string_view CallCountMatchForAd = "countMatchForAd";
+inline constexpr std::string_view CallOfferRateButton = "offerRateButton";
+inline constexpr std::string_view CallShowReplayBtn = "showReplayBtn";
+inline constexpr std::string_view CallReplayStarted = "replayStarted";
+inline constexpr std::string_view CallReloadMatchScene = "reloadMatchScene";
+inline constexpr std::string_view CallLoadMenuScene = "loadMenuScene";
+inline constexpr std::string_view CallEnterMenuScene = "enterMenuScene";
+inline constexpr std::string_view CallSaveJoystickLayout = "saveJoystickLayout";
+inline constexpr std::string_view CallHeadlessEnd = "headlessMatchEnded";
+inline constexpr std::string_view CallInitCam = "initCam";
+inline constexpr std::string_view CallCamInit = "init";
+inline constexpr std::string_view CallFollowHead = "followHead";
+inline constexpr std::string_view CallTeamManagerStart = "teamManagerStart";
+
+}  // namespace core::Settings

@@ -1,0 +1,15 @@
+#pragma once
+
+// Addresses (and template names) of the game's authored templates.
+namespace content::ContentAddresses {
+
+// The plain fighter that stands in until the characters exist. It is not a character type.
+inline constexpr const char* kTestFighter = "testFighter";
+// The fighter templates of the match by character type (0 kaiju, 1 ape, 2 snake), registered
+// by the characters themselves (the menu previews live under "characters/").
+inline constexpr const char* kFighters[] = {"fighters/kaiju", "fighters/ape", "fighters/snake"};
+// The maps, in the order of the map list.
+inline constexpr const char* kMaps[] = {"maps/plain"};
+inline constexpr const char* kTeamIndicator = "teamIndicator";
+
+}  // namespace content::ContentAddresses

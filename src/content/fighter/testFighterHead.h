@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace content {
+
+class testFighterCont;
+
+// Watches the plain fighter's head: a punching fighter that hits it hard enough knocks it off.
+class testFighterHead : public eng::Component {
+public:
+    eng::Ref<testFighterCont> owner;
+
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+};
+
+}  // namespace content

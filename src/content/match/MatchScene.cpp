@@ -1,0 +1,176 @@
+#include "content/match/MatchScene.h"
+
+#include <string>
+
+#include "content/ContentAddresses.h"
+#include "content/InputDefaults.h"
+#include "content/SoundAddresses.h"
+#include "content/fighter/TestColorSets.h"
+#include "core/GameManager.h"
+#include "core/MatchPadLayout.h"
+#include "core/PersistentObjects.h"
+#include "core/PlayerController.h"
+#include "core/TeamManager.h"
+#include "core/cam.h"
+#include "core/matchMusicPlayer.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
+
+namespace content {
+
+namespace {
+
+using eng::ui::RectTransform;
+using eng::ui::UiFactory;
+
+constexpr float kCameraSize = 11.69f;
+constexpr eng::Vec2 kCameraStart{0.f, 6.f};
+const eng::Color kSky = eng::Color::FromBytes(122, 170, 214);
+// Where the victory counters stand (the fourth fighter's counter sits where the third moves to
+// in a four-fighter match, mirrored).
+constexpr eng::Vec2 kVictoryAt[4] = {{-7.03f, 8.5f}, {7.03f, 8.5f}, {0.f, 18.f}, {7.03f, 11.22f}};
+constexpr float kVictorySize = 1.6f;
+const eng::Color32 kTeamColours[4] = {{235, 64, 52, 255}, {52, 120, 235, 255}, {60, 200, 90, 255}, {245, 200, 40, 255}};
+
+constexpr int kCanvasOrder = 10;
+const eng::Color kBlack = eng::Color::black();
+const eng::Color kEdge{1.f, 1.f, 1.f, 0.18f};
+constexpr float kEdgeWidth = 14.f;
+
+RectTransform& rect(eng::GameObject* go) { return *RectTransform::Of(go); }
+
+void place(eng::GameObject* go, eng::Vec2 anchor, eng::Vec2 at) {
+    RectTransform& r = rect(go);
+    r.setAnchors(anchor, anchor);
+    r.setAnchoredPosition(at);
+}
+
+eng::ui::Button* button(eng::Transform* parent, const char* name, const char* label, eng::Vec2 size,
+                        core::GameManager* gm, void (core::GameManager::*action)()) {
+    eng::ui::Button* b = UiFactory::CreateButton(parent, name, label, size);
+    b->onClick.add(gm, [gm, action] {
+        gm->btnSFX();
+        (gm->*action)();
+    });
+    return b;
+}
+
+void buildScreen(core::GameManager* gm) {
+    eng::GameObject* canvas = UiFactory::CreateCanvas("MatchCanvas", kCanvasOrder);
+    eng::Transform* root = &canvas->transform();
+
+    for (float side : {0.f, 1.f}) {
+        eng::GameObject* edge = UiFactory::CreateImage(root, side == 0.f ? "BordureLeft" : "BordureRight", {kEdgeWidth, 0.f}, kEdge);
+        RectTransform& r = rect(edge);
+        r.setAnchors({side, 0.f}, {side, 1.f});
+        r.setPivot({side, 0.5f});
+        r.setAnchoredPosition({});
+        edge->GetComponent<eng::ui::Image>()->raycastTarget = false;
+        gm->Bordure.emplace_back(edge);
+    }
+
+    eng::ui::Button* pause = button(root, "pauseGameplay", "II", {110.f, 90.f}, gm, &core::GameManager::Pause);
+    place(&pause->gameObject(), {0.5f, 1.f}, {0.f, -70.f});
+    gm->pauseGameplay = &pause->gameObject();
+
+    eng::ui::Button* resume = button(root, "pauseMenu", "Resume", {320.f, 110.f}, gm, &core::GameManager::Pause);
+    place(&resume->gameObject(), {0.5f, 0.5f}, {0.f, 60.f});
+    resume->gameObject().SetActive(false);
+    gm->pauseMenu = &resume->gameObject();
+
+    eng::ui::Button* home = button(root, "home", "Home", {320.f, 110.f}, gm, &core::GameManager::btnMenu);
+    place(&home->gameObject(), {0.5f, 0.5f}, {0.f, -90.f});
+    home->gameObject().SetActive(false);
+    gm->home = &home->gameObject();
+
+    // The end screen: replay and menu side by side, off the bottom edge until the match ends.
+    eng::GameObject* replay = eng::GameObject::Create("replayBtn", root, true);
+    rect(replay).setSizeDelta({560.f, 90.f});
+    place(replay, {0.5f, 0.f}, {0.f, -200.f});
+    eng::ui::Button* again = button(&replay->transform(), "Replay", "Replay", {270.f, 90.f}, gm, &core::GameManager::btnReplay);
+    place(&again->gameObject(), {0.5f, 0.5f}, {-145.f, 0.f});
+    eng::ui::Button* menu = button(&replay->transform(), "Menu", "Menu", {270.f, 90.f}, gm, &core::GameManager::btnMenu);
+    place(&menu->gameObject(), {0.5f, 0.5f}, {145.f, 0.f});
+    replay->SetActive(false);
+    gm->replayBtn = replay;
+
+    eng::ui::Button* rate = button(root, "rateBtn", "Rate us", {300.f, 60.f}, gm, &core::GameManager::rateThisApp);
+    place(&rate->gameObject(), {0.5f, 0.f}, core::GameManager::RateStartHigh);
+    rate->gameObject().SetActive(false);
+    gm->rateBtn = &rate->gameObject();
+
+    eng::GameObject* black = UiFactory::CreatePanel(root, "blackScreen", kBlack);
+    gm->blackScreen = black;
+}
+
+}  // namespace
+
+void buildMatchScene() {
+    // A match that is the first scene of the run makes the run's objects itself (a second call
+    // makes copies that remove themselves).
+    core::createPersistentObjects();
+
+    eng::GameObject* camObject = eng::GameObject::Create("Main Camera");
+    camObject->setTag("MainCamera");
+    camObject->transform().setPosition(kCameraStart);
+    auto* camera = camObject->AddComponent<eng::render::Camera>();
+    camera->setOrthographicSize(kCameraSize);
+    camera->setBackgroundColor(kSky);
+    auto* follow = camObject->AddComponent<core::cam>();
+    follow->camera1 = camera;
+    follow->tailleCamera = kCameraSize;
+    follow->setEnabled(false);
+
+    eng::GameObject* managerObject = eng::GameObject::Create("GameManager");
+    auto* gm = managerObject->AddComponent<core::GameManager>();
+    gm->sfxSource = managerObject->AddComponent<eng::AudioSource>();
+    for (const char* a : ContentAddresses::kFighters) gm->robotAdress.emplace_back(a);
+    gm->testFighterAdress = ContentAddresses::kTestFighter;
+    for (const char* a : ContentAddresses::kMaps) gm->map.emplace_back(a);
+    gm->colorBot = testColorSets();
+    gm->colTeam.assign(std::begin(kTeamColours), std::end(kTeamColours));
+    gm->teamIndicatorTemplate = ContentAddresses::kTeamIndicator;
+    eng::Assets::Load<eng::AudioClip>(SoundAddresses::kButtonClick, gm, [gm](const eng::AssetResult<eng::AudioClip>& r) {
+        if (r.succeeded()) gm->btnClip = r.asset;
+    });
+
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* input = eng::GameObject::Create("PlayerController" + std::to_string(i + 1));
+        auto* pc = input->AddComponent<core::PlayerController>();
+        pc->num = i;
+        pc->actionsDefinition = std::string(InputDefaults::definitionText());
+        pc->keyboardGroup = InputDefaults::keyboardGroup(i);
+        pc->gamepadGroup = InputDefaults::kGamepadGroup;
+        gm->contBot[i] = pc;
+    }
+    gm->padLayout = eng::GameObject::Create("PadLayout")->AddComponent<core::MatchPadLayout>();
+
+    eng::GameObject::Create("TeamManager")->AddComponent<core::TeamManager>()->teamIndicatorTemplate =
+        ContentAddresses::kTeamIndicator;
+
+    auto* music = eng::GameObject::Create("musicManager")->AddComponent<core::matchMusicPlayer>();
+    music->musicReference = SoundAddresses::kMatchMusic;
+
+    for (int i = 0; i < 4; ++i) {
+        eng::GameObject* label = eng::GameObject::Create("victoryPl" + std::to_string(i + 1));
+        label->transform().setPosition(kVictoryAt[i]);
+        auto* text = label->AddComponent<eng::render::TextMesh>();
+        text->setCharacterSize(kVictorySize);
+        text->setBold(true);
+        text->setText("0");
+        gm->victAff[i] = text;
+    }
+
+    buildScreen(gm);
+}
+
+}  // namespace content

@@ -1,0 +1,138 @@
+// A whole match on the plain test fighters and the plain map, started as the command line
+// starts it: the fighters spawn and stand, a death ends the match, the experience reaches the
+// save file, the victory is counted, and the headless run is told to stop.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "content/Content.h"
+#include "content/SceneIndex.h"
+#include "content/fighter/testFighterCont.h"
+#include "core/GAME_STATE.h"
+#include "core/GameManager.h"
+#include "core/LaunchOptions.h"
+#include "core/PersistentObjects.h"
+#include "core/SaveManager.h"
+#include "core/cam.h"
+#include "core/victoryCount.h"
+#include "engine/core/RunReport.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/Key.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/ui/UiInstall.h"
+#include "support/CoreFixture.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+class MatchScenario : public CoreTest {
+protected:
+    void boot(int players, int bots) {
+        eng::physics::install(*engine);
+        eng::input::install(*engine, true);
+        eng::ui::install(*engine);
+        report = engine->setService(std::make_shared<eng::RunReport>());
+        auto options = std::make_shared<core::LaunchOptions>();
+        options->match = true;
+        options->headless = true;
+        options->players = players;
+        options->bots = bots;
+        options->characters = {"testFighter", "testFighter"};
+        options->mode = "practice";
+        engine->setService(options);
+        content::registerContent(*engine);
+        engine->scenes().LoadScene(content::kMatchScene);
+    }
+    std::string field(const std::string& key) const {
+        for (const auto& [k, v] : report->fields())
+            if (k == key) return v;
+        return "?";
+    }
+    std::vector<content::testFighterCont*> fighters() const {
+        std::vector<content::testFighterCont*> out;
+        if (auto* gm = core::GameManager::Instance.get())
+            for (auto& r : gm->robotInMatch)
+                if (auto* f = dynamic_cast<content::testFighterCont*>(r.get())) out.push_back(f);
+        return out;
+    }
+
+    eng::RunReport* report = nullptr;
+};
+
+TEST_F(MatchScenario, TwoComputerFightersStandUntilOneLosesItsHeadThenTheMatchIsBookedAndTheRunEnds) {
+    boot(0, 2);
+    engine->runSeconds(1.5f, kFrame);
+    ASSERT_TRUE(core::GameManager::Instance);
+    auto list = fighters();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_TRUE(core::GameManager::Instance->mapLoaded);
+    for (auto* f : list) {
+        eng::Vec2 p = f->getBassin()->position();
+        EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_GT(p.y, 0.f);  // on the ground, not through it
+        EXPECT_LT(p.y, 2.f);
+    }
+    EXPECT_EQ(field("alive"), "2");
+    EXPECT_EQ(field("winner_team"), "none");
+    EXPECT_EQ(core::cam::Instance->rcCam.size(), 2u);
+    EXPECT_TRUE(core::cam::Instance->onlyBot);
+
+    list[1]->destroyBot();
+    EXPECT_TRUE(core::GameManager::endGame);
+    engine->runFrames(2, kFrame);
+    EXPECT_EQ(field("alive"), "1");
+    EXPECT_EQ(field("winner_team"), "0");
+    EXPECT_EQ(field("xp"), "2");
+    EXPECT_EQ(core::victoryCount::instance->victoryPl1, 1);
+    EXPECT_EQ(core::victoryCount::instance->victoryPl2, 0);
+    EXPECT_FALSE(report->finished);
+    engine->runSeconds(2.1f, kFrame);
+    EXPECT_TRUE(report->finished);
+    EXPECT_TRUE(core::GameManager::Instance->replayBtn->activeSelf());
+
+    // The experience is in the save file: a new run reads it back.
+    restart();
+    core::createPersistentObjects();
+    engine->runFrames(1, kFrame);
+    EXPECT_FLOAT_EQ(core::SaveManager::Instance->Data.progression.xp, 2.f);
+}
+
+TEST_F(MatchScenario, ReplayStartsTheSameMatchAgain) {
+    boot(0, 2);
+    engine->runSeconds(1.f, kFrame);
+    ASSERT_EQ(fighters().size(), 2u);
+    fighters()[0]->destroyBot();
+    engine->runSeconds(1.f, kFrame);
+    core::GameManager::Instance->btnReplay();
+    engine->runSeconds(1.5f, kFrame);
+    ASSERT_TRUE(core::GameManager::Instance);
+    EXPECT_FALSE(core::GameManager::endGame);
+    EXPECT_EQ(fighters().size(), 2u);
+    EXPECT_EQ(core::victoryCount::instance->victoryPl2, 1);
+    EXPECT_EQ(field("alive"), "2");
+}
+
+TEST_F(MatchScenario, TheHumanFighterWalksWithItsKeysAndPunchesWhenTheyAreLetGo) {
+    boot(1, 1);
+    engine->runSeconds(1.f, kFrame);
+    auto* human = dynamic_cast<content::testFighterCont*>(core::GameManager::Instance->fighters[0].get());
+    auto* computer = dynamic_cast<content::testFighterCont*>(core::GameManager::Instance->fighters[1].get());
+    ASSERT_TRUE(human && computer);
+    const float humanX = human->getBassin()->position().x;
+    const float computerX = computer->getBassin()->position().x;
+
+    eng::Input::keyboard().setKey(eng::Key::D, true);
+    engine->runSeconds(0.5f, kFrame);
+    EXPECT_GT(human->getBassin()->position().x, humanX + 1.f);
+    EXPECT_NEAR(computer->getBassin()->position().x, computerX, 0.05f);  // arrows are slot 1's, and it is not human
+
+    eng::Input::keyboard().setKey(eng::Key::D, false);
+    engine->runFrames(3, kFrame);
+    EXPECT_FALSE(human->canPunch);  // the release punched
+}
+
+}  // namespace
