@@ -2,6 +2,7 @@
 
 #include "core/GAME_STATE.h"
 #include "core/SaveManager.h"
+#include "core/analyticsInit.h"
 #include "core/victoryCount.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
@@ -9,12 +10,15 @@
 namespace core {
 
 void createPersistentObjects() {
-    // One batch, so every Awake runs in this order once all three exist.
+    // One batch, so every Awake runs in this order once all of them exist.
     eng::Instantiate([]() -> eng::GameObject* {
         eng::GameObject* state = eng::GameObject::Create("GAME_STATE");
         state->AddComponent<GAME_STATE>();
         eng::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
         eng::GameObject::Create("victoryCount")->AddComponent<victoryCount>();
+        // Belongs to the scene that makes the objects above: it starts before the set-up record
+        // marks its start-up done.
+        eng::GameObject::Create("analyticsInit")->AddComponent<analyticsInit>();
         return state;
     });
 }

@@ -43,6 +43,36 @@ inline constexpr std::string_view PrefMusicVolume = "volMusic";
 inline constexpr std::string_view PrefEffectsVolume = "volSFX";
 inline constexpr std::string_view PrefDifficulty = "difficulty";
 
+// ---- Adverts -------------------------------------------------------------------------------------
+// Key of the advertising service; an installation may replace it through the environment
+// variable below. The key is never logged.
+inline constexpr std::string_view AdvertSdkKey = "stompfield-advert-key-local";
+inline constexpr std::string_view AdvertSdkKeyVariable = "STOMPFIELD_ADVERT_KEY";
+// The one extra parameter handed to the advertising service before it starts.
+inline constexpr std::string_view AdvertExtraParameterName = "consent_flow_enabled";
+inline constexpr std::string_view AdvertExtraParameterValue = "false";
+// The interstitial advert unit that every request and every event check uses.
+inline constexpr std::string_view InterstitialUnitId = "stompfield_interstitial";
+// Name of the timed retry of a failed advert load.
+inline constexpr std::string_view CallLoadInterstitial = "LoadInterstitial";
+
+// ---- Remote configuration ------------------------------------------------------------------------
+// Keys of the fourteen remotely configured tuning values of the set-up record.
+inline constexpr std::string_view RemoteKeyFlyMode = "FLY_MODE";
+inline constexpr std::string_view RemoteKeyHandMove = "HAND_MOVE";
+inline constexpr std::string_view RemoteKeyNumMatchWithoutWeapon = "NUM_MATCH_WITHOUT_WEAPON";
+inline constexpr std::string_view RemoteKeyOldAirControl = "OLD_AIR_CONTROL";
+inline constexpr std::string_view RemoteKeyBreakGrab = "BREAK_GRAB";
+inline constexpr std::string_view RemoteKeyGravity = "GRAVITY";
+inline constexpr std::string_view RemoteKeyPunchCooldown = "PUNCH_COOLDOWN";
+inline constexpr std::string_view RemoteKeyPlayer2Default = "PLAYER_2_DEFAULT";
+inline constexpr std::string_view RemoteKeyColor2Default = "COLOR_2_DEFAULT";
+inline constexpr std::string_view RemoteKeyAdsPerRound = "ADS_PER_ROUND";
+inline constexpr std::string_view RemoteKeyHumanDef = "HUMAN_DEF";
+inline constexpr std::string_view RemoteKeyCamType = "CAM_TYPE";
+inline constexpr std::string_view RemoteKeyNewGrabType = "NEW_GRABTYPE";
+inline constexpr std::string_view RemoteKeyExpRatio = "EXP_RATIO";
+
 // ---- Limits on restored slot records (file input) -----------------------------------------------
 // Generous upper bounds: a colour-set index or character type at or above them is not a value the
 // game hands out, so a slot holding one is treated as damaged.
