@@ -49,7 +49,7 @@ public:
     float camTargetSize = 0.f;
     float camZoom = 0.f;
     // Margins added to the framed box's width and height.
-    float contourX = 8.f, contourY = 6.f;
+    float contourX = 16.f, contourY = 10.f;
     int modeCam = 0;
     bool onlyBot = false;
     int numHuman = 0;

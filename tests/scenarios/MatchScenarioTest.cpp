@@ -101,6 +101,26 @@ TEST_F(MatchScenario, TwoComputerFightersStandUntilOneLosesItsHeadThenTheMatchIs
     EXPECT_FLOAT_EQ(core::SaveManager::Instance->Data.progression.xp, 2.f);
 }
 
+TEST_F(MatchScenario, APunchThatLandsOnTheHeadKnocksItOffAndEndsTheMatch) {
+    boot(0, 2);
+    engine->runSeconds(1.f, kFrame);
+    auto list = fighters();
+    ASSERT_EQ(list.size(), 2u);
+    content::testFighterCont* victim = list[0];
+    content::testFighterCont* striker = list[1];
+    // The striker comes down on the victim's head mid-punch.
+    const eng::Vec2 head = victim->getHead()->position();
+    striker->getBassin()->SetTransform(head + eng::Vec2{0.f, 1.6f}, 0.f);
+    striker->getBassin()->setVelocity({0.f, -9.f});
+    striker->punching = true;
+    engine->runFrames(20, kFrame);
+    EXPECT_FALSE(victim->isAlive());
+    EXPECT_EQ(victim->getHead(), nullptr);
+    EXPECT_TRUE(striker->isAlive());
+    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_EQ(field("winner_team"), "1");
+}
+
 TEST_F(MatchScenario, ReplayStartsTheSameMatchAgain) {
     boot(0, 2);
     engine->runSeconds(1.f, kFrame);

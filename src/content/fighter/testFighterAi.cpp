@@ -1,11 +1,13 @@
 #include "content/fighter/testFighterAi.h"
 
+#include <cmath>
 #include <limits>
 
 #include "content/fighter/testFighterCont.h"
 #include "core/GameManager.h"
 #include "core/cam.h"
 #include "engine/object/Random.h"
+#include "engine/physics/RigidBody2D.h"
 
 namespace content {
 
@@ -33,9 +35,14 @@ void testFighterAi::FixedUpdate() {
         return;
     }
     const eng::Vec2 to = core::cam::pelvisPosition(*target) - here;
-    const bool jump = eng::Random::value() < jumpChance || to.y > 1.5f;
-    self->setDirection({to.x > 0.f ? 1.f : -1.f, jump ? 1.f : 0.f});
-    if (to.magnitude() < punchRange) self->punch();
+    // Blocked on the way (by a fallen fighter, say): hop over.
+    eng::RigidBody2D* body = self->getBassin();
+    const bool blocked = body && std::fabs(to.x) > punchRange && std::fabs(body->velocity().x) < blockedSpeed;
+    const bool jump = blocked || eng::Random::value() < jumpChance;
+    // Fighters stacked on each other step apart before they close in again.
+    const float toward = to.x > 0.f ? 1.f : -1.f;
+    self->setDirection({std::fabs(to.y) > standOnHead ? -toward : toward, jump ? 1.f : 0.f});
+    if (std::fabs(to.y) < punchHeight && std::fabs(to.x) < punchRange) self->punch();
 }
 
 }  // namespace content

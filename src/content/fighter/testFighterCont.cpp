@@ -75,6 +75,23 @@ void testFighterCont::FixedUpdate() {
     if (groundTime > 0) --groundTime;
 }
 
+void testFighterCont::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    takeBlow(collision, false);
+    OnCollisionStay2D(collision);
+}
+
+void testFighterCont::takeBlow(const eng::Collision2D& collision, bool onHead) {
+    if (!alive || !collision.gameObject) return;
+    testFighterCont* other = collision.gameObject->GetComponentInParent<testFighterCont>();
+    if (!other || other == this || !other->isPunching() || collision.relativeVelocity.magnitude() < hitSpeed) return;
+    const uint64_t id = other->gameObject().id();
+    auto it = std::find_if(landed_.begin(), landed_.end(), [id](const auto& e) { return e.first == id; });
+    if (it != landed_.end() && it->second == other->punchSerial) return;
+    if (it == landed_.end()) landed_.emplace_back(id, other->punchSerial);
+    else it->second = other->punchSerial;
+    if (onHead || ++hitsTaken >= hitsToLoseHead) loseHead();
+}
+
 void testFighterCont::OnCollisionStay2D(const eng::Collision2D& collision) {
     for (const auto& contact : collision.contacts())
         if (contact.normal.y > kGroundNormal) groundTime = GroundSteps;
@@ -86,6 +103,7 @@ void testFighterCont::punch() {
     canPunch = false;
     onPunch.invoke();
     punching = true;
+    ++punchSerial;
     eng::Vec2 d = dirPower.normalized();
     if (d.x == 0.f && d.y == 0.f) d = {1.f, 0.f};
     d.y = std::max(d.y, kLungeLift);

@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <utility>
+#include <vector>
+
 #include "core/MECHA_DATA_CLASS.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/object/Ref.h"
@@ -13,8 +17,8 @@ class testFighterLife;
 
 // The plain fighter that stands in until the real characters exist: one upright body with a
 // head on a hinge. It walks and jumps by the direction it is given, lunges when it punches, and
-// dies through the death protocol when it falls below the map or loses its head (a punching
-// fighter hitting the head hard enough, or destroyBot).
+// dies through the death protocol when it falls below the map or loses its head: a punch that
+// lands on the head knocks it off, three that land on the body do too, and so does destroyBot.
 class testFighterCont : public core::ROBOTCONT_CLASS {
 public:
     static constexpr float DeferredSetUpDelay = 0.06f;
@@ -32,8 +36,10 @@ public:
     float moveGain = 6.f;
     float jumpSpeed = 9.f;
     float punchSpeed = 12.f;
-    // Relative speed of a punching fighter's part that knocks the head off.
-    float headHitSpeed = 6.f;
+    // Relative speed at which a punching fighter's blow lands, and the blows the body takes
+    // before the head comes off.
+    float hitSpeed = 5.f;
+    int hitsToLoseHead = 3;
     // Below this height the fighter has fallen out of the map.
     float fallLimit = -20.f;
 
@@ -49,10 +55,17 @@ public:
     bool alive = true;
     bool headLost = false;
     int groundTime = 0;
+    int hitsTaken = 0;
+    // Counts this fighter's punches, so that one punch lands once on each fighter.
+    int punchSerial = 0;
 
     void Start() override;
     void FixedUpdate() override;
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnCollisionStay2D(const eng::Collision2D& collision) override;
+
+    // A blow from another fighter's part; on the head it is fatal.
+    void takeBlow(const eng::Collision2D& collision, bool onHead);
 
     // The head took a blow: it comes off and the fighter dies.
     void loseHead();
@@ -93,6 +106,8 @@ public:
 
 private:
     void leaveCamera();
+    // The punch of each fighter that last landed here (by fighter object id).
+    std::vector<std::pair<uint64_t, int>> landed_;
 };
 
 }  // namespace content

@@ -6,7 +6,7 @@ namespace content {
 
 class testFighterCont;
 
-// Watches the plain fighter's head: a punching fighter that hits it hard enough knocks it off.
+// Watches the plain fighter's head: a punch that lands on it knocks it off.
 class testFighterHead : public eng::Component {
 public:
     eng::Ref<testFighterCont> owner;
