@@ -166,12 +166,7 @@ TEST_F(Dust, CountAndSizeFollowTheImpactSpeed) {
 }
 
 TEST_F(Dust, TheBudgetMassAndScaleBoundTheSpray) {
-    // One free place in the budget: exactly one particle.
-    dust->globalParticleBudget = 5;
-    for (int i = 0; i < 4; ++i) impact(1000.f);
-    ps->Clear();
-    dust->globalParticleBudget = 240;
-    ps->main.maxParticles = 240;
+    // One free place in the budget: exactly one particle, then none.
     for (int i = 0; i < 239; ++i) ps->Emit({}, 1);
     ASSERT_EQ(ps->particleCount(), 239);
     EXPECT_EQ(impact(1000.f), 1);
