@@ -3,12 +3,12 @@
 #include <string>
 
 #include "core/ServicesSettings.h"
+#include "core/cam.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/SingleInstance.h"
-#include "engine/render/Camera.h"
 
 namespace core {
 
@@ -24,17 +24,18 @@ constexpr float kLaterShare = 1.f / 5.f;
 void SoundManager::Awake() {
     eng::ClaimSingleInstance(Instance, this);
     if (!sfxSource) sfxSource = GetComponent<eng::AudioSource>();
-    if (!cam) cam = eng::render::Camera::main();
+    if (!cam) cam = core::cam::Instance;
 }
 
 void SoundManager::OnDestroy() {
     if (Instance.get() == this) Instance.reset();
 }
 
-float SoundManager::zoomFactor() const {
-    const eng::render::Camera* c = cam.get();
+float SoundManager::zoomFactor() {
+    if (!cam) cam = core::cam::Instance;
+    const core::cam* c = cam.get();
     if (!c) return 1.f;
-    const float size = c->orthographicSize();
+    const float size = c->orthographicSize;
     return size > 0.f ? eng::Mathf::Clamp(FullVolumeZoom / size, 0.f, 1.f) : 1.f;
 }
 

@@ -8,11 +8,10 @@
 namespace eng {
 class AudioSource;
 }
-namespace eng::render {
-class Camera;
-}
 
 namespace core {
+
+class cam;
 
 // The match's throttled effect player: at most one effect per re-arm interval. The first
 // request of an interval picks the clip; requests until the next physics step add a fifth of
@@ -32,8 +31,9 @@ public:
     std::shared_ptr<const eng::AudioClip> clip;
     // Whether a new request may start a playback cycle.
     bool readySound = true;
-    // The camera whose zoom sets the volume, found at creation.
-    eng::Ref<eng::render::Camera> cam;
+    // The match camera, whose zoom sets the volume; found at creation (or at the first effect
+    // when the camera comes later).
+    eng::Ref<core::cam> cam;
 
     void Awake() override;
     void OnDestroy() override;
@@ -45,7 +45,7 @@ public:
 
     float pendingVolume() const { return pending_; }
     // The volume factor of the camera's zoom: clamp(6.5 / size, 0, 1); 1 without a camera.
-    float zoomFactor() const;
+    float zoomFactor();
 
 private:
     float pending_ = 0.f;

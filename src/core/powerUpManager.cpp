@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/GAME_STATE.h"
+#include "core/GameManager.h"
 #include "core/KindAddresses.h"
 #include "core/PowerUpFile.h"
 #include "core/ServicesSettings.h"
+#include "core/mapSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -64,7 +66,10 @@ void powerUpManager::loadEnabledItems() {
 
 // ---- Start of the match -----------------------------------------------------------------------
 
-int powerUpManager::gamesPlayed() const { return 0; }
+int powerUpManager::gamesPlayed() const {
+    const GameManager* gm = GameManager::Instance.get();
+    return gm ? gm->numTotalGame : 0;
+}
 
 int powerUpManager::pickNextItemIndex() {
     if (powerInGame_Number.empty()) return -1;
@@ -160,7 +165,17 @@ void powerUpManager::armTimedDrop(float delay) {
     Invoke(str(ServicesSettings::CallSpawnTimedItem), delay, [this] { spawnTimedItem(); });
 }
 
-void powerUpManager::spawnTimedItem() { spawnTimedItemIn(fallbackAreaMin, fallbackAreaMax); }
+void powerUpManager::spawnTimedItem() {
+    if (const mapSettings* map = mapSettings::instance()) {
+        spawnTimedItemIn(map->minAreaItem, map->maxAreaItem);
+        return;
+    }
+    if (!warnedNoMap_) {
+        eng::Log::Warn("powerUpManager: the scene has no map settings; items drop in the fallback area");
+        warnedNoMap_ = true;
+    }
+    spawnTimedItemIn(fallbackAreaMin, fallbackAreaMax);
+}
 
 void powerUpManager::spawnTimedItemIn(eng::Vec2 areaMin, eng::Vec2 areaMax) {
     if (numSpawn >= MaxTimedDrops) {

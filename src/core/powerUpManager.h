@@ -103,6 +103,8 @@ private:
     void armTimedDrop(float delay);
     void armStartSpawner(std::string_view callName, void (powerUpManager::*step)());
     int gamesPlayed() const;
+
+    bool warnedNoMap_ = false;
 };
 
 }  // namespace core

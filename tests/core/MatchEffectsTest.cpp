@@ -6,6 +6,7 @@
 
 #include "core/GroundImpactParticles.h"
 #include "core/SoundManager.h"
+#include "core/cam.h"
 #include "core/particleManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioModule.h"
@@ -13,7 +14,6 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/EngineFixture.h"
 
@@ -206,18 +206,19 @@ protected:
         backend = eng::audio::install(*engine, true).backendAs<eng::NullAudioBackend>();
         ASSERT_TRUE(backend);
         eng::GameObject* camObj = eng::GameObject::Create("camera");
-        camera = camObj->AddComponent<eng::render::Camera>();
-        camera->setOrthographicSize(6.f);
+        camera = camObj->AddComponent<core::cam>();
+        camera->setEnabled(false);  // the zoom is set by hand here
+        camera->orthographicSize = 6.f;
         eng::GameObject* go = eng::GameObject::Create("SoundManager");
         go->AddComponent<eng::AudioSource>();
         sounds = go->AddComponent<core::SoundManager>();
-        sounds->cam = camera;
+        EXPECT_EQ(sounds->cam.get(), camera);
         clipA = eng::AudioClip::FromFloat("a", std::vector<float>(441, 0.1f));
         clipB = eng::AudioClip::FromFloat("b", std::vector<float>(441, 0.1f));
     }
 
     eng::NullAudioBackend* backend = nullptr;
-    eng::render::Camera* camera = nullptr;
+    core::cam* camera = nullptr;
     core::SoundManager* sounds = nullptr;
     std::shared_ptr<eng::AudioClip> clipA, clipB;
 };
@@ -229,7 +230,7 @@ TEST_F(Sounds, RequestsBeforeAStepPlayTheFirstClipOnceWithAFifthOfEachLaterVolum
     for (Case c : {Case{6.f, 0.7f}, Case{13.f, 0.35f}}) {
         SCOPED_TRACE(c.zoom);
         backend->clearHistory();
-        camera->setOrthographicSize(c.zoom);
+        camera->orthographicSize = c.zoom;
         sounds->playSound(clipA, 0.5f);
         sounds->playSound(clipB, 0.5f);
         sounds->playSound(clipB, 0.5f);
@@ -266,7 +267,8 @@ TEST_F(Sounds, ARequestWhileNotReadyIsNeverPlayedOnItsOwn) {
     ASSERT_EQ(backend->history().size(), 1u);
     EXPECT_EQ(backend->history()[0].clip, "a");
     // Without a camera the zoom does not lower the volume.
-    sounds->cam.reset();
+    eng::Destroy(&camera->gameObject());
+    steps(1);
     EXPECT_FLOAT_EQ(sounds->zoomFactor(), 1.f);
 }
 

@@ -6,6 +6,7 @@
 #include "content/InputDefaults.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
+#include "content/services/ServiceContent.h"
 #include "core/GameManager.h"
 #include "core/MatchPadLayout.h"
 #include "core/PersistentObjects.h"
@@ -171,6 +172,7 @@ void buildMatchScene() {
     }
 
     buildScreen(gm);
+    buildMatchServices();
 }
 
 }  // namespace content

@@ -1,0 +1,91 @@
+// A headless match on the plain map with the shared services in its scene: the spawner drops
+// placeholder items of the kinds the power-up file allows, timed drops inside the map's item
+// area, never more than four alive.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "content/Content.h"
+#include "content/SceneIndex.h"
+#include "core/GroundImpactParticles.h"
+#include "core/Item.h"
+#include "core/LaunchOptions.h"
+#include "core/PowerUpFile.h"
+#include "core/SoundManager.h"
+#include "core/laserManager.h"
+#include "core/mapSettings.h"
+#include "core/particleManager.h"
+#include "core/powerUpManager.h"
+#include "engine/core/RunReport.h"
+#include "engine/input/InputModule.h"
+#include "engine/object/Object.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/ui/UiInstall.h"
+#include "support/CoreFixture.h"
+
+namespace {
+
+constexpr float kFrame = 1.f / 60.f;
+
+class MatchPickUps : public CoreTest {
+protected:
+    void boot() {
+        eng::physics::install(*engine);
+        eng::input::install(*engine, true);
+        eng::ui::install(*engine);
+        engine->setService(std::make_shared<eng::RunReport>());
+        auto options = std::make_shared<core::LaunchOptions>();
+        options->match = true;
+        options->headless = true;
+        options->players = 0;
+        options->bots = 2;
+        options->characters = {"testFighter", "testFighter"};
+        options->mode = "practice";
+        engine->setService(options);
+        content::registerContent(*engine);
+        engine->scenes().LoadScene(content::kMatchScene);
+    }
+};
+
+TEST_F(MatchPickUps, TheSpawnerDropsAllowedItemsInsideTheMapsItemArea) {
+    std::vector<bool> allowed(core::WeaponIdCount, false);
+    allowed[static_cast<size_t>(core::WeaponId::gun)] = true;
+    allowed[static_cast<size_t>(core::WeaponId::bomb)] = true;
+    ASSERT_TRUE(core::PowerUpFile::write({allowed}));
+
+    boot();
+    engine->runSeconds(15.f, kFrame);
+
+    ASSERT_TRUE(core::particleManager::instance);
+    ASSERT_TRUE(core::GroundImpactParticles::Instance);
+    ASSERT_TRUE(core::SoundManager::Instance);
+    ASSERT_TRUE(core::laserManager::instance);
+    core::powerUpManager* spawner = core::powerUpManager::instance.get();
+    ASSERT_TRUE(spawner);
+    const core::mapSettings* map = core::mapSettings::instance();
+    ASSERT_TRUE(map);
+
+    EXPECT_EQ(spawner->powerInGame_Number, (std::vector<int>{static_cast<int>(core::WeaponId::gun),
+                                                             static_cast<int>(core::WeaponId::bomb)}));
+    EXPECT_GE(spawner->numSpawn, 1);  // the first timed drop comes within 7 s
+    auto items = eng::FindObjectsOfType<core::Item>();
+    ASSERT_FALSE(items.empty());
+    EXPECT_LE(items.size(), 4u);
+    EXPECT_EQ(spawner->NUMBER_ITEM, static_cast<int>(items.size()));
+
+    int inArea = 0;
+    for (core::Item* item : items) {
+        EXPECT_TRUE(allowed[static_cast<size_t>(item->kind)]) << item->kind;
+        const eng::Vec2 p = item->transform().position();
+        const bool atStart = p == spawner->spawnPoint1 || p == spawner->spawnPoint2;
+        if (atStart) continue;
+        ++inArea;
+        EXPECT_GE(p.x, map->minAreaItem.x - 0.01f);
+        EXPECT_LE(p.x, map->maxAreaItem.x + 0.01f);
+        EXPECT_GE(p.y, map->minAreaItem.y - 0.01f);
+        EXPECT_LE(p.y, map->maxAreaItem.y + 0.01f);
+    }
+    EXPECT_GE(inArea, 1);
+}
+
+}  // namespace
