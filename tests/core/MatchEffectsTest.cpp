@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/services/ServiceContent.h"
 #include "core/GroundImpactParticles.h"
 #include "core/SoundManager.h"
 #include "core/cam.h"
@@ -15,6 +16,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -78,6 +80,26 @@ TEST_F(HitEffects, ASecondHitWithinTheBusyTimeIsDroppedAndAFullPoolStartsNoWait)
     // Both effects still play: nothing happens and the pool stays ready.
     pool->hitpsActivateAtPos(0, 0, 6);
     EXPECT_TRUE(pool->isReady());
+}
+
+TEST(HitEffectTemplate, APlayedEffectSwitchesItselfOffWhenDoneSoThePoolCanReuseIt) {
+    eng::Engine engine;
+    eng::render::RenderOptions o;
+    o.backend = eng::render::RenderOptions::Backend::Null;
+    eng::render::install(engine, o);
+    content::registerServiceContent(engine);
+    auto* pool = eng::GameObject::Create("particleManager")->AddComponent<core::particleManager>();
+    pool->numParticle = 1;
+    engine.runFixedSteps(1);
+    ASSERT_EQ(pool->ps.size(), 1u);
+    eng::render::ParticleSystem* effect = pool->ps[0].get();
+    pool->hitpsActivateAtPos(0, 0, 8);
+    engine.runFrames(2, 1.f / 60.f);
+    EXPECT_GT(effect->particleCount(), 0);
+    engine.runSeconds(1.f, 1.f / 60.f);
+    EXPECT_FALSE(effect->gameObject().activeSelf());
+    pool->hitpsActivateAtPos(0, 0, 8);
+    EXPECT_TRUE(effect->gameObject().activeSelf());
 }
 
 // ---- Dust -----------------------------------------------------------------------------------------
