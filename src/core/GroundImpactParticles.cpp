@@ -137,6 +137,7 @@ eng::render::TexturePtr GroundImpactParticles::makeParticleTexture(float hardnes
     }
     auto texture = eng::render::Texture::FromPixels(kTextureSize, kTextureSize, std::move(pixels),
                                                     eng::render::FilterMode::Bilinear);
+    texture->setWrapMode(eng::render::TextureWrapMode::Clamp);
     texture->setName("dust particle");
     return texture;
 }
