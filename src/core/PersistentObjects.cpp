@@ -2,6 +2,7 @@
 
 #include "core/GAME_STATE.h"
 #include "core/SaveManager.h"
+#include "core/adsManager.h"
 #include "core/analyticsInit.h"
 #include "core/victoryCount.h"
 #include "engine/object/GameObject.h"
@@ -16,6 +17,7 @@ void createPersistentObjects() {
         state->AddComponent<GAME_STATE>();
         eng::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
         eng::GameObject::Create("victoryCount")->AddComponent<victoryCount>();
+        eng::GameObject::Create("adsManager")->AddComponent<adsManager>();
         // Belongs to the scene that makes the objects above: it starts before the set-up record
         // marks its start-up done.
         eng::GameObject::Create("analyticsInit")->AddComponent<analyticsInit>();

@@ -338,7 +338,9 @@ TEST_F(MatchManager, TheEndScreenOffersTheRateButtonUnlessARewardIsShown) {
 }
 
 TEST_F(MatchManager, AnAdvertIsAskedForEveryAdsPerRoundMatchesAndNeverWithANonPositivePeriod) {
-    auto* ads = eng::GameObject::Create("ads")->AddComponent<core::adsManager>();
+    // The advert manager is one of the persistent objects.
+    core::adsManager* ads = core::adsManager::Instance.get();
+    ASSERT_NE(ads, nullptr);
     makeManager();
     engine->runFrames(1, kFrame);
     state().ADS_PER_ROUND = 3;
