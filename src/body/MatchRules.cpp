@@ -1,10 +1,11 @@
 #include "body/MatchRules.h"
 
 #include "core/GAME_STATE.h"
+#include "core/GameManager.h"
 
 namespace body::MatchRules {
 
-bool matchOver() { return false; }
+bool matchOver() { return core::GameManager::endGame; }
 
 int difficulty() {
     const core::GAME_STATE* gs = core::GAME_STATE::instance.get();

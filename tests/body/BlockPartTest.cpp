@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "body/BodySettings.h"
+#include "core/GameManager.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "body/BlockPartFixture.h"
@@ -257,6 +258,22 @@ TEST_F(BlockPartTest, TheFirstLossAtTheThresholdDestroysTheFighterWhoDiesOnce) {
     smash(part, 0);
     EXPECT_EQ(fighter->destroyCalls, 2);
     EXPECT_EQ(fighter->deaths, 1);
+}
+
+TEST_F(BlockPartTest, NoContactOrTriggerDealsDamageOnceTheMatchHasEnded) {
+    partRobot* part = makePart("part", {});
+    settle();
+    core::GameManager::endGame = true;
+    smash(part, 6);
+    eng::GameObject* fire = eng::GameObject::Create("fire");
+    fire->setTag(std::string(tags::FireTag));
+    fire->transform().setPosition(block(part, 8)->transform().position());
+    auto* fireBox = fire->AddComponent<eng::BoxCollider2D>();
+    fireBox->setIsTrigger(true);
+    part->OnTriggerEnter2D(fireBox);
+    core::GameManager::endGame = false;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(block(part, i)->hp, 50) << i;
+    EXPECT_EQ(part->blocActive, 12);
 }
 
 TEST_F(BlockPartTest, AFighterThatCannotBeDestroyedStillLosesTheBlock) {
