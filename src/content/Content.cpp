@@ -7,6 +7,7 @@
 #include "content/match/PlainMap.h"
 #include "content/match/TeamMarkerTemplate.h"
 #include "content/services/ServiceContent.h"
+#include "content/world/DebrisTemplate.h"
 #include "core/PersistentObjects.h"
 #include "core/PhysicsLayers.h"
 #include "engine/assets/AssetModule.h"
@@ -22,6 +23,7 @@ void registerContent(eng::Engine& engine) {
     registerServiceContent(engine);
     registerTestFighter(engine);
     registerPlainMap(engine);
+    registerDebrisTemplates(engine);
     registerTeamMarker(engine);
 
     // The entry scene makes the objects that live for the whole application. Until the menus

@@ -11,5 +11,7 @@ inline constexpr const char* kFighters[] = {"fighters/kaiju", "fighters/ape", "f
 // The maps, in the order of the map list.
 inline constexpr const char* kMaps[] = {"maps/plain"};
 inline constexpr const char* kTeamIndicator = "teamIndicator";
+// The loose debris object that broken blocks take from the map's debris pool.
+inline constexpr const char* kDebrisBlock = "debris/block";
 
 }  // namespace content::ContentAddresses

@@ -1,9 +1,12 @@
 #include "content/match/PlainMap.h"
 
 #include <memory>
+#include <string>
 
+#include "body/BodySettings.h"
 #include "content/ContentAddresses.h"
 #include "core/mapSettings.h"
+#include "world/prefabManag.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
@@ -24,14 +27,15 @@ constexpr float kWallY = 20.f;
 constexpr eng::Vec2 kGravity{0.f, -9.81f};
 constexpr eng::Vec2 kItemMin{-15.f, 2.f};
 constexpr eng::Vec2 kItemMax{15.f, 18.f};
-constexpr const char* kGroundTag = "ground";
+// Loose debris objects ready for broken blocks.
+constexpr int kDebrisSlots = 60;
 const eng::Color kGroundColour = eng::Color::FromBytes(86, 98, 112);
 const eng::Color kWallColour = eng::Color::FromBytes(64, 72, 84);
 
 void addBlock(eng::GameObject& root, const char* name, eng::Vec2 at, eng::Vec2 size, const eng::render::SpritePtr& sprite,
               const eng::Color& colour) {
     eng::GameObject* block = eng::GameObject::Create(name, &root.transform());
-    block->setTag(kGroundTag);
+    block->setTag(std::string(body::BodySettings::GroundTag));
     block->transform().setLocalPosition(at);
     block->AddComponent<eng::BoxCollider2D>()->setSize(size);
     eng::GameObject* picture = eng::GameObject::Create("picture", &block->transform());
@@ -54,6 +58,9 @@ eng::GameObject* buildPlainMap() {
     addBlock(*root, "ground", kGroundAt, kGroundSize, sprite, kGroundColour);
     addBlock(*root, "wallLeft", {-kWallX, kWallY}, kWallSize, sprite, kWallColour);
     addBlock(*root, "wallRight", {kWallX, kWallY}, kWallSize, sprite, kWallColour);
+    auto* pool = eng::GameObject::Create("debrisPool", &root->transform())->AddComponent<world::prefabManag>();
+    pool->prefabDebris = {ContentAddresses::kDebrisBlock};
+    pool->debris.resize(kDebrisSlots);
     return root;
 }
 
