@@ -500,6 +500,9 @@ float partRobot::contactEnergy(const eng::Collision2D& collision) {
 
 void partRobot::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (!contactArmed) return;
+    // Only the part's own colliders count: a collider on a child object that joined this body
+    // (a hand of a one-body fighter, say) is not a block of this part.
+    if (collision.ownCollider && &collision.ownCollider->gameObject() != &gameObject()) return;
     onCollEnter.invoke(collision);
     core::GroundImpactParticles::Emit(collision);
     const float e = contactEnergy(collision);

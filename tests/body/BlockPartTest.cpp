@@ -204,7 +204,10 @@ TEST_F(BlockPartTest, ACollidedPartIgnoresContactsForAHundredthOfASecond) {
 
 TEST_F(BlockPartTest, CollidersAreRebuiltOverTheLiveBlocksAfterALoss) {
     partRobot* part = makePart("part", {});
+    part->uncoloredPart = {2};
+    part->unCol = eng::Color32{255, 0, 0, 255};
     settle();
+    EXPECT_EQ(block(part, 2)->sp->color(), eng::Color::red());
     smash(part, 5);
     steps(1);
     // {0,1,3}, {1,3,1}, {6,2,2}, {9,1,1} of the merge table.
