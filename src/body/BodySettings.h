@@ -1,8 +1,11 @@
 #pragma once
-// Settings of the body subsystem: scene tags, names of generated objects and of timed calls, and
-// the texts of its log lines. Game rules' constants live next to their use, not here.
+// Settings of the body subsystem: scene tags, names of generated objects and of timed calls, the
+// knock-back effector's layers and force law, and the texts of its log lines. Game rules' constants
+// live next to their use, not here.
 #include <string>
 #include <string_view>
+
+#include "engine/physics/PointEffector2D.h"
 
 namespace body::BodySettings {
 
@@ -52,5 +55,32 @@ inline constexpr std::string_view LogSelfSupport = "block lists itself as its ow
 inline constexpr std::string_view LogGridMismatch = "block part's size list disagrees with its grid, the list wins: ";
 inline constexpr std::string_view LogNoDestroyBot = "fighter cannot be destroyed by its block part: ";
 inline constexpr std::string_view LogSlicerNoTexture = "sprite slicer has no sprite or texture: ";
+
+// ---- Knock-back effector ----------------------------------------------------------------------------
+// The base layer of every effector's mask (the city and team layers are named by the match core).
+inline constexpr std::string_view EffectorBaseLayer = "Default";
+// The effector object's own layer: grab probes and other ray queries pass it by.
+inline constexpr std::string_view EffectorObjectLayer = "Ignore Raycast";
+// How the push falls off with the distance from the effector's centre to a body's centre of
+// mass: constant over the whole reach (the reach itself grows with the size of the hit), so a
+// body anywhere inside gets the full magnitude each physics step while the effector is lit.
+inline constexpr eng::EffectorForceMode2D EffectorForceMode = eng::EffectorForceMode2D::Constant;
+inline constexpr float EffectorDistanceScale = 1.f;
+// Radius of the effector's reach at size 1 (world units); a hit of size s reaches s times this.
+inline constexpr float EffectorUnitRadius = 0.1f;
+
+// ---- Timed calls of the contact scripts and the grab -------------------------------------------------
+inline constexpr std::string_view CallEndEffect = "endEffect";
+inline constexpr std::string_view CallRearmEffector = "rearmEffector";
+inline constexpr std::string_view CallArmInvincibility = "armInvincibility";
+inline constexpr std::string_view CallRearmFullPush = "rearmFullPush";
+inline constexpr std::string_view CallBiteInit = "init";
+inline constexpr std::string_view CallProbeWater = "probeWater";
+inline constexpr std::string_view CallGrabProbe = "grabProbe";
+
+// ---- Log texts of the contact scripts and the grab ---------------------------------------------------
+inline constexpr std::string_view LogBiteNoController = "bite has no controller, it listens to no punch: ";
+inline constexpr std::string_view LogGrabNoController = "grab hand has no controller, it never probes: ";
+inline constexpr std::string_view LogGrabNoJoint = "grab hand has no grab joint, it cannot hold: ";
 
 }  // namespace body::BodySettings

@@ -6,8 +6,11 @@ namespace world::WorldSettings {
 
 // ---- Timed calls -------------------------------------------------------------------------------
 inline constexpr std::string_view CallPoolInit = "init";
+// A building piece back to normal once its last holder let go.
+inline constexpr std::string_view CallRestorePiece = "restorePiece";
 
 // ---- Log texts -----------------------------------------------------------------------------------
+inline constexpr std::string_view LogPieceNoBody = "building piece has no rigid body: ";
 inline constexpr std::string_view LogPoolEmpty = "debris pool has no slots or no templates, left empty: ";
 
 }  // namespace world::WorldSettings
