@@ -7,7 +7,6 @@
 #include "body/partRobot.h"
 #include "content/ContentAddresses.h"
 #include "content/fighter/TestColorSets.h"
-#include "content/fighter/testFighterAi.h"
 #include "content/fighter/testFighterCont.h"
 #include "content/fighter/testFighterHead.h"
 #include "content/fighter/testFighterLife.h"
@@ -20,6 +19,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "robot/robotAiCont.h"
 
 namespace content {
 
@@ -110,7 +110,7 @@ eng::GameObject* buildTestFighter() {
     body->setFreezeRotation(true);
     auto* cont = root->AddComponent<testFighterCont>();
     auto* life = root->AddComponent<testFighterLife>();
-    auto* ai = root->AddComponent<testFighterAi>();
+    auto* ai = root->AddComponent<robot::robotAiCont>();
     ai->setEnabled(false);
     ai->rc = cont;
     cont->bassin = body;
