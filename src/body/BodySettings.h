@@ -46,6 +46,34 @@ inline constexpr std::string_view CallCollidedOff = "collidedOff";
 // Of a broken block.
 inline constexpr std::string_view CallFreezeDebris = "freezeDebris";
 
+// ---- Body behaviours ---------------------------------------------------------------------------
+// A foot counts a contact with an object carrying a ground tag, the damage tag or the fighter-
+// part tag.
+inline bool isFootContactTag(const std::string& tag) {
+    return isGroundTag(tag) || tag == DamageTag || tag == FighterPartTag;
+}
+// Timed calls of the behaviours.
+inline constexpr std::string_view CallEnableBalance = "enableBalance";
+inline constexpr std::string_view CallEndPunchStroke = "endPunchStroke";
+inline constexpr std::string_view CallEndPunchReturn = "endPunchReturn";
+inline constexpr std::string_view CallEndPunchCooldown = "endPunchCooldown";
+inline constexpr std::string_view CallFindPart = "findPart";
+inline constexpr std::string_view CallUpdateFacing = "updateFacing";
+inline constexpr std::string_view CallInitConnect = "initConnect";
+inline constexpr std::string_view CallCheckConnect = "check";
+
+// ---- The assembled fighter's controller and appearance -----------------------------------------
+inline constexpr std::string_view CallBeginFight = "beginFight";
+inline constexpr std::string_view CallSetSize = "setSize";
+inline constexpr std::string_view CallEndPunch = "endPunch";
+inline constexpr std::string_view CallEndUnPunch = "endUnPunch";
+inline constexpr std::string_view CallRearmPunch = "rearmPunch";
+inline constexpr std::string_view CallEjectPilot = "ejectPilot";
+inline constexpr std::string_view CallLeaveCamera = "leaveCamera";
+inline constexpr std::string_view CallPostSpawnSetup = "postSpawnSetup";
+inline constexpr std::string_view LogColourSet = "appearance: no such colour set, the first is used: ";
+inline constexpr std::string_view LogHandIndex = "controller: no hand of index ";
+
 // ---- Log texts -----------------------------------------------------------------------------------
 inline constexpr std::string_view LogNoBody = "block part has no rigid body, switched off: ";
 inline constexpr std::string_view LogForeignBody = "block part's body belongs to another object, own body taken: ";

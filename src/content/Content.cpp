@@ -2,6 +2,7 @@
 
 #include "content/SceneIndex.h"
 #include "content/SoundLibrary.h"
+#include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/TestFighterTemplate.h"
 #include "content/match/MatchScene.h"
 #include "content/match/PlainMap.h"
@@ -22,6 +23,7 @@ void registerContent(eng::Engine& engine) {
     registerSounds(eng::assets::install(engine).registry());
     registerServiceContent(engine);
     registerTestFighter(engine);
+    registerHumanoid(engine);
     registerPlainMap(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);
