@@ -1,25 +1,29 @@
 #include "body/HandServices.h"
 
-// The grab service and the knock-back effector are not in this build yet: until they are, a
-// hand holds nothing, takes no pick-up, and a striking hand fires no effector (its velocity
-// shares still knock the fighter it hits). The callers already go through these functions, so
-// wiring the services in is a change of this file only.
+#include "body/grabAbility.h"
+#include "body/hitEffector.h"
+#include "engine/object/GameObject.h"
 
 namespace body::HandServices {
 
-void setFingerColor(grabAbility* /*grab*/, eng::Color32 /*colour*/) {}
+void setFingerColor(grabAbility* grab, eng::Color32 colour) {
+    if (grab) grab->setFingerColor(colour);
+}
 
-int grabType(grabAbility* /*grab*/) { return NoGrab; }
+int grabType(grabAbility* grab) { return grab ? grab->grabType : NoGrab; }
 
-void removeGrab(grabAbility* /*grab*/) {}
+void removeGrab(grabAbility* grab) {
+    if (grab) grab->removeGrab();
+}
 
-bool canHaveWeapon(grabAbility* grab) { return grab != nullptr; }
+bool canHaveWeapon(grabAbility* grab) { return grab && grab->canHaveWeapon; }
 
-bool effectorReady(hitEffector* /*effector*/) { return false; }
+bool effectorReady(hitEffector* effector) { return effector && effector->active; }
 
-bool effectorShowing(hitEffector* /*effector*/) { return false; }
+bool effectorShowing(hitEffector* effector) { return effector && effector->gameObject().activeSelf(); }
 
-void fireEffector(hitEffector* /*effector*/, eng::Vec2 /*point*/, float /*rotation*/, float /*force*/,
-                  int /*attackerLayer*/, float /*size*/) {}
+void fireEffector(hitEffector* effector, eng::Vec2 point, float rotation, float force, int attackerLayer, float size) {
+    if (effector) effector->fire(point, rotation, force, attackerLayer, size);
+}
 
 }  // namespace body::HandServices

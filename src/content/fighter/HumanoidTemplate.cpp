@@ -16,6 +16,9 @@
 #include "body/abstWalk.h"
 #include "body/abstractLife.h"
 #include "body/applyForceHelp.h"
+#include "body/grabAbility.h"
+#include "body/hitEffector.h"
+#include "body/tankColl.h"
 #include "body/partRobot.h"
 #include "body/robotCont.h"
 #include "content/ContentAddresses.h"
@@ -58,6 +61,9 @@ constexpr float kSoleFriction = 0.15f;
 // Knock-back of a hand's blow, and the chest's movement assist.
 constexpr float kPunchForce = 5000.f;
 constexpr float kAssistForce = 10.f;
+// A foot's contact this fast (speed squared) rams; the grab's holding hinge breaks at this force.
+constexpr float kRamSpeedSq = 200.f;
+constexpr float kGrabBreakForce = 2000.f;
 // Sorting orders: the back limbs behind the trunk, the front limbs before it.
 constexpr int kBackOrder = 1, kTrunkOrder = 4, kHeadOrder = 5, kFrontOrder = 7, kDecorOrder = 9;
 
@@ -263,17 +269,37 @@ eng::GameObject* buildHumanoid() {
     auto* punch = root->AddComponent<body::abstPunch>();
     punch->rc = cont;
     punch->PUNCH_DATA = HumanoidData::punch();
+    // One knock-back effector for the whole fighter: the hands' blows and the feet's rams fire it.
+    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
+    life->pe.emplace_back(push->eff.get());
     for (int i = 0; i < 2; ++i) {
         auto* foot = feet[i]->gameObject().AddComponent<body::absFootMove>();
         foot->rc = cont;
         foot->SD = HumanoidData::speed();
+        auto* ram = feet[i]->gameObject().AddComponent<body::tankColl>();
+        ram->pr = feet[i];
+        ram->hitEffect = push;
+        ram->force = kPunchForce;
+        ram->impactToPush = kRamSpeedSq;
         auto* blow = hands[i]->gameObject().AddComponent<body::MegaPunch>();
         blow->rc = cont;
         blow->main1 = i == 0;
         blow->pr = chest;
+        blow->hitEffect = push;
         blow->force = kPunchForce;
-        // The knock-back effector joins here once the grab and knock-back services exist (the
-        // velocity shares of a blow work without it); so do the hands' grab services.
+        // The hand's grab, with its holding hinge (switched off until it grips).
+        eng::GameObject& hand = hands[i]->gameObject();
+        auto* hold = hand.AddComponent<eng::HingeJoint2D>();
+        hold->setBreakForce(kGrabBreakForce);
+        hold->setUseLimits(true);
+        hold->setLimits(0.f, 0.f);
+        hold->setEnabled(false);
+        auto* grab = hand.AddComponent<body::grabAbility>();
+        grab->rc = cont;
+        grab->main1 = i == 0;
+        grab->hjColl = hold;
+        grab->spHand = hand.GetComponent<eng::render::SpriteRenderer>();
+        cont->grab[static_cast<size_t>(i)] = grab;
     }
     auto* assist = chest->gameObject().AddComponent<body::applyForceHelp>();
     assist->rc = cont;
