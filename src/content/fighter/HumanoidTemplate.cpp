@@ -24,7 +24,6 @@
 #include "content/ContentAddresses.h"
 #include "content/fighter/HumanoidData.h"
 #include "content/fighter/TestColorSets.h"
-#include "content/fighter/humanoidAi.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
@@ -34,6 +33,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "robot/robotAiCont.h"
 
 namespace content {
 
@@ -306,7 +306,7 @@ eng::GameObject* buildHumanoid() {
     assist->pr = chest;
     assist->force = kAssistForce;
 
-    auto* ai = root->AddComponent<humanoidAi>();
+    auto* ai = root->AddComponent<robot::robotAiCont>();
     ai->setEnabled(false);
     ai->rc = cont;
     return root;
