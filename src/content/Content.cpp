@@ -7,20 +7,27 @@
 #include "content/match/MatchScene.h"
 #include "content/match/PlainMap.h"
 #include "content/match/TeamMarkerTemplate.h"
+#include "content/menu/MenuContent.h"
+#include "content/menu/MenuScene.h"
 #include "content/services/ServiceContent.h"
 #include "content/world/DebrisTemplate.h"
-#include "core/PersistentObjects.h"
 #include "core/PhysicsLayers.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2DModule.h"
+#include "menus/MenuSettings.h"
 
 namespace content {
+
+static_assert(kMenuScene == menus::Settings::MenuSceneIndex && kMatchScene == menus::Settings::MatchSceneIndex,
+              "the menus load the scenes by these indices");
 
 void registerContent(eng::Engine& engine) {
     if (engine.module<eng::Physics2DModule>()) core::PhysicsLayers::apply(engine);
     registerSounds(eng::assets::install(engine).registry());
+    // The menu's pictures take the character-preview addresses before the services' stand-ins.
+    registerMenuContent(engine);
     registerServiceContent(engine);
     registerTestFighter(engine);
     registerHumanoid(engine);
@@ -28,9 +35,10 @@ void registerContent(eng::Engine& engine) {
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);
 
-    // The entry scene makes the objects that live for the whole application. Until the menus
-    // exist it holds nothing else.
-    engine.scenes().registerScene(kEntryScene, "entry", [] { core::createPersistentObjects(); });
+    // The entry scene makes the objects that live for the whole application and hands over to
+    // the menu at once.
+    engine.scenes().registerScene(kEntryScene, "entry", [] { buildEntryScene(); });
+    engine.scenes().registerScene(kMenuScene, "menu", [] { buildMenuScene(); });
     engine.scenes().registerScene(kMatchScene, "match", [] { buildMatchScene(); });
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+
+namespace content {
+
+// The menu's pictures, painted in code. One painter serves one build of the menu scene and
+// keeps what it has painted, so controls of one size share one picture.
+class MenuArt {
+public:
+    using SpritePtr = eng::render::SpritePtr;
+
+    // The night sky behind every page, and the main page's sky with the moon and the city.
+    SpritePtr backdrop();
+    SpritePtr mainSky();
+    SpritePtr skyline();
+    // A giant robot seen from the side, facing right or left.
+    SpritePtr mecha(bool facingLeft);
+
+    // A rounded box of a size in canvas units, filled with a top-to-bottom ramp and outlined.
+    SpritePtr box(eng::Vec2 size, float radius, const eng::Color& top, const eng::Color& bottom, const eng::Color& edge,
+                  float edgeWidth = 3.f);
+
+    // Icons, white unless said otherwise (an image's colour tints them).
+    SpritePtr chevron(bool left);
+    SpritePtr gear();
+    SpritePtr storeIcon();
+    SpritePtr tiktokIcon();
+    SpritePtr youtubeIcon();
+    SpritePtr disc();
+    SpritePtr ring();
+    SpritePtr roundPart();
+    SpritePtr flag();
+    SpritePtr badge();
+    // A plain picture of a character kind (0 the random choice), white with dark eyes.
+    static SpritePtr character(int kind);
+
+private:
+    SpritePtr cached(const std::string& key, SpritePtr (*paint)());
+    std::map<std::string, SpritePtr> sprites_;
+};
+
+}  // namespace content

@@ -1,0 +1,300 @@
+// The selection page: a card per player slot (who plays it, the character with its arrows, the
+// colour with the slot's flat robot picture, the team flag) and the match settings under the
+// cards: players, computer opponents and their level, handedness, map, teams, practice and the
+// fight button.
+#include <string>
+
+#include "content/menu/MenuPages.h"
+#include "content/menu/MenuStyle.h"
+#include "content/menu/MenuWidgets.h"
+#include "core/GAME_STATE.h"
+#include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "menus/MenuManager.h"
+
+namespace content {
+
+namespace {
+
+using eng::Vec2;
+using eng::ui::RectTransform;
+using Align = eng::ui::Text::Alignment;
+using Style = MenuWidgets::Style;
+using menus::MenuManager;
+
+constexpr Vec2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1.f}, kTopLeft{0.f, 1.f}, kBottom{0.5f, 0.f};
+
+constexpr Vec2 kCardSize{420.f, 560.f};
+constexpr float kCardStep = 450.f;
+constexpr float kCardsY = 90.f;
+constexpr Vec2 kArrow{70.f, 120.f};
+constexpr Vec2 kSmallArrow{62.f, 84.f};
+constexpr float kBottomRowY = -218.f;
+
+constexpr Vec2 kBandSize{1860.f, 310.f};
+constexpr float kBandY = 175.f;
+constexpr float kRow[3] = {96.f, 0.f, -96.f};
+constexpr Vec2 kSquare{88.f, 76.f};
+
+// The flat robot: where each of its eight images sits in a 90 x 110 box, and its size.
+struct FlatPart {
+    Vec2 at, size;
+};
+constexpr FlatPart kFlatParts[MenuManager::ImagesPerPicture] = {
+    {{0.f, 34.f}, {46.f, 32.f}},   // head
+    {{0.f, 2.f}, {58.f, 36.f}},    // chest
+    {{0.f, -24.f}, {42.f, 18.f}},  // pelvis
+    {{-14.f, -44.f}, {26.f, 14.f}},  // foot
+    {{14.f, -44.f}, {26.f, 14.f}},   // foot
+    {{-30.f, 12.f}, {24.f, 24.f}},   // shoulder
+    {{-33.f, -10.f}, {14.f, 30.f}},  // arm
+    {{4.f, 36.f}, {34.f, 10.f}},   // visor
+};
+
+MenuManager::FlatPicture& flatOf(MenuManager& mm, int slot) {
+    switch (slot) {
+    case 0: return mm.robot1;
+    case 1: return mm.robot2;
+    case 2: return mm.robot3;
+    default: return mm.robot4;
+    }
+}
+
+int typeOf(int slot) {
+    core::GAME_STATE* gs = core::GAME_STATE::instance.get();
+    if (!gs || !gs->mechas[static_cast<size_t>(slot)]) return 0;
+    return gs->mechas[static_cast<size_t>(slot)]->typeMecha;
+}
+
+int colourOf(int slot) {
+    core::GAME_STATE* gs = core::GAME_STATE::instance.get();
+    if (!gs) return 0;
+    const int values[4] = {gs->ColorPlayer1, gs->ColorPlayer2, gs->ColorPlayer3, gs->ColorPlayer4};
+    return values[slot];
+}
+
+eng::ui::Text* caption(eng::Transform* parent, const std::string& text, Vec2 at) {
+    return MenuWidgets::label(parent, "Caption " + text, text, {kCentre, at, {240.f, 60.f}}, MenuStyle::CaptionSize,
+                              MenuStyle::Caption, Align::MiddleLeft, true);
+}
+
+eng::ui::Text* value(eng::Transform* parent, const std::string& name, Vec2 at, float width) {
+    return MenuWidgets::label(parent, name, "", {kCentre, at, {width, 60.f}}, MenuStyle::LabelSize, MenuStyle::Text,
+                              Align::MiddleCenter, true);
+}
+
+void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets::Action& back) {
+    MenuManager& mm = w.manager();
+    MenuManager* m = &mm;
+    const Vec2 at{(slot - 1.5f) * kCardStep, kCardsY};
+    const eng::Color tint = MenuStyle::SlotColour[slot];
+
+    // What an unused slot shows.
+    eng::ui::Image* empty = w.panel(page, "EmptySlot" + std::to_string(slot + 1), {kCentre, at, kCardSize},
+                                    MenuStyle::EmptyCard, MenuStyle::PanelEdge.withAlpha(0.5f));
+    empty->raycastTarget = false;
+    MenuWidgets::label(&empty->gameObject().transform(), "Text", "OPEN SLOT", {kCentre, {0.f, 20.f}, {380.f, 60.f}},
+                       MenuStyle::LabelSize, MenuStyle::Caption.withAlpha(0.7f), Align::MiddleCenter, true);
+    MenuWidgets::label(&empty->gameObject().transform(), "Hint", "ADD A CPU OR A PLAYER", {kCentre, {0.f, -30.f}, {380.f, 44.f}},
+                       MenuStyle::SmallSize, MenuStyle::Caption.withAlpha(0.5f), Align::MiddleCenter);
+
+    // The slot itself; the character's picture is put at its centre.
+    eng::GameObject* card = MenuWidgets::node(page, "robotUI" + std::to_string(slot + 1), {kCentre, at, kCardSize});
+    eng::Transform* c = &card->transform();
+    eng::ui::Image* face = w.panel(c, "Card", {kCentre, {}, kCardSize}, MenuStyle::Card, tint);
+    face->raycastTarget = false;
+    w.image(c, "Strip", {kCentre, {0.f, kCardSize.y * 0.5f - 42.f}, {kCardSize.x - 24.f, 62.f}},
+            w.art().box({kCardSize.x - 24.f, 62.f}, 16.f, tint, tint * 0.8f, tint, 0.f));
+    mm.typeTxt[static_cast<size_t>(slot)] =
+        MenuWidgets::label(c, "typeTxt", "", {kCentre, {0.f, kCardSize.y * 0.5f - 42.f}, {380.f, 56.f}}, MenuStyle::LabelSize,
+                           MenuStyle::Text, Align::MiddleCenter, true);
+
+    auto character = [m, slot](int step) {
+        m->selectArrowSFX();
+        m->setCharacter(slot, typeOf(slot) + step);
+    };
+    w.iconButton(c, "CharLeft", w.art().chevron(true), {kCentre, {-kCardSize.x * 0.5f + 48.f, 20.f}, kArrow}, Style::Quiet,
+                 [character] { character(-1); }, back);
+    w.iconButton(c, "CharRight", w.art().chevron(false), {kCentre, {kCardSize.x * 0.5f - 48.f, 20.f}, kArrow}, Style::Quiet,
+                 [character] { character(1); }, back);
+
+    // The colour: the flat robot between its arrows; the fighter takes the same colour set.
+    auto colour = [m, slot](int step) {
+        m->selectArrowSFX();
+        m->setColorPlayer(slot, step);
+        m->setColorPl(slot, colourOf(slot));
+    };
+    w.iconButton(c, "ColorLeft", w.art().chevron(true), {kCentre, {-150.f, kBottomRowY}, kSmallArrow}, Style::Quiet,
+                 [colour] { colour(-1); }, back);
+    w.iconButton(c, "ColorRight", w.art().chevron(false), {kCentre, {30.f, kBottomRowY}, kSmallArrow}, Style::Quiet,
+                 [colour] { colour(1); }, back);
+    eng::GameObject* flat = MenuWidgets::node(c, "FlatRobot", {kCentre, {-60.f, kBottomRowY}, {90.f, 110.f}});
+    MenuManager::FlatPicture& picture = flatOf(mm, slot);
+    for (int i = 0; i < MenuManager::ImagesPerPicture; ++i) {
+        const FlatPart& part = kFlatParts[i];
+        const bool round = i == 5;
+        picture[static_cast<size_t>(i)] = w.image(&flat->transform(), "Part" + std::to_string(i), {kCentre, part.at, part.size},
+                                                  round ? w.art().disc() : w.art().roundPart());
+    }
+
+    // The team flag, shown in team mode and painted in the team's colour; a press moves the
+    // slot to the next team.
+    const Vec2 flagSize{96.f, 84.f};
+    eng::ui::Button* flag = w.iconButton(c, "Team", w.art().flag(), {kCentre, {140.f, kBottomRowY}, flagSize}, Style::Quiet,
+                                         [m, slot] {
+                                             m->btn1SFX();
+                                             m->setCharacterTeam(slot);
+                                         }, back, MenuStyle::City);
+    auto* flagFace = flag->gameObject().GetComponent<eng::ui::Image>();
+    flagFace->sprite = w.art().box(flagSize, 20.f, eng::Color::white(), eng::Color::FromBytes(200, 200, 200),
+                                   eng::Color::white(), 3.f);
+    mm.teamIcon[static_cast<size_t>(slot)] = flagFace;
+
+    card->SetActive(false);
+    mm.robotUI[static_cast<size_t>(slot)] = card;
+}
+
+void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Action& back) {
+    MenuManager& mm = w.manager();
+    MenuManager* m = &mm;
+    eng::ui::Image* band = w.panel(page, "Settings", {kBottom, {0.f, kBandY}, kBandSize}, MenuStyle::Panel, MenuStyle::PanelEdge);
+    eng::Transform* b = &band->gameObject().transform();
+    // Groups span the band's width, so their controls are placed in the band's own coordinates.
+    auto row = [b](const std::string& name, int r) {
+        return &MenuWidgets::node(b, name, {kCentre, {0.f, kRow[r]}, {kBandSize.x, 84.f}})->transform();
+    };
+    constexpr float kCaptionA = -790.f, kCaptionB = -20.f;
+
+    // Column one: players, computer opponents, handedness.
+    eng::Transform* players = row("Players", 0);
+    caption(players, "PLAYERS", {kCaptionA, 0.f});
+    for (int n = 1; n <= 4; ++n)
+        w.button(players, "Players" + std::to_string(n), std::to_string(n), {kCentre, {-625.f + (n - 1) * 95.f, 0.f}, kSquare},
+                 Style::Normal, [m, n] {
+                     m->btn1SFX();
+                     m->setNumPlayer(n);
+                 }, back);
+
+    eng::Transform* computers = row("Computers", 1);
+    caption(computers, "OPPONENTS", {kCaptionA, 0.f});
+    eng::GameObject* cpuGroup = MenuWidgets::node(computers, "cpuSett", {kCentre, {}, {kBandSize.x, 84.f}});
+    eng::Transform* g = &cpuGroup->transform();
+    w.iconButton(g, "Fewer", w.art().chevron(true), {kCentre, {-625.f, 0.f}, kSquare}, Style::Normal, [m] {
+        m->selectArrowSFX();
+        m->cpuChange(-1);
+    }, back);
+    mm.cpuTxt = value(g, "cpuTxt", {-518.f, 0.f}, 130.f);
+    eng::ui::Button* level = w.button(g, "Difficulty", "", {kCentre, {-250.f, 0.f}, {180.f, 76.f}}, Style::Normal, [m] {
+        m->btn1SFX();
+        m->setDifficultyCPU();
+    }, back);
+    mm.cpuSettingTxt = level->gameObject().GetComponentInChildren<eng::ui::Text>();
+    mm.cpuSett = cpuGroup;
+    eng::ui::Button* more = w.iconButton(computers, "cpuBtn", w.art().chevron(false), {kCentre, {-410.f, 0.f}, kSquare},
+                                         Style::Normal, [m] {
+                                             m->selectArrowSFX();
+                                             m->cpuChange(1);
+                                         }, back);
+    mm.cpuBtn = &more->gameObject();
+
+    // Where a single player's touch pad goes; offered only to one player.
+    eng::Transform* hands = row("Hands", 2);
+    eng::ui::Button* hand = w.button(hands, "rightyLeftyBtn", "", {kCentre, {-420.f, 0.f}, {480.f, 76.f}}, Style::Normal, [m] {
+        m->btn1SFX();
+        m->setLeftyRighty();
+    }, back);
+    eng::Transform* ht = &hand->gameObject().transform();
+    caption(ht, "TOUCH PAD", {-370.f, 0.f});
+    eng::ui::Text* handText = hand->gameObject().GetComponentInChildren<eng::ui::Text>();
+    RectTransform* handRect = RectTransform::Of(handText->gameObject());
+    handRect->setSizeDelta({336.f, 60.f});
+    handRect->setAnchoredPosition({-62.f, 2.f});
+    mm.rightLeftyTxt = handText;
+    eng::GameObject* padBox = MenuWidgets::node(ht, "PadPreview", {kCentre, {170.f, 0.f}, {110.f, 60.f}});
+    w.image(&padBox->transform(), "Line", {kCentre, {0.f, -5.669f}, {108.f, 4.f}}, nullptr, MenuStyle::Caption.withAlpha(0.5f));
+    eng::ui::Image* pad = w.image(&padBox->transform(), "joystickUI", {kCentre, {32.239f, -5.669f}, {44.f, 44.f}}, w.art().ring(),
+                                  MenuStyle::AccentLight);
+    mm.joystickUI = &pad->gameObject();
+    mm.rightyLeftyBtn = &hand->gameObject();
+
+    // Column two: map, teams, practice.
+    eng::GameObject* mapGroup = MenuWidgets::node(b, "mapSelect", {kCentre, {0.f, kRow[0]}, {kBandSize.x, 84.f}});
+    eng::Transform* mg = &mapGroup->transform();
+    caption(mg, "MAP", {kCaptionB, 0.f});
+    w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {20.f, 0.f}, kSquare}, Style::Normal, [m] {
+        m->selectArrowSFX();
+        m->mapChange(-1);
+    }, back);
+    mm.mapTxt = value(mg, "mapTxt", {210.f, 0.f}, 290.f);
+    mm.mapTxt->fontSize = MenuStyle::CaptionSize;
+    w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {400.f, 0.f}, kSquare}, Style::Normal, [m] {
+        m->selectArrowSFX();
+        m->mapChange(1);
+    }, back);
+    mm.mapSelect = mapGroup;
+
+    eng::GameObject* teamGroup = MenuWidgets::node(b, "teamSett", {kCentre, {0.f, kRow[1]}, {kBandSize.x, 84.f}});
+    caption(&teamGroup->transform(), "TEAMS", {kCaptionB, 0.f});
+    // Switching team mode also gives the slots the matching default split.
+    eng::ui::Button* teams = w.button(&teamGroup->transform(), "TeamMode", "", {kCentre, {210.f, 0.f}, {468.f, 76.f}},
+                                      Style::Normal, [m] {
+                                          m->btn1SFX();
+                                          m->setTeamMode(0);
+                                          m->setTeamMechData();
+                                      }, back);
+    mm.teamTxt = teams->gameObject().GetComponentInChildren<eng::ui::Text>();
+    mm.teamSett = teamGroup;
+
+    core::GAME_STATE* gs = core::GAME_STATE::instance.get();
+    const bool practice = !gs || gs->GameMode == 0;
+    eng::Transform* modes = row("Mode", 2);
+    eng::ui::Toggle* mode = w.toggle(modes, "Practice", "PRACTICE", {kCentre, {40.f, 0.f}, {300.f, 60.f}}, [m](bool on) {
+        m->btn1SFX();
+        m->setGameMode(on ? 0 : 1);
+    }, back);
+    mode->SetIsOnWithoutNotify(practice);
+    eng::ui::Text* still = MenuWidgets::label(modes, "practiceMode", "CPU FIGHTERS STAND STILL", {kCentre, {330.f, 0.f}, {250.f, 70.f}},
+                                              MenuStyle::SmallSize, MenuStyle::Caption, Align::MiddleLeft);
+    still->gameObject().SetActive(practice);
+    mm.practiceMode = &still->gameObject();
+
+    // Column three: the fight button.
+    eng::ui::Button* fight = w.button(b, "fightBtn", "FIGHT!", {kCentre, {705.f, 0.f}, {380.f, 250.f}}, Style::Accent, [m] {
+        m->btn1SFX();
+        m->MatchGo();
+    }, back);
+    mm.fightBtn = &fight->gameObject();
+}
+
+}  // namespace
+
+void MenuPages::buildSelection(MenuWidgets& w, eng::Transform* root) {
+    MenuManager& mm = w.manager();
+    MenuManager* m = &mm;
+    eng::GameObject* page = MenuWidgets::node(root, "selectPage", {});
+    RectTransform::Of(page)->stretchToParent();
+    eng::Transform* p = &page->transform();
+    mm.selectPage = page;
+
+    MenuWidgets::Action back = [m] {
+        if (m->matchStarting()) return;
+        m->btn1SFX();
+        m->setSelectionPage(false);
+        m->showMapObj(false);
+        m->setMainPage(true);
+        m->select1PlayerButton();
+    };
+    w.button(p, "Back", "BACK", {kTopLeft, {150.f, -80.f}, {230.f, 86.f}}, Style::Quiet, back, back);
+    MenuWidgets::shadowedLabel(p, "Title", "CHOOSE YOUR FIGHTERS", {kTop, {0.f, -80.f}, {1300.f, 100.f}},
+                               MenuStyle::HeadingSize, MenuStyle::Text, 4.f);
+
+    for (int slot = 0; slot < MenuManager::SlotCount; ++slot) buildCard(w, p, slot, back);
+    buildSettings(w, p, back);
+    page->SetActive(false);
+}
+
+}  // namespace content

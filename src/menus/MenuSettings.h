@@ -1,0 +1,47 @@
+#pragma once
+// Settings of the menus: scene indices, player-preference keys, the analytics event of a match
+// start, the outgoing links, the names of the timed steps and the label texts.
+#include <array>
+#include <string_view>
+
+namespace menus::Settings {
+
+// ---- Scenes ------------------------------------------------------------------------------------
+inline constexpr int MenuSceneIndex = 2;
+inline constexpr int MatchSceneIndex = 3;
+
+// ---- Player preferences -----------------------------------------------------------------------------
+// 1 for the left-handed pad layout, else 0; written when a match starts, read when the menu starts.
+inline constexpr std::string_view PrefHandedness = "leftyRighty";
+// The difficulty key is the match core's own (the set-up record reads it at start).
+
+// ---- Analytics ----------------------------------------------------------------------------------
+// Logged when a match is started from the menu, with the two head counts.
+inline constexpr std::string_view AnalyticsMenuMatchEvent = "menu_match_start";
+inline constexpr std::string_view AnalyticsPlayersParam = "num_players";
+inline constexpr std::string_view AnalyticsBotsParam = "num_bots";
+
+// ---- Outgoing links ------------------------------------------------------------------------------
+inline constexpr std::string_view StorePageUrl = "https://play.google.com/store/apps/details?id=com.stompfield.game";
+inline constexpr std::string_view TiktokUrl = "https://www.tiktok.com/@stompfield";
+inline constexpr std::string_view YoutubeUrl = "https://www.youtube.com/@stompfield";
+
+// ---- Timed steps ----------------------------------------------------------------------------------
+inline constexpr std::string_view CallShowTiktokButton = "showTiktokButton";
+inline constexpr std::string_view CallKeepMenuFocus = "keepMenuFocus";
+inline constexpr std::string_view CallAfterYoutube = "afterYoutube";
+inline constexpr std::string_view CallFadeToMatch = "fadeToMatch";
+inline constexpr std::string_view CallPrepareMatchScene = "prepareMatchScene";
+inline constexpr std::string_view CallLoadMatchScene = "loadMatchScene";
+
+// ---- Label texts --------------------------------------------------------------------------------------
+inline constexpr std::string_view CpuCountPrefix = "CPU ";
+inline constexpr std::array<std::string_view, 3> DifficultyNames = {"EASY", "NORMAL", "HARD"};
+inline constexpr std::string_view TeamModeText = "TEAMS";
+inline constexpr std::string_view FreeForAllText = "FREE FOR ALL";
+inline constexpr std::string_view LeftHandedText = "LEFT-HANDED";
+inline constexpr std::string_view RightHandedText = "RIGHT-HANDED";
+inline constexpr std::string_view PersonLabel = "PLAYER ";
+inline constexpr std::string_view ComputerLabel = "CPU";
+
+}  // namespace menus::Settings

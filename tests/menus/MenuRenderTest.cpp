@@ -1,0 +1,101 @@
+// The menu drawn headless at 1280 x 720: every label is at least 16 pixels high and fits its
+// rectangle on each page, and the pages draw their main controls where the layout puts them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/object/GameObject.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FontMetrics.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "menus/MenuManager.h"
+#include "support/MenuFixture.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kMinTextPixels = 16;
+
+class MenuRender : public MenuTest {
+protected:
+    void installModules() override {
+        eng::render::RenderOptions o;
+        o.backend = eng::render::RenderOptions::Backend::Software;
+        o.size = {kWidth, kHeight};
+        o.rasterizeEveryFrame = false;
+        eng::tween::install(*engine);
+        render = &eng::render::install(*engine, o);
+        MenuTest::installModules();
+    }
+
+    // Every label with text, shown or not, at the size a 1280 x 720 window gives it.
+    void expectLabelsFit(const std::string& page) {
+        eng::ui::FontMetrics metrics;
+        int checked = 0;
+        for (eng::ui::Text* t : engine->findObjectsOfType<eng::ui::Text>(true)) {
+            if (t->text.empty()) continue;
+            eng::ui::Canvas* canvas = t->canvas();
+            ASSERT_TRUE(canvas);
+            const float scale = canvas->scaleFactor();
+            const int px = static_cast<int>(std::lround(t->fontSize * scale));
+            const std::string where = page + ": \"" + t->text + "\" (" + t->gameObject().name() + ")";
+            EXPECT_GE(px, kMinTextPixels) << where;
+            const eng::Vec2 box = eng::ui::RectTransform::Of(t->gameObject())->size() * scale;
+            const bool bold = t->fontStyle == eng::ui::Text::FontStyle::Bold;
+            const auto lines = t->layoutLines(px, box.x);
+            for (const std::string& line : lines) EXPECT_LE(metrics.width(line, px, bold), box.x + 1.f) << where;
+            EXPECT_LE(static_cast<float>(lines.size()) * px * 1.15f, box.y + 2.f) << where << ": " << lines.size() << " lines";
+            ++checked;
+        }
+        EXPECT_GT(checked, 20) << page;
+    }
+
+    // The pixel at a fraction of an object's on-screen box (0.5, 0.5 its centre).
+    eng::Color32 pixelAt(eng::GameObject* go, eng::Vec2 fraction = {0.5f, 0.5f}) {
+        const auto box = eng::ui::RectTransform::Of(go)->worldRect();
+        const eng::Vec2 c{box.x + box.width * fraction.x, box.y + box.height * fraction.y};
+        const auto& frame = render->lastFrame();
+        return frame.at(static_cast<int>(c.x), static_cast<int>(kHeight - c.y));
+    }
+
+    eng::render::RenderSystem* render = nullptr;
+};
+
+TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
+    engine->runSeconds(1.f, kFrame);
+    expectLabelsFit("main page");
+
+    menu().setNumPlayer(2);
+    menu().cpuChange(2);
+    menu().setMainPage(false);
+    menu().setSelectionPage(true);
+    menu().setTeamMode(0);
+    menu().setTeamMechData();
+    state().map = 1;
+    menu().showMapName();
+    engine->runSeconds(0.5f, kFrame);
+    expectLabelsFit("selection page");
+
+    // The fight button is orange, and each card's strip shows its slot's colour.
+    const eng::Color32 fight = pixelAt(menu().fightBtn.get());
+    EXPECT_GT(fight.r, 200);
+    EXPECT_LT(fight.b, 120);
+    eng::Transform* strip = menu().robotUI[0]->transform().Find("Strip");
+    ASSERT_TRUE(strip);
+    const eng::Color32 first = pixelAt(&strip->gameObject(), {0.06f, 0.5f});
+    EXPECT_GT(first.r, 150);
+    EXPECT_LT(first.g, 120);
+
+    menu().setNumPlayer(1);
+    menu().setSelectionPage(false);
+    menu().setMainPage(true);
+    menu().setOptionPage(true);
+    menu().setMusicPage(true);
+    engine->runSeconds(0.3f, kFrame);
+    expectLabelsFit("options");
+}
+
+}  // namespace
