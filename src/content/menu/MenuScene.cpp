@@ -94,6 +94,7 @@ void buildMenuScene() {
     MenuPages::buildOptions(widgets, root);
     MenuPages::buildControls(widgets, root);
     buildCover(mm);
+    for (int slot = 0; slot < menus::MenuManager::SlotCount; ++slot) mm->showFlatPicture(slot);
 
     // Keyboard and gamepad players start on the one-player button.
     mm->lastBtn = mm->player1Btn;
