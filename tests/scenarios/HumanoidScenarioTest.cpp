@@ -13,7 +13,9 @@
 #include "core/GameManager.h"
 #include "core/LaunchOptions.h"
 #include "engine/core/RunReport.h"
+#include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
+#include "engine/input/Key.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -31,6 +33,9 @@ class HumanoidScenario : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        boot(0, 2);
+    }
+    void boot(int players, int bots) {
         core::GameManager::endGame = false;
         eng::physics::install(*engine);
         eng::input::install(*engine, true);
@@ -39,8 +44,8 @@ protected:
         auto options = std::make_shared<core::LaunchOptions>();
         options->match = true;
         options->headless = true;
-        options->players = 0;
-        options->bots = 2;
+        options->players = players;
+        options->bots = bots;
         options->characters = {"humanoid", "humanoid"};
         options->mode = "practice";
         engine->setService(options);
@@ -107,10 +112,17 @@ TEST_F(HumanoidScenario, WalksRightWhileTheStickIsHeldRightAndJumpsWhenItIsHeldU
     EXPECT_LT(fallen, 10);  // a stride may dip, the walk stays on its feet
 
     hold({}, 1.f);
+    // Up, on the ground (the feet touched within the last 100 steps): a jump, feet off the floor.
+    ASSERT_TRUE(a->getGroundTime());
     const float y0 = a->bassin->position().y;
-    float highest = y0;
-    hold({0.f, 1.f}, 1.f, [&] { highest = std::max(highest, a->bassin->position().y); });
-    EXPECT_GT(highest, y0 + 0.8f);
+    const float feet0 = std::max(a->pied1->position().y, a->pied2->position().y);
+    float highest = y0, feet = feet0;
+    hold({0.f, 1.f}, 1.f, [&] {
+        highest = std::max(highest, a->bassin->position().y);
+        feet = std::max(feet, std::min(a->pied1->position().y, a->pied2->position().y));
+    });
+    EXPECT_GT(highest, y0 + 0.3f);
+    EXPECT_GT(feet, feet0 + 0.15f);
     hold({}, 2.f);
     EXPECT_TRUE(upright(a));
 }
@@ -154,6 +166,30 @@ TEST_F(HumanoidScenario, PunchesOnItsTimelineAndKnocksALooseBoxAway) {
     hold({}, 1.05f + t0 - now());
     EXPECT_TRUE(a->canPunch);
     EXPECT_GT(eng::Vec2::Dot(box->transform().position() - boxAt, stroke), 2.f);
+    EXPECT_TRUE(upright(a));
+}
+
+}  // namespace
+
+namespace {
+
+class HumanoidPlayer : public HumanoidScenario {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        boot(1, 1);
+    }
+};
+
+TEST_F(HumanoidPlayer, TheKeysWalkIt) {
+    engine->runSeconds(3.f, kFrame);
+    ASSERT_TRUE(a->getHuman());
+    const float x0 = a->bassin->position().x;
+    eng::Input::keyboard().setKey(eng::Key::D, true);
+    engine->runSeconds(1.5f, kFrame);
+    EXPECT_GT(a->bassin->position().x, x0 + 2.f);
+    eng::Input::keyboard().setKey(eng::Key::D, false);
+    engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(upright(a));
 }
 

@@ -42,6 +42,8 @@ std::shared_ptr<const body::WALK_DATA> HumanoidData::walk() {
         d->angleMaxKneelJambe = 100.f;
         d->angleMinRunCuisse = -35.f;
         d->angleMaxRunCuisse = 35.f;
+        d->speedCuisseRun = 300.f;
+        d->speedJambeRun = -400.f;
         return d;
     }();
     return data;
@@ -54,6 +56,7 @@ std::shared_ptr<const body::SPEED_DATA> HumanoidData::speed() {
         d->maxSpeed = 4.f;
         d->groundForce = 2.f;
         d->timePush = 5;
+        d->legPos = body::LegPushPart::pushVentre;
         return d;
     }();
     return data;
