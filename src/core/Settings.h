@@ -124,3 +124,16 @@ inline constexpr std::string_view CallFollowHead = "followHead";
 inline constexpr std::string_view CallTeamManagerStart = "teamManagerStart";
 
 }  // namespace core::Settings
+
+// ---- On-screen pads ------------------------------------------------------------------------------
+namespace core::Settings {
+
+// The saved pad layout: one float per coordinate of each pad and number of human players, under
+// PadLayoutKeyPrefix + players + PadLayoutKeyPad + pad index + the x or y suffix
+// ("padLayout2_pad0_x"). Layouts for different numbers of players never share a key.
+inline constexpr std::string_view PadLayoutKeyPrefix = "padLayout";
+inline constexpr std::string_view PadLayoutKeyPad = "_pad";
+inline constexpr std::string_view PadLayoutKeyX = "_x";
+inline constexpr std::string_view PadLayoutKeyY = "_y";
+
+}  // namespace core::Settings

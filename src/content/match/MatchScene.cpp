@@ -6,9 +6,10 @@
 #include "content/InputDefaults.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
+#include "content/match/PadScreen.h"
 #include "content/services/ServiceContent.h"
 #include "core/GameManager.h"
-#include "core/MatchPadLayout.h"
+#include "core/JoystickLayout.h"
 #include "core/PersistentObjects.h"
 #include "core/PlayerController.h"
 #include "core/TeamManager.h"
@@ -153,7 +154,7 @@ void buildMatchScene() {
         pc->gamepadGroup = InputDefaults::kGamepadGroup;
         gm->contBot[i] = pc;
     }
-    gm->padLayout = eng::GameObject::Create("PadLayout")->AddComponent<core::MatchPadLayout>();
+    gm->padLayout = buildPadScreen(gm->contBot);
 
     eng::GameObject::Create("TeamManager")->AddComponent<core::TeamManager>()->teamIndicatorTemplate =
         ContentAddresses::kTeamIndicator;
