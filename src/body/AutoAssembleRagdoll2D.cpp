@@ -6,10 +6,25 @@
 #include "body/AssemblySettings.h"
 #include "body/BodyPartTag.h"
 #include "body/BodySettings.h"
+#include "body/AbsVisual.h"
+#include "body/MegaPunch.h"
 #include "body/RagdollPartInfo.h"
+#include "body/absBalance.h"
+#include "body/absFootMove.h"
+#include "body/absPartConnect.h"
+#include "body/abstHandMove.h"
+#include "body/abstPunch.h"
+#include "body/abstWalk.h"
+#include "body/abstractLife.h"
+#include "body/applyForceHelp.h"
+#include "body/biteAttack.h"
+#include "body/grabAbility.h"
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
-#include "core/ROBOTCONT_CLASS.h"
+#include "body/robotCont.h"
+#include "body/tankColl.h"
+#include "engine/physics/PointEffector2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -405,22 +420,326 @@ void AutoAssembleRagdoll2D::linkParentParts() {
 
 // ---- The fighter's side --------------------------------------------------------------------------
 
+namespace {
+
+using SpriteList = std::vector<eng::Ref<eng::render::SpriteRenderer>>;
+
+// Appends a sprite once (a second build finds it there already).
+void addSprite(SpriteList& list, eng::render::SpriteRenderer* sprite) {
+    if (!sprite) return;
+    for (const auto& s : list)
+        if (s.get() == sprite) return;
+    list.emplace_back(sprite);
+}
+
+}  // namespace
+
 void AutoAssembleRagdoll2D::setUpDecoration(eng::GameObject& go) {
-    if (go.layer() != visualLayer && go.layer() != dirVisualLayer) return;
-    if (!go.GetComponent<BodyPartTag>()) {
+    const bool visual = go.layer() == visualLayer;
+    const bool facing = go.layer() == dirVisualLayer;
+    if (!visual && !facing) return;
+    const BodyPartTag* tag = go.GetComponent<BodyPartTag>();
+    if (!tag) {
         eng::Log::Warn(AssemblySettings::LogUntaggedDecoration, go.name());
         return;
+    }
+    if (visual) attachOnce<AbsVisual>(go, "AbsVisual");
+    else attachOnce<absPartConnect>(go, "absPartConnect");
+    if (abstractLife* l = life.get()) {
+        if (tag->partType == BodyPartType::Undefined) addSprite(l->visor, spriteOf(go));
+        if (tag->partType == BodyPartType::Head) addSprite(l->Tete, spriteOf(go));
     }
 }
 
 void AutoAssembleRagdoll2D::linkFighter() {
+    robotCont* c = cont.get();
+    abstractLife* l = life.get();
+    if (!c || !l) eng::Log::Warn(AssemblySettings::LogNoController, gameObject().name());
+    if (c && l) {
+        l->rc = c;
+        c->rl = l;
+    }
+    if (l) l->setEnabled(true);
+    if (c) {
+        c->setEnabled(true);
+        c->Pilot = pilot;
+        c->offsetHand = handOffset;
+    }
     eng::GameObject& into = holder();
     if (eng::GameObject* fx = instanceOnce(pushEffPrefab, "pushEff", &into.transform(), into.transform().position()))
         pushEff = fx->GetComponentInChildren<hitEffector>(true);
+    if (l) {
+        l->pe.clear();
+        if (hitEffector* he = pushEff.get()) l->pe.emplace_back(he->eff);
+        l->allSp.clear();
+        for (eng::render::SpriteRenderer* sr : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true))
+            l->allSp.emplace_back(sr);
+    }
 }
 
-void AutoAssembleRagdoll2D::registerWithFighter(RagdollPartInfo&, partRobot&) {}
+void AutoAssembleRagdoll2D::registerWithFighter(RagdollPartInfo& info, partRobot&) {
+    robotCont* c = cont.get();
+    abstractLife* l = life.get();
+    eng::RigidBody2D* rb = info.rb.get();
+    eng::render::SpriteRenderer* sp = info.sp.get();
+    auto list = [&](SpriteList abstractLife::*field) {
+        if (l) addSprite(l->*field, sp);
+    };
+    switch (info.partType) {
+        case BodyPartType::Head:
+            if (c) c->tete = rb;
+            list(&abstractLife::Tete);
+            break;
+        case BodyPartType::Neck: list(&abstractLife::cou); break;
+        case BodyPartType::Body:
+            if (c) c->corps = rb;
+            list(&abstractLife::corps);
+            break;
+        case BodyPartType::Ventre:
+            if (c) c->ventre = rb;
+            list(&abstractLife::ventre);
+            break;
+        case BodyPartType::Bassin:
+            if (c) c->bassin = rb;
+            list(&abstractLife::bassin);
+            break;
+        case BodyPartType::Leg: list(&abstractLife::jambe); break;
+        case BodyPartType::Foot: list(&abstractLife::pied); break;
+        case BodyPartType::Arm: list(&abstractLife::avantBras); break;
+        case BodyPartType::Hand: list(&abstractLife::main); break;
+        case BodyPartType::JawTop: list(&abstractLife::jawTop); break;
+        case BodyPartType::JawBot: list(&abstractLife::jawBot); break;
+        case BodyPartType::Tail: list(&abstractLife::tail); break;
+        case BodyPartType::Wings: list(&abstractLife::wing); break;
+        case BodyPartType::Tip: list(&abstractLife::tip); break;
+        case BodyPartType::Undefined: break;
+    }
+}
 
-void AutoAssembleRagdoll2D::finishFighter() {}
+void AutoAssembleRagdoll2D::finishFighter() {
+    // Without block parts the pieces stay bare bodies: no colours, no limbs' behaviours.
+    if (!addPartRobotScript) return;
+    if (abstractLife* l = life.get()) l->reDoColor();
+    wireLegsAndFeet();
+    wireJaws();
+    wireArms();
+    wireBalanceAndWalk();
+    wireAssists();
+    // Tail push: the last tail rams like a foot.
+    if (const int tails = partCount(BodyPartType::Tail); tails > 0)
+        if (RagdollPartInfo* tail = part(BodyPartType::Tail, tails - 1)) addRam(*tail, "tailRam");
+}
+
+eng::RigidBody2D* AutoAssembleRagdoll2D::bodyOf(BodyPartType type, int i) const {
+    RagdollPartInfo* p = part(type, i);
+    return p ? p->rb.get() : nullptr;
+}
+
+eng::HingeJoint2D* AutoAssembleRagdoll2D::hingeOf(BodyPartType type, int i) const {
+    RagdollPartInfo* p = part(type, i);
+    return p ? p->joint.get() : nullptr;
+}
+
+partRobot* AutoAssembleRagdoll2D::blockPartOf(BodyPartType type, int i) const {
+    RagdollPartInfo* p = part(type, i);
+    return p ? p->GetComponent<partRobot>() : nullptr;
+}
+
+void AutoAssembleRagdoll2D::addFootDrive(RagdollPartInfo& piece) {
+    auto* drive = attachOnce<absFootMove>(piece.gameObject(), "absFootMove");
+    drive->rc = cont;
+    drive->SD = speedData;
+}
+
+void AutoAssembleRagdoll2D::addRam(RagdollPartInfo& piece, const std::string& key) {
+    auto* ram = attachOnce<tankColl>(piece.gameObject(), key);
+    ram->pr = piece.GetComponent<partRobot>();
+    ram->hitEffect = pushEff;
+    ram->force = pushForce;
+    ram->impactToPush = forceToPush;
+    ram->invincibRot = invincibleRot;
+    ram->invincibSpeed = invincibleSpeed;
+    ram->hasFullPush = hasFullPush;
+    ram->strenghtFullPush = strenghtFullPush;
+    ram->refUpAngle = refUpAngle;
+}
+
+void AutoAssembleRagdoll2D::wireLegsAndFeet() {
+    robotCont* c = cont.get();
+    const int legs = partCount(BodyPartType::Leg);
+    if (legs % 2 != 0) {
+        eng::Log::Error(AssemblySettings::LogLegCount, gameObject().name(), " (", legs, ")");
+    } else if (c) {
+        c->jambe1 = bodyOf(BodyPartType::Leg, 0);
+        c->jambe2 = bodyOf(BodyPartType::Leg, 1);
+    }
+
+    if (partCount(BodyPartType::Tip) % 2 == 0)
+        for (const auto& tip : partsByType_[BodyPartType::Tip])
+            if (tip) addFootDrive(*tip);
+
+    const int feet = partCount(BodyPartType::Foot);
+    if (feet % 2 != 0) {
+        eng::Log::Error(AssemblySettings::LogFootCount, gameObject().name(), " (", feet, ")");
+        return;
+    }
+    for (const auto& foot : partsByType_[BodyPartType::Foot])
+        if (foot) addFootDrive(*foot);
+    if (c) {
+        c->pied1 = bodyOf(BodyPartType::Foot, 0);
+        c->pied2 = bodyOf(BodyPartType::Foot, 1);
+    }
+    for (const auto& foot : partsByType_[BodyPartType::Foot])
+        if (foot) addRam(*foot, "footRam");
+}
+
+void AutoAssembleRagdoll2D::wireJaws() {
+    if (!biteData || partCount(BodyPartType::JawBot) < 1 || partCount(BodyPartType::JawTop) < 1) return;
+    auto* bite = attachOnce<biteAttack>(holder(), "biteAttack");
+    bite->rc = cont;
+    bite->rbJaws = {bodyOf(BodyPartType::JawBot, 0), bodyOf(BodyPartType::JawTop, 0)};
+    bite->hjJaws = {hingeOf(BodyPartType::JawBot, 0), hingeOf(BodyPartType::JawTop, 0)};
+    bite->prJaws = {blockPartOf(BodyPartType::JawBot, 0), blockPartOf(BodyPartType::JawTop, 0)};
+    bite->hitEff = pushEff;
+    bite->biteDATA = biteData;
+}
+
+void AutoAssembleRagdoll2D::wireArms() {
+    robotCont* c = cont.get();
+    const int arms = partCount(BodyPartType::Arm);
+    const int hands = partCount(BodyPartType::Hand);
+    if (arms >= 2) {
+        if (c) {
+            c->epaule1 = bodyOf(BodyPartType::Arm, 0);
+            c->epaule2 = bodyOf(BodyPartType::Arm, 1);
+        }
+    } else {
+        eng::Log::Error(AssemblySettings::LogArmCount, gameObject().name(), " (", arms, " arms)");
+    }
+    if (hands == 2) {
+        if (c) {
+            c->bras1 = bodyOf(BodyPartType::Hand, 0);
+            c->bras2 = bodyOf(BodyPartType::Hand, 1);
+        }
+    } else {
+        eng::Log::Error(AssemblySettings::LogArmCount, gameObject().name(), " (", hands, " hands)");
+    }
+    if (hands != 2 || arms != 2) {
+        eng::Log::Error(AssemblySettings::LogLimbPair, gameObject().name(), " (", arms, " arms, ", hands, " hands)");
+        return;
+    }
+
+    auto* aim = attachOnce<abstHandMove>(holder(), "abstHandMove");
+    aim->rc = cont;
+    aim->HD = handMoveData;
+    aim->hjBras1 = hingeOf(BodyPartType::Arm, 0);
+    aim->hjBras2 = hingeOf(BodyPartType::Arm, 1);
+    aim->hjMain1 = hingeOf(BodyPartType::Hand, 0);
+    aim->hjMain2 = hingeOf(BodyPartType::Hand, 1);
+
+    partRobot* handParts[2] = {blockPartOf(BodyPartType::Hand, 0), blockPartOf(BodyPartType::Hand, 1)};
+    if (c) c->handPart = {handParts[0], handParts[1]};
+    if (handParts[0]) handParts[0]->invincible = true;
+
+    partRobot* chestPart = nullptr;
+    if (c)
+        if (eng::RigidBody2D* chest = c->getCorps()) chestPart = chest->gameObject().GetComponent<partRobot>();
+    for (int i = 0; i < 2; ++i) {
+        RagdollPartInfo* handInfo = part(BodyPartType::Hand, i);
+        if (!handInfo) continue;
+        eng::GameObject& hand = handInfo->gameObject();
+        bool made = false;
+        auto* grab = attachOnce<grabAbility>(hand, "grabAbility", &made);
+        if (made) {
+            // The holding hinge, switched off until the hand grips; it switches itself off when
+            // it breaks.
+            auto* hold = hand.AddComponent<eng::HingeJoint2D>();
+            hold->setBreakForce(GrabJointBreakForce);
+            hold->setBreakAction(eng::JointBreakAction2D::Disable);
+            hold->setUseLimits(true);
+            hold->setLimits(0.f, 0.f);
+            hold->setEnabled(false);
+            grab->hjColl = hold;
+        }
+        if (eng::GameObject* line = instanceOnce(linePrefab, std::string(AssemblySettings::GrabLineName) + std::to_string(i),
+                                                 &holder().transform(), hand.transform().position()))
+            grab->grabLine = line->GetComponentInChildren<eng::render::LineRenderer>(true);
+        grab->rc = cont;
+        grab->spFinger = {};
+        grab->spHand = handInfo->sp;
+        grab->layerGrab = grabMask;
+        grab->main1 = i == 0;
+        if (c) c->grab[static_cast<size_t>(i)] = grab;
+
+        auto* blow = attachOnce<MegaPunch>(hand, "MegaPunch");
+        blow->rc = cont;
+        blow->pr = chestPart;
+        blow->hitEffect = pushEff;
+        blow->force = pushForce;
+        blow->main1 = i == 0;
+    }
+
+    if (punchData) {
+        auto* punch = attachOnce<abstPunch>(holder(), "abstPunch");
+        punch->rc = cont;
+        punch->partPunch = partPunch;
+        punch->PUNCH_DATA = punchData;
+        if (c) c->PUNCH_DATA = punchData;
+    }
+}
+
+void AutoAssembleRagdoll2D::wireBalanceAndWalk() {
+    auto* balance = attachOnce<absBalance>(holder(), "absBalance");
+    balance->rc = cont;
+    balance->ED = equilData;
+
+    const int feet = partCount(BodyPartType::Foot);
+    const int legs = partCount(BodyPartType::Leg);
+    if (feet == 0 || legs == 0) return;
+    if ((feet != 2 && feet != 4) || (feet == 2 && legs != 2) || (feet == 4 && legs < 2)) {
+        eng::Log::Error(AssemblySettings::LogLimbPair, gameObject().name(), " (", legs, " legs, ", feet, " feet)");
+        return;
+    }
+    auto walker = [&](const std::string& key, const std::shared_ptr<const WALK_DATA>& data, int first) {
+        auto* walk = attachOnce<abstWalk>(holder(), key);
+        walk->rc = cont;
+        walk->WD = data;
+        walk->cuisse = hingeOf(BodyPartType::Leg, first);
+        walk->cuisseBack = hingeOf(BodyPartType::Leg, first + 1);
+        walk->jambe = hingeOf(BodyPartType::Foot, first);
+        walk->jambeBack = hingeOf(BodyPartType::Foot, first + 1);
+        walk->rbCuisse = bodyOf(BodyPartType::Leg, first);
+        walk->rbCuisseBack = bodyOf(BodyPartType::Leg, first + 1);
+        walk->rbJambe = bodyOf(BodyPartType::Foot, first);
+        walk->rbJambeBack = bodyOf(BodyPartType::Foot, first + 1);
+        return walk;
+    };
+    abstWalk* front = walker("abstWalk", walkData, 0);
+    if (feet == 4 && legs == 2) {
+        // Four feet on two legs: the lower pair are the toes of the upper.
+        front->rbTip = bodyOf(BodyPartType::Foot, 2);
+        front->rbTipBack = bodyOf(BodyPartType::Foot, 3);
+    }
+    if (feet == 4 && legs >= 4) walker("abstWalk2", walkData2, 2);
+}
+
+void AutoAssembleRagdoll2D::wireAssists() {
+    for (size_t a = 0; a < movementAssists.size(); ++a) {
+        const MovementAssist& m = movementAssists[a];
+        auto it = partsByType_.find(m.part);
+        if (it == partsByType_.end()) continue;
+        for (int i = 0; i < static_cast<int>(it->second.size()); ++i) {
+            if (m.targetOnePart >= 0 && i != m.targetOnePart) continue;
+            RagdollPartInfo* piece = it->second[static_cast<size_t>(i)].get();
+            if (!piece) continue;
+            auto* help = attachOnce<applyForceHelp>(piece->gameObject(), "applyForceHelp" + std::to_string(a));
+            help->rc = cont;
+            help->pr = piece->GetComponent<partRobot>();
+            help->force = m.maxSpeed;
+            help->rotForce = m.rotationStrength;
+            help->rotTorque = m.torqueStrength;
+        }
+    }
+}
 
 }  // namespace body

@@ -11,6 +11,7 @@
 #include "body/BodyPartType.h"
 #include "body/DEF_SETTING.h"
 #include "body/MovementAssist.h"
+#include "body/PUNCH_DATA.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
@@ -18,6 +19,7 @@
 
 namespace eng {
 class GameObject;
+class HingeJoint2D;
 class Joint2D;
 class RigidBody2D;
 namespace render {
@@ -25,21 +27,33 @@ class SpriteRenderer;
 }
 }  // namespace eng
 
+namespace eng::render {
+class LineRenderer;
+}
+
 namespace core {
-class ROBOTCONT_CLASS;
 struct soundReceip;
 }  // namespace core
 
 namespace body {
 
+class abstractLife;
 class hitEffector;
 class partRobot;
+class robotCont;
 class RagdollPartInfo;
+struct BITE_DATA;
+struct EQUIL_DATA;
+struct HAND_MOVE_DATA;
+struct SPEED_DATA;
+struct WALK_DATA;
 
 // Turns a template of tagged sprite pieces into a jointed ragdoll: every body piece (an active
 // piece on the fighter layer with a sprite) gets a rigid body, a record and a joint to its parent
 // piece at the point where their sprites meet, and a block part sized from its sprite. The
-// pieces then hang loose under the final parent.
+// pieces then hang loose under the final parent; the controller gets the bodies of head, trunk
+// and limbs, the appearance object the sprites by region, and the limbs their behaviours
+// (feet, bite, hand aiming, grab, punch, balance, walk, movement assists, tail push).
 class AutoAssembleRagdoll2D : public eng::Component {
 public:
     // The layer of body pieces.
@@ -62,14 +76,26 @@ public:
     bool useLimits = true;
     float defaultMinAngle = -45.f;
     float defaultMaxAngle = 45.f;
-    eng::Ref<core::ROBOTCONT_CLASS> cont;
+    eng::Ref<robotCont> cont;
+    eng::Ref<abstractLife> life;
+    std::shared_ptr<const SPEED_DATA> speedData;
+    std::shared_ptr<const WALK_DATA> walkData;
+    std::shared_ptr<const WALK_DATA> walkData2;
+    std::shared_ptr<const EQUIL_DATA> equilData;
+    std::shared_ptr<const HAND_MOVE_DATA> handMoveData;
+    std::shared_ptr<const PUNCH_DATA> punchData;
+    std::shared_ptr<const BITE_DATA> biteData;
     std::vector<MovementAssist> movementAssists;
     int deathCorps = 1;
     int deathVentre = 1;
     int deathBassin = 1;
+    std::vector<PunchHand> partPunch{PunchHand::hand1};
+    // Layers a hand may grab.
     uint32_t grabMask = 0;
     // The fighter's knock-back effector, made from pushEffPrefab during assembly.
     eng::Ref<hitEffector> pushEff;
+    // Kept with the template; the assembly does not use it.
+    eng::Ref<eng::render::LineRenderer> lineGrab;
     // Template names: the pilot figure, the knock-back effector and the grab line.
     std::string pilot;
     std::string pushEffPrefab;
@@ -138,6 +164,16 @@ private:
     void linkFighter();
     void registerWithFighter(RagdollPartInfo& info, partRobot& part);
     void finishFighter();
+    void wireLegsAndFeet();
+    void wireJaws();
+    void wireArms();
+    void wireBalanceAndWalk();
+    void wireAssists();
+    void addFootDrive(RagdollPartInfo& piece);
+    void addRam(RagdollPartInfo& piece, const std::string& key);
+    eng::RigidBody2D* bodyOf(BodyPartType type, int i) const;
+    eng::HingeJoint2D* hingeOf(BodyPartType type, int i) const;
+    partRobot* blockPartOf(BodyPartType type, int i) const;
     eng::GameObject& holder();
 
     // A component of type T on `go` made once per key: a later build finds it again.
