@@ -23,7 +23,7 @@ Engine::~Engine() {
     routines_.destroyAll();
     timers_.clear();
     // Remove every object, persistent ones too, with their OnDisable and OnDestroy.
-    for (auto& m : modules_) m->onSceneUnloading();
+    forEachModule([&](EngineModule& mod) { mod.onSceneUnloading(); });
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (!o->transform().parent()) roots.push_back(o.get());
@@ -85,9 +85,9 @@ void Engine::frame(float unscaledDeltaSeconds) {
     ++c.frameCount;
 
     // 1 input, 2 pending scene load, 3 asset completions, 4 pending Starts.
-    for (auto& m : modules_) m->onInput();
+    forEachModule([&](EngineModule& mod) { mod.onInput(); });
     scenes_.processPending();
-    for (auto& m : modules_) m->onAssets();
+    forEachModule([&](EngineModule& mod) { mod.onAssets(); });
     runPendingStarts();
 
     // 5 fixed steps.
@@ -115,8 +115,8 @@ void Engine::frame(float unscaledDeltaSeconds) {
     forEachRunnable([this](Component* comp) { guarded(comp, "LateUpdate", [comp] { comp->LateUpdate(); }); });
 
     // 9 tweens, 10 render, 11 destroy flush.
-    for (auto& m : modules_) m->onTweens(c.deltaTime, c.unscaledDeltaTime);
-    for (auto& m : modules_) m->onRender();
+    forEachModule([&](EngineModule& mod) { mod.onTweens(c.deltaTime, c.unscaledDeltaTime); });
+    forEachModule([&](EngineModule& mod) { mod.onRender(); });
     flushDestroyed();
 }
 
@@ -128,7 +128,7 @@ void Engine::fixedStep() {
     c.deltaTime = c.fixedDeltaTime;
     runPendingStarts();
     forEachRunnable([this](Component* comp) { guarded(comp, "FixedUpdate", [comp] { comp->FixedUpdate(); }); });
-    for (auto& m : modules_) m->onPhysicsStep(c.fixedDeltaTime);
+    forEachModule([&](EngineModule& mod) { mod.onPhysicsStep(c.fixedDeltaTime); });
     ++c.fixedStepCount;
     routines_.resumeFixedPass();
     flushDestroyed();
@@ -236,7 +236,7 @@ void Engine::onActiveChanged(GameObject& go) {
 }
 
 void Engine::notifyLayerChanged(GameObject& go) {
-    for (auto& m : modules_) m->onLayerChanged(go);
+    forEachModule([&](EngineModule& mod) { mod.onLayerChanged(go); });
 }
 
 void Engine::collectSubtree(GameObject* go, std::vector<GameObject*>& out) {
@@ -379,7 +379,7 @@ void Engine::finalizeObjects(std::vector<GameObject*>& objs) {
             if (comp->awoken_) guarded(comp, "OnDestroy", [comp] { comp->OnDestroy(); });
         }
     for (GameObject* o : objs)
-        for (auto& m : modules_) m->onObjectDestroyed(*o);
+        forEachModule([&](EngineModule& mod) { mod.onObjectDestroyed(*o); });
     for (GameObject* o : objs) {
         o->life_->alive = false;
         for (auto& c : o->components_) {
@@ -413,14 +413,14 @@ void Engine::removeFromTable(GameObject* go) {
 }
 
 void Engine::unloadSceneObjects() {
-    for (auto& m : modules_) m->onSceneUnloading();
+    forEachModule([&](EngineModule& mod) { mod.onSceneUnloading(); });
     for (auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) markDestroyRecursive(o.get());
     flushDestroyed();
 }
 
 void Engine::notifySceneLoaded() {
-    for (auto& m : modules_) m->onSceneLoaded();
+    forEachModule([&](EngineModule& mod) { mod.onSceneLoaded(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -148,6 +148,12 @@ public:
 private:
     void runPendingStarts();
     void fixedStep();
+    // Calls f on every module by index: a callback may install another module, which joins
+    // the pass at once (a range loop would read a reallocated vector).
+    template <class F>
+    void forEachModule(F&& f) {
+        for (size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
+    }
     template <class F>
     void forEachRunnable(F&& f);
     void markDestroyRecursive(GameObject* go);

@@ -233,3 +233,26 @@ TEST_F(Lifecycle, ComponentsByTypeName) {
     EXPECT_NE(go->GetComponent<Recorder>(), nullptr);
     EXPECT_EQ(go->AddComponentByName("Nope"), nullptr);
 }
+
+namespace {
+struct LateModule : EngineModule {
+    int renders = 0;
+    void onRender() override { ++renders; }
+};
+struct InstallingModule : EngineModule {
+    Engine* engine = nullptr;
+    void onTweens(float, float) override {
+        if (!engine->module<LateModule>()) engine->addModule(std::make_unique<LateModule>());
+    }
+};
+}  // namespace
+
+TEST_F(Lifecycle, ModuleInstalledDuringAFrameJoinsSafely) {
+    auto* installer = engine->addModule(std::make_unique<InstallingModule>());
+    installer->engine = engine.get();
+    // Enough modules that adding one reallocates the list in the middle of the pass.
+    for (int i = 0; i < 7; ++i) engine->addModule(std::make_unique<EngineModule>());
+    steps(2);
+    ASSERT_NE(engine->module<LateModule>(), nullptr);
+    EXPECT_EQ(engine->module<LateModule>()->renders, 2);
+}
