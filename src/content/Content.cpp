@@ -4,6 +4,7 @@
 #include "content/SoundLibrary.h"
 #include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/TestFighterTemplate.h"
+#include "content/kaiju/KaijuTemplate.h"
 #include "content/match/MatchScene.h"
 #include "content/match/PlainMap.h"
 #include "content/match/TeamMarkerTemplate.h"
@@ -31,6 +32,7 @@ void registerContent(eng::Engine& engine) {
     registerServiceContent(engine);
     registerTestFighter(engine);
     registerHumanoid(engine);
+    registerKaiju(engine);
     registerPlainMap(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);

@@ -1,0 +1,37 @@
+#pragma once
+// Settings of the creature characters: names of timed calls and the contact tags their feet
+// count as ground. Game rules' constants live next to their use, not here.
+#include <string>
+#include <string_view>
+
+#include "body/BodySettings.h"
+
+namespace characters::CreatureSettings {
+
+// ---- Timed calls of the controller protocol ------------------------------------------------------
+inline constexpr std::string_view CallSetSize = "setSize";
+inline constexpr std::string_view CallStartWhenMapLoaded = "startWhenMapLoaded";
+inline constexpr std::string_view CallEndStrike = "endStrike";
+inline constexpr std::string_view CallEndPullBack = "endPullBack";
+inline constexpr std::string_view CallRearmPunch = "rearmPunch";
+inline constexpr std::string_view CallLeaveCamera = "leaveCamera";
+inline constexpr std::string_view CallFlingPilot = "flingPilot";
+inline constexpr std::string_view CallStoreLimpLimits = "storeLimpLimits";
+// Of the pilot figure.
+inline constexpr std::string_view CallPilotOff = "pilotOff";
+
+// ---- Contacts --------------------------------------------------------------------------------------
+// A foot wakes on a contact with an object carrying one of these tags: the ground tag (broken-off
+// blocks carry it too), other fighters' pieces and damaging things.
+inline constexpr std::string_view FootGroundTags[] = {body::BodySettings::GroundTag, body::BodySettings::FighterPartTag,
+                                                      body::BodySettings::DamageTag};
+
+inline bool isFootGroundTag(const std::string& tag) {
+    for (std::string_view t : FootGroundTags)
+        if (tag == t) return true;
+    return false;
+}
+
+inline std::string call(std::string_view name) { return std::string(name); }
+
+}  // namespace characters::CreatureSettings

@@ -1,0 +1,45 @@
+#include "characters/common/blockLoss.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "body/BlockState.h"
+#include "body/partRobot.h"
+#include "body/parts.h"
+#include "engine/object/Component.h"
+
+namespace characters {
+
+void bindBlockLoss(body::partRobot* part, const eng::Component* owner, std::vector<int> blocks,
+                   std::function<void()> handler) {
+    if (!part || !handler) return;
+    // The blocks exist only once the part has cut its sprite, so what was seen grows with them.
+    auto seen = std::make_shared<std::vector<bool>>();
+    eng::Ref<body::partRobot> link(part);
+    auto fire = [link, seen, blocks = std::move(blocks), handler = std::move(handler)] {
+        body::partRobot* p = link.get();
+        if (!p) return;
+        if (seen->size() < p->bloc.size()) seen->resize(p->bloc.size(), false);
+        for (size_t i = 0; i < p->bloc.size(); ++i) {
+            const body::parts* b = p->bloc[i].get();
+            if ((*seen)[i] || !b || b->state != body::BlockState::destroyed) continue;
+            (*seen)[i] = true;
+            if (blocks.empty() || std::find(blocks.begin(), blocks.end(), static_cast<int>(i)) != blocks.end()) handler();
+        }
+    };
+    if (owner) part->destroyedPart.add(owner, std::move(fire));
+    else part->destroyedPart.add(std::move(fire));
+}
+
+int liveBlocks(const body::partRobot* part, const std::vector<int>& indices) {
+    if (!part) return 0;
+    int n = 0;
+    for (int i : indices) {
+        if (i < 0 || i >= static_cast<int>(part->bloc.size())) continue;
+        const body::parts* b = part->bloc[static_cast<size_t>(i)].get();
+        if (b && b->connected && b->state != body::BlockState::destroyed && b->state != body::BlockState::empty) ++n;
+    }
+    return n;
+}
+
+}  // namespace characters

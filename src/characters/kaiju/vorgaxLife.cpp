@@ -1,0 +1,341 @@
+#include "characters/kaiju/vorgaxLife.h"
+
+#include <algorithm>
+#include <string>
+
+#include "body/BlockState.h"
+#include "body/BodySettings.h"
+#include "body/partRobot.h"
+#include "body/parts.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "core/PhysicsLayers.h"
+#include "core/PlayerController.h"
+#include "core/laserData.h"
+#include "core/laserManager.h"
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Random.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/physics/PointEffector2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace characters {
+
+namespace {
+
+bool isZero(eng::Vec2 v) { return v.x == 0.f && v.y == 0.f; }
+
+// A layer by its name, or the number the match gives it when the name is not known.
+int layerNamed(std::string_view name, int fallback) {
+    const int l = eng::LayerMask::NameToLayer(name);
+    return l >= 0 ? l : fallback;
+}
+
+// The fighter and weapon layers of a team.
+uint32_t teamPair(int team) {
+    const int f = layerNamed(core::PhysicsLayers::TeamFighterName[team], core::PhysicsLayers::TeamFighter[team]);
+    const int w = layerNamed(core::PhysicsLayers::TeamWeaponName[team], core::PhysicsLayers::TeamWeapon[team]);
+    return eng::LayerMask::Bit(f) | eng::LayerMask::Bit(w);
+}
+
+bool isWeaponOrBuilding(int layer) { return layer == core::PhysicsLayers::Building || core::PhysicsLayers::isWeaponLayer(layer); }
+
+void show(const eng::Ref<eng::GameObject>& go, bool on) {
+    if (eng::GameObject* g = go.get()) g->SetActive(on);
+}
+
+// The first thing a beam segment meets: solid colliders, and the flares of other beams.
+eng::RaycastHit2D beamHit(eng::Vec2 from, eng::Vec2 to, uint32_t mask) {
+    eng::RayFilter filter;
+    filter.layerMask = mask;
+    filter.hitTriggers = true;
+    filter.startInColliders = true;
+    eng::Physics2DModule* physics = eng::Physics2D::module();
+    if (!physics) return {};
+    std::vector<eng::RaycastHit2D> hits = physics->LinecastAll(from, to, filter);
+    std::stable_sort(hits.begin(), hits.end(), [](const eng::RaycastHit2D& a, const eng::RaycastHit2D& b) { return a.fraction < b.fraction; });
+    for (const eng::RaycastHit2D& h : hits) {
+        if (!h.collider) continue;
+        if (!h.collider->isTrigger() || h.collider->gameObject().CompareTag(std::string(body::BodySettings::FlareTag))) return h;
+    }
+    return {};
+}
+
+}  // namespace
+
+// ---- Registry -------------------------------------------------------------------------------------
+
+std::vector<eng::RigidBody2D*> vorgaxLife::getAllRb() {
+    if (rb.empty())
+        for (eng::RigidBody2D* body : gameObject().GetComponentsInChildren<eng::RigidBody2D>(true)) rb.emplace_back(body);
+    std::vector<eng::RigidBody2D*> out;
+    out.reserve(rb.size());
+    for (const auto& r : rb)
+        if (eng::RigidBody2D* body = r.get()) out.push_back(body);
+    return out;
+}
+
+core::PlayerController* vorgaxLife::getControl() { return pc.get(); }
+
+void vorgaxLife::setControl(core::PlayerController* c) { pc = c; }
+
+void vorgaxLife::setRobotColor(int index) {
+    if (colSets.empty()) {
+        eng::Log::Warn("vorgaxLife: no colour sets; the kaiju keeps its painted colours");
+        rb_Col = -1;
+        return;
+    }
+    if (index < 0 || index >= static_cast<int>(colSets.size())) {
+        eng::Log::Warn("vorgaxLife: colour set ", index, " is not one of ", colSets.size(), "; set 0");
+        index = 0;
+    }
+    rb_Col = index;
+}
+
+const core::ROBOT_COLOR* vorgaxLife::getRobotColor() {
+    if (rb_Col < 0 || rb_Col >= static_cast<int>(colSets.size())) return nullptr;
+    return &colSets[static_cast<size_t>(rb_Col)];
+}
+
+void vorgaxLife::initColor(int slot, int step) {
+    const core::ROBOT_COLOR* c = getRobotColor();
+    if (c)
+        if (eng::render::SpriteRenderer* v = visor.get()) v->setColor(c->Visor);
+    if (allSp.empty())
+        for (eng::render::SpriteRenderer* r : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true)) allSp.emplace_back(r);
+    for (auto& s : allSp)
+        if (eng::render::SpriteRenderer* r = s.get()) r->setSortingOrder(r->sortingOrder() + slot * step);
+    if (VorgaxCont* cont = rc.get()) {
+        const int a = !pied.empty() && pied[0] ? pied[0]->sortingOrder() : 0;
+        const int b = pied.size() > 1 && pied[1] ? pied[1]->sortingOrder() : a;
+        cont->increaseBootsSpLayer(a, b);
+    }
+    if (!c) return;
+    auto paint = [](SpriteList& list, const eng::Color& colour) {
+        for (auto& s : list)
+            if (eng::render::SpriteRenderer* r = s.get()) r->setColor(colour);
+    };
+    paint(Tete, c->Tete);
+    paint(cou, c->cou);
+    paint(corps, c->corps);
+    paint(bassin, c->bassin);
+    paint(jambe, c->jambe);
+    paint(pied, c->pied);
+    paint(bras, c->bras);
+    paint(main, c->main);
+    paint(tail, c->corps);
+    paint(spyke, c->avantBras);
+}
+
+// ---- Start-up -----------------------------------------------------------------------------------
+
+void vorgaxLife::Start() {
+    hideBeam();
+    show(laserIndic, false);
+    Invoke("postSpawn", PostSpawnDelay, [this] { postSpawn(); });
+}
+
+void vorgaxLife::postSpawn() {
+    rb.clear();
+    for (eng::RigidBody2D* body : gameObject().GetComponentsInChildren<eng::RigidBody2D>(true)) rb.emplace_back(body);
+    if (VorgaxCont* cont = rc.get()) {
+        cont->onPunch.remove(punchListener);
+        punchListener = cont->onPunch.add(this, [this] { setLaserOn(); });
+    }
+    const float scale = transform().localScale().x;
+    const int layer = gameObject().layer();
+    for (eng::RigidBody2D* body : getAllRb()) {
+        body->setMass(body->mass() * scale);
+        body->gameObject().setLayer(layer);
+    }
+    // The flare burns on the fighter's own layer, so it never burns its own side.
+    if (eng::GameObject* flare = explosion.get()) flare->setLayer(layer);
+    Invoke("putLaserMouth", eng::Random::Range(FirstBeamMin, FirstBeamMax), [this] { putLaserMouth(); });
+
+    int team = -1;
+    for (int t = 0; t < 4; ++t)
+        if (layer == layerNamed(core::PhysicsLayers::TeamFighterName[t], core::PhysicsLayers::TeamFighter[t])) team = t;
+    if (team < 0) return;
+    uint32_t others = 0;
+    for (int t = 0; t < 4; ++t)
+        if (t != team) others |= teamPair(t);
+    if (eng::PointEffector2D* e = pe.get()) e->setColliderMask(e->colliderMask() | others);
+    for (auto& f : footPropulse)
+        if (eng::AreaEffector2D* e = f.get()) e->setColliderMask(e->colliderMask() | others);
+    layerLaser &= ~teamPair(team);
+}
+
+// ---- Beam -----------------------------------------------------------------------------------------
+
+eng::Transform* vorgaxLife::headSprite() const {
+    if (!Tete.empty())
+        if (eng::render::SpriteRenderer* r = Tete[0].get()) return &r->transform();
+    return nullptr;
+}
+
+eng::RigidBody2D* vorgaxLife::headBody() const { return rc ? rc->getHead() : nullptr; }
+
+bool vorgaxLife::mouthLost() const {
+    const body::partRobot* p = headPart.get();
+    if (!p || static_cast<int>(p->bloc.size()) <= MouthMinBlocks) return false;
+    for (int b : MouthBlocks) {
+        const body::parts* block = p->bloc[static_cast<size_t>(b)].get();
+        if (block && block->state != body::BlockState::destroyed) return false;
+    }
+    return true;
+}
+
+void vorgaxLife::setLaserOn() {
+    // A lost mouth or a switched-off appearance fires nothing.
+    if (!canShootlaser || !isActiveAndEnabled() || mouthLost()) return;
+    if (laser)
+        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
+    laserOn = true;
+    laser = std::make_shared<core::laserData>();
+    laser->setOwner(this);
+    if (VorgaxCont* cont = rc.get()) laser->characterOwner = &cont->gameObject();
+    laser->rb = headBody();
+    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+}
+
+void vorgaxLife::hideBeam() {
+    show(explosion, false);
+    if (eng::render::LineRenderer* l = laserLine.get()) l->setEnabled(false);
+}
+
+void vorgaxLife::stopBeam() {
+    if (laser)
+        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
+    laser.reset();
+    if (laserOn)
+        if (eng::RigidBody2D* h = headBody()) h->setConstraints(eng::Constraints2D::None);
+    i = 0.f;
+    laserOn = false;
+    hideBeam();
+}
+
+void vorgaxLife::OnDisable() { stopBeam(); }
+
+void vorgaxLife::OnDestroy() { stopBeam(); }
+
+void vorgaxLife::FixedUpdate() {
+    if (mouthLost()) {
+        setEnabled(false);
+        show(laserIndic, false);
+        hideBeam();
+        return;
+    }
+    eng::Transform* head = headSprite();
+    if (!head) return;
+    const eng::Vec2 up = head->up();
+    const eng::Vec2 at = head->position();
+    if (canShootlaser)
+        if (eng::GameObject* indic = laserIndic.get()) {
+            indic->SetActive(true);
+            indic->transform().setPosition(at + up * IndicatorAhead);
+        }
+    if (!laserOn) return;
+    if (!laser) laser = std::make_shared<core::laserData>();
+    const eng::Vec2 o = at + up * MouthAhead;
+    laser->points.clear();
+    laser->points.push_back(o);
+    show(laserIndic, false);
+    canShootlaser = false;
+    const eng::Vec2 stick = rc ? rc->getDirection() : eng::Vec2{};
+    const eng::Vec2 d = isZero(stick) ? up : (stick * StickShare + up) / (StickShare + 1.f);
+    traceLaser(o, d, BeamLength, 0);
+    pushforce = forceGraf.Evaluate(i) * pushforceMax;
+    i += ClockStep;
+    if (eng::render::LineRenderer* l = laserLine.get()) {
+        const float w = WidthShare * forceGraf.Evaluate(i);
+        l->setWidth(w, w);
+    }
+    if (AimBody < rb.size())
+        if (eng::RigidBody2D* aim = rb[AimBody].get()) aim->AddForce(stick * AimPull);
+    if (i > 1.f) {
+        stopBeam();
+        Invoke("putLaserMouth", eng::Random::Range(NextBeamMin, NextBeamMax), [this] { putLaserMouth(); });
+    }
+}
+
+bool vorgaxLife::traceLaser(eng::Vec2 o, eng::Vec2 d, float length, int k) {
+    if (!laser) return false;
+    eng::Vec2 e = o + d * length;
+    const eng::RaycastHit2D hit = beamHit(o, e, k == 0 ? layerLaser : layerLaserMirror);
+    const bool clash = laser->hasClash && laser->clashSegIndex == k;
+    const bool frontal = clash && laser->isFrontalClash;
+
+    bool flare = false;
+    bool reflected = false;
+    eng::Vec2 r{}, next{};
+    if (hit) {
+        e = hit.point;
+        eng::RigidBody2D* body = hit.rigidbody;
+        if (!body) {
+            flare = true;
+        } else {
+            const eng::GameObject& go = body->gameObject();
+            const int layer = go.layer();
+            const bool reflector = (go.CompareTag(std::string(body::BodySettings::DamageTag)) && isWeaponOrBuilding(layer)) ||
+                                   (go.CompareTag(std::string(body::BodySettings::FlareTag)) &&
+                                    eng::Vec2::Distance(body->position(), o) > FlareReflectDistance) ||
+                                   go.CompareTag(std::string(body::BodySettings::IceTag));
+            if (!reflector) {
+                body->AddForce(d * (pushforceMax * (clash ? ClashShare : 1.f)));
+                flare = true;
+            } else {
+                if (!clash) {
+                    body->AddForce(d * (pushforce * ReflectorPush));
+                    body->setAngularVelocity(body->angularVelocity() * ReflectorSpin);
+                }
+                // A beam stopped by a clash on this segment goes no further.
+                if (layer != core::PhysicsLayers::Building && !clash) {
+                    const eng::Vec2 n = hit.normal;
+                    r = d - n * (2.f * eng::Vec2::Dot(n, d));
+                    reflected = true;
+                }
+                next = hit.point;
+                flare = !clash;
+            }
+        }
+    }
+    laser->points.push_back(e);
+    if (clash) e = laser->clashFlare;
+    if (eng::RigidBody2D* h = headBody()) h->setConstraints(frontal ? eng::Constraints2D::FreezeRotation : eng::Constraints2D::None);
+
+    if (k == 0 && rc && rc->getDirection().y < DownAim)
+        for (eng::RigidBody2D* part : {rc->getCorps(), rc->getVentre(), rc->getBassin()})
+            if (part) part->AddForce(d * knockback);
+
+    eng::render::LineRenderer* line = laserLine.get();
+    const int count = line ? line->positionCount() : 0;
+    if (line) {
+        for (int j = k + 1; j < count; ++j) line->SetPosition(j, e);
+        if (k < count) {
+            eng::Transform* head = headSprite();
+            line->SetPosition(k, k == 0 && head ? head->position() : o);
+        }
+    }
+    if (flare) {
+        ++time;
+        if (eng::GameObject* f = explosion.get())
+            f->setTag(std::string(time % FlareTagEvery == 0 ? body::BodySettings::FlareTag : body::BodySettings::DamageTag));
+    }
+    if (eng::GameObject* f = explosion.get()) {
+        f->SetActive(flare || clash);
+        if (line && count > 0) f->transform().setPosition(line->GetPosition(std::min(std::max(k + 1, 0), count - 1)));
+    }
+    if (line) line->setEnabled(true);
+
+    if (reflected && k + 1 < count) traceLaser(next + r * ReflectStart, r, BeamLength, k + 1);
+    return flare;
+}
+
+}  // namespace characters

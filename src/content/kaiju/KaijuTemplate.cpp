@@ -1,0 +1,554 @@
+#include "content/kaiju/KaijuTemplate.h"
+
+#include <memory>
+#include <string>
+
+#include "body/BodySettings.h"
+#include "body/MegaPunch.h"
+#include "body/grabAbility.h"
+#include "body/hitEffector.h"
+#include "body/partRobot.h"
+#include "body/tankColl.h"
+#include "characters/common/blockLoss.h"
+#include "characters/common/followBody.h"
+#include "characters/common/partSounds.h"
+#include "characters/common/pilot.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "characters/kaiju/VorgaxFoot.h"
+#include "characters/kaiju/vorgaxFly.h"
+#include "characters/kaiju/vorgaxLife.h"
+#include "characters/kaiju/vorgaxMove.h"
+#include "content/ContentAddresses.h"
+#include "content/SoundAddresses.h"
+#include "content/kaiju/KaijuArt.h"
+#include "content/kaiju/KaijuColorSets.h"
+#include "core/PhysicsLayers.h"
+#include "core/ServicesSettings.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/PointEffector2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "robot/robotAiCont.h"
+
+namespace content {
+
+namespace {
+
+using characters::VorgaxCont;
+using eng::Color;
+using eng::Vec2;
+namespace art = KaijuArt;
+
+// ---- Body plan (world units, kg, degrees) ------------------------------------------------------
+// The pelvis sits this far below the spawn point, so the feet start just above the ground.
+constexpr Vec2 kPelvisAt{0.f, -2.4f};
+
+struct PieceSpec {
+    const char* name;
+    Vec2 size;
+    Vec2 at;  // centre, relative to the pelvis
+    float mass;
+    int order;
+    int columns, rows;
+};
+
+constexpr PieceSpec kBassin{"bassin", {1.5f, 0.9f}, {0.f, 0.f}, 20.f, 4, 4, 3};
+constexpr PieceSpec kVentre{"ventre", {1.3f, 0.8f}, {0.f, 0.82f}, 10.f, 4, 3, 2};
+constexpr PieceSpec kCorps{"corps", {1.7f, 1.4f}, {0.f, 1.9f}, 14.f, 5, 4, 3};
+constexpr PieceSpec kTete{"tete", {0.95f, 1.5f}, {0.f, 3.32f}, 4.f, 7, 3, 3};
+constexpr PieceSpec kEpaule{"epaule", {0.42f, 0.95f}, {0.f, 1.8f}, 3.f, 13, 2, 3};
+constexpr PieceSpec kBras{"bras", {0.5f, 1.05f}, {0.f, 0.86f}, 3.f, 14, 3, 3};
+constexpr PieceSpec kJambe{"jambe", {0.6f, 1.1f}, {0.f, -0.7f}, 8.f, 9, 2, 3};
+constexpr PieceSpec kPied{"pied", {0.66f, 1.1f}, {0.f, -1.75f}, 8.f, 10, 3, 2};
+constexpr PieceSpec kTail[3] = {{"tail0", {0.6f, 1.2f}, {0.f, 0.6f}, 5.f, 0, 2, 2},
+                                {"tail1", {0.45f, 1.3f}, {0.f, 1.8f}, 3.f, 0, 2, 2},
+                                {"tail2", {0.32f, 1.f}, {0.f, 2.92f}, 2.f, 0, 1, 2}};
+// The far arm and leg draw behind the body.
+constexpr int kFarArmOrder = 1;
+constexpr int kFarLegOrder = 2;
+
+// Hinge pivots (relative to the pelvis) and the windows the template starts with.
+constexpr Vec2 kWaist{0.f, 0.42f};
+constexpr Vec2 kChestJoint{0.f, 1.2f};
+constexpr Vec2 kNeck{0.f, 2.57f};
+constexpr Vec2 kShoulder{0.f, 2.25f};
+constexpr Vec2 kElbow{0.f, 1.36f};
+constexpr Vec2 kHip{0.f, -0.2f};
+constexpr Vec2 kKnee{0.f, -1.2f};
+constexpr Vec2 kTailRoot[3] = {{0.f, 0.05f}, {0.f, 1.17f}, {0.f, 2.42f}};
+constexpr float kTrunkWindow = 12.f;
+constexpr float kShoulderWindow = 170.f;
+
+// ---- Tuning ---------------------------------------------------------------------------------------
+constexpr float kGroundPush = 3.f;
+constexpr float kWalkSpeed = 0.22f;
+constexpr float kFlyThrust = 260.f;
+constexpr float kFlyRatio = 0.6f;
+constexpr float kFlyCost = 0.5f;
+constexpr float kFlyTurn = 6.f;
+constexpr int kLegScissorSteps = 12;
+constexpr float kLegScissor = 20.f;
+constexpr float kHeadPush = 60.f;
+constexpr float kUpright = 0.25f;
+constexpr int kJump = 400;
+constexpr float kLegRate = 160.f;
+constexpr float kFootRate = 180.f;
+constexpr float kTailRate = 140.f;
+constexpr float kArmDeadZone = 4.f;
+constexpr float kArmRate = 40.f;
+constexpr float kFootGroundRes = 0.3f;
+constexpr float kPelvisGroundRes = 0.5f;
+// Beam.
+constexpr float kBeamPush = 800.f;
+constexpr float kBeamRecoil = -150.f;
+constexpr int kBeamPositions = 6;
+constexpr float kFlareRadius = 0.45f;
+// The beam starts at the head's centre and runs out under it; flare and indicator over it.
+constexpr int kBeamOrder = 6;
+constexpr int kFlareOrder = 14;
+// The pilot flies over every fighter.
+constexpr int kPilotOrder = 100;
+const Color kBeamStart{0.75f, 1.f, 1.f, 1.f};
+const Color kBeamEnd{0.3f, 0.85f, 1.f, 0.85f};
+// Push fields.
+constexpr float kBodyPushRadius = 1.4f;
+constexpr float kBodyPush = 60.f;
+constexpr Vec2 kJetFieldSize{0.8f, 1.2f};
+constexpr Vec2 kJetFieldOffset{0.f, -1.2f};
+constexpr float kJetFieldPush = 150.f;
+// Blows and rams: the knock-back of a hand blow or a ram, the ram speed (squared), and the
+// force at which a hand's hold breaks.
+constexpr float kBlowForce = 5000.f;
+constexpr float kRamSpeedSq = 200.f;
+constexpr float kGrabBreakForce = 2500.f;
+// Loss handler arguments.
+constexpr float kShoulderGripLoss = 25.f;
+constexpr float kHeadStun = 25.f;
+// Gauges, flames, glow.
+constexpr float kGaugeLift = 0.08f;
+constexpr float kGlowSize = 1.6f;
+constexpr float kSpikeScale = 1.4f;
+
+// ---- Helpers -------------------------------------------------------------------------------------
+
+struct Piece {
+    eng::GameObject* go;
+    eng::RigidBody2D* rb;
+    eng::render::SpriteRenderer* sprite;
+    body::partRobot* part;
+};
+
+Piece makePiece(eng::GameObject& root, const PieceSpec& spec, const art::SpritePtr& picture, VorgaxCont* cont,
+                const std::string& name, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
+    go->transform().setLocalPosition(kPelvisAt + spec.at);
+    go->setTag(std::string(body::BodySettings::FighterPartTag));
+    auto* rb = go->AddComponent<eng::RigidBody2D>();
+    rb->setMass(spec.mass);
+    rb->setAngularDrag(0.05f);
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(picture);
+    sprite->setSortingOrder(order);
+    auto* part = go->AddComponent<body::partRobot>();
+    part->rc = cont;
+    part->xLenght = spec.columns;
+    part->yLenght = spec.rows;
+    part->damageRes = part->solRes = part->mechaRes = 1.f;
+    part->isConnectToPart = false;
+    return {go, rb, sprite, part};
+}
+
+eng::HingeJoint2D* hinge(const Piece& own, const Piece& to, Vec2 pivot, float lo, float hi) {
+    auto* h = own.go->AddComponent<eng::HingeJoint2D>();
+    h->setConnectedBody(to.rb);
+    h->setAnchor(kPelvisAt + pivot - own.go->transform().localPosition());
+    h->setUseLimits(true);
+    h->setLimits(lo, hi);
+    return h;
+}
+
+eng::GameObject* child(eng::Transform* parent, const char* name, Vec2 at, const art::SpritePtr& picture, int order,
+                       eng::render::SpriteRenderer** out = nullptr) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform().setLocalPosition(at);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
+    r->setSortingOrder(order);
+    if (out) *out = r;
+    return go;
+}
+
+eng::render::ParticleSystem* jetFlame(eng::Transform* parent, Vec2 at, int order) {
+    eng::GameObject* go = eng::GameObject::Create("jetFlame", parent);
+    go->transform().setLocalPosition(at);
+    go->transform().setLocalRotation(180.f);
+    auto* ps = go->AddComponent<eng::render::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.looping = true;
+    ps->main.duration = 1.f;
+    ps->main.startLifetime = eng::render::MinMaxCurve(0.15f, 0.3f);
+    ps->main.startSpeed = eng::render::MinMaxCurve(4.f, 7.f);
+    ps->main.startSize = eng::render::MinMaxCurve(0.14f, 0.26f);
+    ps->main.startColor = eng::render::MinMaxGradient(Color{1.f, 0.9f, 0.45f, 1.f}, Color{1.f, 0.5f, 0.1f, 1.f});
+    ps->main.simulationSpace = eng::render::SimulationSpace::World;
+    ps->main.clock = eng::render::SimulationClock::Fixed;
+    ps->main.maxParticles = 40;
+    ps->emission.rateOverTime = eng::render::MinMaxCurve(70.f);
+    ps->shape.shapeType = eng::render::ShapeType::Cone;
+    ps->shape.angle = 10.f;
+    ps->shape.radius = 0.06f;
+    ps->sizeOverLifetime.enabled = true;
+    ps->sizeOverLifetime.size = eng::render::MinMaxCurve::Curve(1.f, eng::render::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color = eng::render::Gradient::TwoColor(Color{1.f, 0.85f, 0.4f, 1.f}, Color{0.9f, 0.2f, 0.05f, 0.f});
+    ps->setSortingOrder(order);
+    return ps;
+}
+
+// A push field on a kinematic body of its own that follows a body part.
+eng::GameObject* field(eng::GameObject& root, const char* name, eng::RigidBody2D* target, Vec2 offset) {
+    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
+    go->transform().setLocalPosition(target->transform().localPosition() + offset);
+    auto* rb = go->AddComponent<eng::RigidBody2D>();
+    rb->setBodyType(eng::BodyType2D::Kinematic);
+    auto* follow = go->AddComponent<characters::followBody>();
+    follow->target = target;
+    follow->offset = offset;
+    return go;
+}
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i < to; ++i) out.push_back(i);
+    return out;
+}
+
+}  // namespace
+
+eng::GameObject* buildKaiju() {
+    eng::GameObject* root = eng::GameObject::Create("kaiju");
+    auto* cont = root->AddComponent<VorgaxCont>();
+    auto* life = root->AddComponent<characters::vorgaxLife>();
+    auto* walk = root->AddComponent<characters::vorgaxMove>();
+    auto* fly = root->AddComponent<characters::vorgaxFly>();
+    fly->setEnabled(false);
+    auto* sounds = root->AddComponent<characters::partSounds>();
+    sounds->contactAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
+    sounds->punchAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
+    sounds->explodeAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
+    // The computer opponent; the match switches it on outside practice.
+    auto* ai = root->AddComponent<robot::robotAiCont>();
+    ai->setEnabled(false);
+    ai->rc = cont;
+
+    cont->rl = life;
+    cont->stateScript = {eng::Ref<eng::Component>(walk), eng::Ref<eng::Component>(fly)};
+    cont->explodeSFXAddress = SoundAddresses::kExplosion;
+    cont->Pilot = [] { return buildKaijuPilot(); };
+    cont->force = kGroundPush;
+    cont->flySpeed = kFlyThrust;
+    cont->MIN_SPEED_ARM = kArmDeadZone;
+    cont->MAX_SPEED_ARM = kArmRate;
+    life->rc = cont;
+    life->colSets = kaijuColorSets();
+    walk->gc = cont;
+    fly->rb = cont;
+    fly->rl = life;
+
+    // The bodies, in the order of the fighter's body list (the beam pulls entry 4, the head).
+    const Piece bassin = makePiece(*root, kBassin, art::pelvis(kBassin.size), cont, "bassin", kBassin.order);
+    const Piece ventre = makePiece(*root, kVentre, art::seats(kVentre.size), cont, "ventre", kVentre.order);
+    const Piece corps = makePiece(*root, kCorps, art::cabin(kCorps.size), cont, "corps", kCorps.order);
+    const Piece epaule2 = makePiece(*root, kEpaule, art::limb(kEpaule.size), cont, "epaule2", kFarArmOrder);
+    const Piece tete = makePiece(*root, kTete, art::head(kTete.size), cont, "tete", kTete.order);
+    const Piece bras2 = makePiece(*root, kBras, art::hand(kBras.size), cont, "bras2", kFarArmOrder);
+    const Piece epaule1 = makePiece(*root, kEpaule, art::limb(kEpaule.size), cont, "epaule1", kEpaule.order);
+    const Piece bras1 = makePiece(*root, kBras, art::hand(kBras.size), cont, "bras1", kBras.order);
+    const Piece jambe2 = makePiece(*root, kJambe, art::limb(kJambe.size), cont, "jambe2", kFarLegOrder);
+    const Piece pied2 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied2", kFarLegOrder);
+    const Piece jambe1 = makePiece(*root, kJambe, art::limb(kJambe.size), cont, "jambe1", kJambe.order);
+    const Piece pied1 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied1", kPied.order);
+    Piece tail[3]{};
+    for (int i = 0; i < 3; ++i) tail[i] = makePiece(*root, kTail[i], art::tailPiece(kTail[i].size), cont, kTail[i].name, kTail[i].order);
+
+    // Held at the spawn point until the map has loaded: the pelvis fixed, the feet kinematic.
+    bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
+    pied1.rb->setBodyType(eng::BodyType2D::Kinematic);
+    pied2.rb->setBodyType(eng::BodyType2D::Kinematic);
+
+    // Hands strike: they carry the damage tag.
+    for (const Piece* h : {&bras1, &bras2}) h->go->setTag(std::string(body::BodySettings::DamageTag));
+
+    // Block supports: limbs hang from their joint end, the head and tail stand on theirs.
+    for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
+    for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
+                             std::pair{&pied2, &jambe2}}) {
+        low->part->connectBot = false;
+        low->part->isConnectToPart = true;
+        low->part->conectToLow = true;
+        low->part->connectedPart = high->part;
+    }
+    for (const Piece* p : {&tete, &corps, &ventre, static_cast<const Piece*>(&tail[0])}) p->part->connectBot = true;
+    for (int i = 1; i < 3; ++i) {
+        tail[i].part->connectBot = true;
+        tail[i].part->isConnectToPart = true;
+        tail[i].part->conectToLow = false;
+        tail[i].part->connectedPart = tail[i - 1].part;
+    }
+    for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
+    bassin.part->solRes = kPelvisGroundRes;
+
+    // Hinges: each on the moving piece, connected to the piece it hangs from.
+    hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
+    hinge(corps, ventre, kChestJoint, -kTrunkWindow, kTrunkWindow);
+    cont->hj_head = hinge(tete, corps, kNeck, 0.f, characters::vorgaxMove::HeadTurn);
+    cont->hjBras1 = hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjBras2 = hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjMain1 = hinge(bras1, epaule1, kElbow, -VorgaxCont::HandWindow, 0.f);
+    cont->hjMain2 = hinge(bras2, epaule2, kElbow, -VorgaxCont::HandWindow, 0.f);
+    cont->hjJambe1 = hinge(jambe1, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
+    cont->hjJambe2 = hinge(jambe2, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
+    cont->hjPied1 = hinge(pied1, jambe1, kKnee, 0.f, characters::vorgaxMove::StandFoot);
+    cont->hjPied2 = hinge(pied2, jambe2, kKnee, 0.f, characters::vorgaxMove::StandFoot);
+    for (int i = 0; i < 3; ++i) {
+        const float up = characters::vorgaxMove::TailUpFirst + characters::vorgaxMove::TailUpStep * static_cast<float>(i);
+        cont->hj_tail.emplace_back(hinge(tail[i], i == 0 ? bassin : tail[i - 1], kTailRoot[i], -characters::vorgaxMove::TailDown, up));
+        cont->tail.emplace_back(tail[i].rb);
+    }
+
+    // The controller's bodies and parts.
+    cont->tete = tete.rb;
+    cont->corps = corps.rb;
+    cont->ventre = ventre.rb;
+    cont->bassin = bassin.rb;
+    cont->epaule1 = epaule1.rb;
+    cont->epaule2 = epaule2.rb;
+    cont->bras1 = bras1.rb;
+    cont->bras2 = bras2.rb;
+    cont->jambe1 = cont->leg1 = jambe1.rb;
+    cont->jambe2 = cont->leg2 = jambe2.rb;
+    cont->pied1 = cont->foot1 = pied1.rb;
+    cont->pied2 = cont->foot2 = pied2.rb;
+    cont->bassinPart = bassin.part;
+    cont->footPart = {eng::Ref<body::partRobot>(pied1.part), eng::Ref<body::partRobot>(pied2.part)};
+    cont->handPart = {eng::Ref<body::partRobot>(bras1.part), eng::Ref<body::partRobot>(bras2.part)};
+    life->headPart = tete.part;
+
+    // Feet.
+    for (int i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        auto* f = p.go->AddComponent<characters::VorgaxFoot>();
+        f->rc = cont;
+        f->rb = p.rb;
+        f->speedWalk = kWalkSpeed;
+        f->setEnabled(false);
+        cont->foot[static_cast<size_t>(i)] = f;
+    }
+
+    // Sprites by colour region.
+    life->Tete = {tete.sprite};
+    life->corps = {corps.sprite, ventre.sprite};
+    life->bassin = {bassin.sprite};
+    life->jambe = {jambe1.sprite, jambe2.sprite};
+    life->pied = {pied1.sprite, pied2.sprite};
+    life->bras = {epaule1.sprite, epaule2.sprite};
+    life->main = {bras1.sprite, bras2.sprite};
+    for (const Piece& t : tail) life->tail.emplace_back(t.sprite);
+
+    // Eye, porthole, decals and spikes.
+    cont->eye = child(&tete.go->transform(), "eye", VorgaxCont::EyeAt, art::eye(), kTete.order + 1);
+    eng::render::SpriteRenderer* visor = nullptr;
+    child(&corps.go->transform(), "visor", {0.f, 0.12f}, art::visor(), kCorps.order + 1, &visor);
+    life->visor = visor;
+    for (size_t i = 0; i < 4; ++i) {
+        eng::render::SpriteRenderer* d = nullptr;
+        child(&(i < 2 ? corps : bassin).go->transform(), "decal", VorgaxCont::DecalAt[i], art::decal(),
+              (i < 2 ? kCorps.order : kBassin.order) + 1, &d);
+        cont->pics[i] = d;
+    }
+    for (int i = 0; i < 3; ++i) {
+        eng::render::SpriteRenderer* s = nullptr;
+        eng::GameObject* spike = child(&tail[i].go->transform(), "spyke", {0.f, kTail[i].size.y * 0.4f}, art::spike(), -1, &s);
+        spike->transform().setLocalScale({kSpikeScale, kSpikeScale});
+        life->spyke.emplace_back(s);
+    }
+
+    // Fuel gauges (back and bar) and jet flames over the three jet blocks of each foot; the
+    // jet glow under each foot while flying.
+    for (size_t i = 0; i < 6; ++i) {
+        const Piece& p = i < 3 ? pied1 : pied2;
+        const float column = static_cast<float>(i % 3) - 1.f;
+        const Vec2 jet{column * kPied.size.x / 3.f, -kPied.size.y * 0.25f};
+        eng::render::SpriteRenderer* back = nullptr;
+        eng::GameObject* gauge = child(&p.go->transform(), "fuelBarBack", jet + Vec2{0.f, kGaugeLift}, art::gaugeBack(), p.sprite->sortingOrder() + 1, &back);
+        eng::render::SpriteRenderer* bar = nullptr;
+        child(&gauge->transform(), "fuelBar", {}, art::gaugeBar(), p.sprite->sortingOrder() + 2, &bar);
+        cont->fuelBarBack[i] = back;
+        cont->fuelBar[i] = bar;
+        cont->propulsor[i] = jetFlame(&p.go->transform(), {jet.x, -kPied.size.y * 0.5f}, p.sprite->sortingOrder() + 1);
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        eng::GameObject* g = child(&p.go->transform(), "jetGlow", {0.f, -kPied.size.y * 0.6f}, art::glow(), p.sprite->sortingOrder() - 1);
+        g->transform().setLocalScale({kGlowSize, kGlowSize});
+        g->SetActive(false);
+        cont->pr[i] = g;
+    }
+
+    // The mouth beam: its line, the flare at its end and the ready indicator.
+    eng::GameObject* line = eng::GameObject::Create("laserLine", &root->transform());
+    auto* lr = line->AddComponent<eng::render::LineRenderer>();
+    lr->setPositionCount(kBeamPositions);
+    lr->setUseWorldSpace(true);
+    lr->setColors(kBeamStart, kBeamEnd);
+    lr->setSortingOrder(kBeamOrder);
+    lr->setEnabled(false);
+    life->laserLine = lr;
+    eng::GameObject* flareObject = child(&root->transform(), "laserFlare", {}, art::flare(), kFlareOrder);
+    auto* flareCollider = flareObject->AddComponent<eng::CircleCollider2D>();
+    flareCollider->setRadius(kFlareRadius);
+    flareCollider->setIsTrigger(true);
+    flareObject->transform().setLocalScale({1.5f, 1.5f});
+    flareObject->SetActive(false);
+    life->explosion = flareObject;
+    eng::GameObject* indic = child(&root->transform(), "laserIndic", {}, art::indicator(), kFlareOrder);
+    indic->SetActive(false);
+    life->laserIndic = indic;
+    life->pushforceMax = kBeamPush;
+    life->knockback = kBeamRecoil;
+    life->forceGraf = eng::render::AnimationCurve({{0.f, 0.f}, {0.08f, 1.f}, {0.85f, 1.f}, {1.f, 0.f}});
+    life->forceGraf.SetLinearTangents();
+    // The first segment meets the ground, buildings and every other side; reflections meet
+    // everything, the kaiju itself included.
+    uint32_t all = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::DroppedWeapon) |
+                   eng::LayerMask::Bit(core::PhysicsLayers::Building);
+    for (int t = 0; t < 4; ++t)
+        all |= eng::LayerMask::Bit(core::PhysicsLayers::TeamFighter[t]) | eng::LayerMask::Bit(core::PhysicsLayers::TeamWeapon[t]);
+    life->layerLaser = all;
+    life->layerLaserMirror = all;
+    walk->groundMask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
+
+    // Push fields: one around the body, one under each jet foot (masks set after spawning).
+    eng::GameObject* bodyField = field(*root, "pushField", corps.rb, {});
+    auto* bodyCircle = bodyField->AddComponent<eng::CircleCollider2D>();
+    bodyCircle->setRadius(kBodyPushRadius);
+    bodyCircle->setIsTrigger(true);
+    auto* pe = bodyField->AddComponent<eng::PointEffector2D>();
+    pe->setColliderMask(0u);
+    pe->setForceMagnitude(kBodyPush);
+    pe->setForceMode(eng::EffectorForceMode2D::InverseLinear);
+    life->pe = pe;
+    for (size_t i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        eng::GameObject* jetField = field(*root, "footPropulse", p.rb, kJetFieldOffset);
+        auto* box = jetField->AddComponent<eng::BoxCollider2D>();
+        box->setSize(kJetFieldSize);
+        box->setIsTrigger(true);
+        auto* area = jetField->AddComponent<eng::AreaEffector2D>();
+        area->setColliderMask(0u);
+        area->setUseGlobalAngle(false);
+        area->setForceAngle(-90.f);
+        area->setForceMagnitude(kJetFieldPush);
+        life->footPropulse[i] = area;
+    }
+
+    // Hands: each grabs with a holding hinge of its own and strikes with the fighter's one
+    // knock-back effector, which the feet's and the tail tip's rams fire too.
+    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
+    for (int i = 0; i < 2; ++i) {
+        const Piece& hand = i == 0 ? bras1 : bras2;
+        auto* blow = hand.go->AddComponent<body::MegaPunch>();
+        blow->rc = cont;
+        blow->main1 = i == 0;
+        blow->pr = corps.part;
+        blow->hitEffect = push;
+        blow->force = kBlowForce;
+        auto* hold = hand.go->AddComponent<eng::HingeJoint2D>();
+        hold->setBreakForce(kGrabBreakForce);
+        hold->setUseLimits(true);
+        hold->setLimits(0.f, 0.f);
+        hold->setEnabled(false);
+        auto* grab = hand.go->AddComponent<body::grabAbility>();
+        grab->rc = cont;
+        grab->main1 = i == 0;
+        grab->hjColl = hold;
+        grab->spHand = hand.sprite;
+        cont->grab[static_cast<size_t>(i)] = grab;
+    }
+    for (const Piece* p : {&pied1, &pied2, static_cast<const Piece*>(&tail[2])}) {
+        auto* ram = p->go->AddComponent<body::tankColl>();
+        ram->pr = p->part;
+        ram->hitEffect = push;
+        ram->force = kBlowForce;
+        ram->impactToPush = kRamSpeedSq;
+    }
+
+    // Walking and flying.
+    walk->headPushForce = kHeadPush;
+    walk->equilforce = kUpright;
+    walk->jumpForce = kJump;
+    walk->speedMoveleg1 = walk->speedMoveleg2 = kLegRate;
+    walk->speedMovefoot1 = walk->speedMovefoot2 = kFootRate;
+    walk->speedMovetail = kTailRate;
+    fly->counterBalance = kFlyTurn;
+    fly->speedRatio = kFlyRatio;
+    fly->costFuel = kFlyCost;
+    fly->maxTIme = kLegScissorSteps;
+    fly->rotLeg = kLegScissor;
+
+    // Losses: each handler runs when a block it is bound to breaks.
+    characters::bindBlockLoss(bras1.part, cont, {6, 7, 8}, [cont] { cont->Lostfinger1(); });
+    characters::bindBlockLoss(bras2.part, cont, {6, 7, 8}, [cont] { cont->Lostfinger2(); });
+    characters::bindBlockLoss(bras1.part, cont, range(0, 6), [cont] { cont->Lostbras1(); });
+    characters::bindBlockLoss(bras2.part, cont, range(0, 6), [cont] { cont->Lostbras2(); });
+    characters::bindBlockLoss(epaule1.part, cont, {}, [cont] { cont->lowerStrenght1(kShoulderGripLoss); });
+    characters::bindBlockLoss(epaule2.part, cont, {}, [cont] { cont->lowerStrenght2(kShoulderGripLoss); });
+    characters::bindBlockLoss(tete.part, cont, {}, [cont] {
+        cont->destroyEye();
+        cont->stunEffect(kHeadStun);
+    });
+    characters::bindBlockLoss(bassin.part, cont, {}, [cont] { cont->lostBassin(); });
+    characters::bindBlockLoss(corps.part, cont, {}, [cont] { cont->lostCabinePLace(); });
+    characters::bindBlockLoss(ventre.part, cont, {1, 4}, [cont] { cont->destroySit(); });
+    for (int f = 0; f < 2; ++f) {
+        body::partRobot* part = f == 0 ? pied1.part : pied2.part;
+        characters::bindBlockLoss(part, cont, {}, [cont] { cont->piedDestroid(); });
+        for (int j = 0; j < 3; ++j)
+            characters::bindBlockLoss(part, cont, {VorgaxCont::JetBlocks[j]}, [cont, k = f * 3 + j] { cont->disablePropulsor(k); });
+    }
+    return root;
+}
+
+eng::GameObject* buildKaijuPilot() {
+    eng::GameObject* go = eng::GameObject::Create("kaijuPilot");
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(art::pilotFigure());
+    r->setSortingOrder(kPilotOrder);
+    auto* p = go->AddComponent<characters::pilot>();
+    p->sp = {eng::Ref<eng::render::SpriteRenderer>(r)};
+    p->size = eng::render::AnimationCurve({{0.f, 0.6f}, {1.f, 1.2f}, {3.f, 0.8f}});
+    p->sizeMax = 10.f;
+    p->speed = 6.f;
+    p->rotSpeed = 300.f;
+    return go;
+}
+
+void registerKaiju(eng::Engine& engine) {
+    const std::string address = ContentAddresses::kFighters[ContentAddresses::kKaijuType];
+    engine.templates().registerTemplate(address, [] { return buildKaiju(); });
+    eng::assets::install(engine).registry().registerAsset<eng::TemplateAsset>(address, [address] {
+        auto t = std::make_shared<eng::TemplateAsset>();
+        t->name = address;
+        t->build = [] { return buildKaiju(); };
+        return t;
+    });
+}
+
+}  // namespace content
