@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 
 #include "body/AssemblySettings.h"
@@ -10,9 +11,13 @@
 #include "body/BodyPartTag.h"
 #include "body/CharacterUIAssembler.h"
 #include "body/abstractLife.h"
+#include "content/ContentAddresses.h"
+#include "content/fighter/HumanoidTemplate.h"
+#include "content/fighter/TestColorSets.h"
 #include "core/GAME_STATE.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
@@ -292,6 +297,65 @@ TEST_F(MenuPictureTest, HeadlessDrawingShowsThePictureInItsSlotColourSwaying) {
     for (size_t i = 0; i < first.pixels.size(); ++i) changed += first.pixels[i] == second.pixels[i] ? 0 : 1;
     EXPECT_GT(changed, 200);  // the limbs have swung
     EXPECT_TRUE(std::filesystem::exists(dataDir / "picture-b.png"));
+}
+
+// The humanoid fighter's own template shown in the menu: drawn in the colours of its slot,
+// swaying between two frames (both kept as PNG).
+TEST_F(MenuPictureTest, HumanoidTemplateShowsAsASwayingPictureInItsSlotColours) {
+    eng::render::RenderOptions options;
+    options.backend = eng::render::RenderOptions::Backend::Software;
+    options.size = {200, 240};
+    eng::render::RenderSystem& rs = eng::render::install(*engine, options);
+    content::registerHumanoid(*engine);
+    enter(kMenuScene);
+    eng::GameObject* camObject = eng::GameObject::Create("Main Camera");
+    camObject->setTag("MainCamera");
+    auto* camera = camObject->AddComponent<eng::render::Camera>();
+    camera->setOrthographicSize(60.f);
+    camera->setBackgroundColor(eng::Color(0.1f, 0.1f, 0.2f, 1.f));
+    camObject->transform().setPosition({0.f, -78.f});
+
+    gs->mechas[2] = std::make_shared<core::MECHA_DATA_CLASS>();
+    gs->mechas[2]->color = 3;
+    eng::GameObject* root = engine->instantiate(content::ContentAddresses::kHumanoid, {0.f, 0.f}, 0.f);
+    ASSERT_NE(root, nullptr);
+    auto* ui = root->GetComponent<menus::Abs_UI_Robot>();
+    ASSERT_NE(ui, nullptr);
+    ui->initRobotMenu(2);
+    steps(3);
+    EXPECT_TRUE(ui->enabled());
+    EXPECT_EQ(ui->parts.size(), 12u);
+    EXPECT_EQ(ui->spVisorColor.size(), 1u);
+    EXPECT_EQ(root->GetComponent<body::AutoAssembleRagdoll2D>(), nullptr);
+    EXPECT_EQ(find(root, "tete")->GetComponent<eng::RigidBody2D>(), nullptr);
+
+    auto shot = [&](const std::string& name) {
+        rs.renderFrame();
+        eng::render::Image image;
+        rs.backend().readPixels(image);
+        eng::render::WritePng((dataDir / name).string(), image);
+        return image;
+    };
+    auto pixelAt = [&](const eng::render::Image& image, Vec2 world) {
+        const Vec2 s = camera->WorldToScreenPoint(world);
+        return image.at(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
+    };
+    auto near = [](eng::Color32 got, const eng::Color& want) {
+        const eng::Color32 w = eng::Color32::From(want);
+        return std::abs(got.r - w.r) <= 2 && std::abs(got.g - w.g) <= 2 && std::abs(got.b - w.b) <= 2;
+    };
+    const core::ROBOT_COLOR& set = content::testColorSets()[3];
+    const eng::render::Image first = shot("humanoid-a.png");
+    const Vec2 chestAt = find(root, "corps")->transform().position();
+    EXPECT_TRUE(near(pixelAt(first, chestAt + Vec2{-4.f, 0.f}), set.corps));
+    EXPECT_TRUE(near(pixelAt(first, find(root, "tete")->transform().position() + Vec2{-3.f, -2.f}), set.Tete));
+    EXPECT_TRUE(near(pixelAt(first, find(root, "bassin")->transform().position()), set.bassin));
+
+    engine->runSeconds(1.f, 1.f / 60.f);
+    const eng::render::Image second = shot("humanoid-b.png");
+    int changed = 0;
+    for (size_t i = 0; i < first.pixels.size(); ++i) changed += first.pixels[i] == second.pixels[i] ? 0 : 1;
+    EXPECT_GT(changed, 300);
 }
 
 }  // namespace

@@ -1,24 +1,18 @@
 #include "content/fighter/HumanoidTemplate.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "body/AbsVisual.h"
+#include "body/AutoAssembleRagdoll2D.h"
+#include "body/BodyPartTag.h"
 #include "body/BodySettings.h"
-#include "body/MegaPunch.h"
+#include "body/CharacterUIAssembler.h"
 #include "body/absAngleHjDir.h"
 #include "body/absBalance.h"
-#include "body/absFootMove.h"
-#include "body/absPartConnect.h"
 #include "body/abstConnectPartarta.h"
-#include "body/abstHandMove.h"
-#include "body/abstPunch.h"
-#include "body/abstWalk.h"
 #include "body/abstractLife.h"
-#include "body/applyForceHelp.h"
-#include "body/grabAbility.h"
 #include "body/hitEffector.h"
-#include "body/tankColl.h"
 #include "body/partRobot.h"
 #include "body/robotCont.h"
 #include "content/ContentAddresses.h"
@@ -28,52 +22,58 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "menus/Abs_UI_Robot.h"
 #include "robot/robotAiCont.h"
 
 namespace content {
 
 namespace {
 
-// Picture resolution of the pieces, and the block grid's cells per world unit.
+using body::BodyPartType;
+
+// Templates and behaviours the humanoid's assembly names.
+constexpr const char* kPushEffector = "fighters/humanoid/pushEffector";
+constexpr const char* kGrabLine = "fighters/humanoid/grabLine";
+constexpr const char* kPivot = "fighters/humanoid/pivot";
+constexpr const char* kSoleAbility = "humanoidSole";
+constexpr const char* kHeadAbility = "humanoidHead";
+
+// Picture resolution of the pieces.
 constexpr float kPixelsPerUnit = 20.f;
-constexpr float kBlocksPerUnit = 3.f;
-// Mass per square unit of picture, and the angular drag of every piece.
-constexpr float kDensity = 8.8f;
-constexpr float kAngularDrag = 1.f;
 // The weight sits low, in the pelvis.
 constexpr float kPelvisMass = 6.f, kBellyMass = 2.f, kChestMass = 3.f, kHeadMass = 1.f, kArmMass = 0.6f, kHandMass = 0.5f;
 // Resistances of the block parts to hits, to the ground and to other fighters.
 constexpr float kDamageRes = 1.f;
 constexpr float kGroundRes = 0.05f;
 constexpr float kFighterRes = 0.5f;
-// Blocks left in the chest, belly or pelvis at which the fighter dies; the head dies empty.
-constexpr int kTrunkDeath = 1;
+// Blocks left in the head at which the fighter dies (the trunk's are the assembler's default 1).
 constexpr int kHeadDeath = 0;
-// Hinge limits of each kind (degrees).
-constexpr float kHeadLimit = 30.f, kChestLimit = 20.f, kBellyLimit = 25.f, kLegLimit = 60.f, kFootLimit = 30.f,
-                kArmLimit = 90.f, kHandLimit = 45.f;
 constexpr float kSoleFriction = 0.15f;
-// Knock-back of a hand's blow, and the chest's movement assist.
-constexpr float kPunchForce = 5000.f;
+// The chest's movement assist toward the stick.
 constexpr float kAssistForce = 10.f;
-// A foot's contact this fast (speed squared) rams; the grab's holding hinge breaks at this force.
-constexpr float kRamSpeedSq = 200.f;
-constexpr float kGrabBreakForce = 2000.f;
+// Where the joints sit, against the point where the sprites meet: the head a little lower, the
+// hips and wrists a little higher, the shoulders at the top of the upper arm.
+constexpr float kHeadAnchorShift = -0.025f;
+constexpr float kHipAnchorShift = 0.025f;
+constexpr float kShoulderAnchorShift = 0.25f;
+constexpr float kWristAnchorShift = 0.0175f;
 // Sorting orders: the back limbs behind the trunk, the front limbs before it.
 constexpr int kBackOrder = 1, kTrunkOrder = 4, kHeadOrder = 5, kFrontOrder = 7, kDecorOrder = 9;
-
-struct PieceSpec {
-    const char* name;
-    eng::Vec2 size;
-    eng::Vec2 at;  // centre, relative to the root (the pelvis)
-    int order;
-    float mass = 0.f;  // 0: from the picture's area
-};
+// Layers of the decorative pieces: turned to the facing, and shown while their part is whole.
+constexpr int kFacingLayer = 5, kWholePartLayer = 1;
+constexpr float kGrabLineWidth = 0.05f;
+// The menu picture sways every joint this far (degrees) at this rate (radians per second).
+constexpr float kPictureSway = 10.f;
+constexpr float kPictureSwaySpeed = 2.f;
+// What a hand may grab: fighters, buildings and weapons of every team (the grab drops its own
+// team's layers at start).
+constexpr uint32_t kGrabLayers = (1u << 6) | (1u << 8) | (1u << 9) | (1u << 10) | (1u << 11) | (1u << 12) |
+                                 (1u << 13) | (1u << 14) | (1u << 15);
 
 eng::render::SpritePtr pieceSprite(eng::Vec2 size) {
     const int w = static_cast<int>(size.x * kPixelsPerUnit + 0.5f);
@@ -84,236 +84,175 @@ eng::render::SpritePtr pieceSprite(eng::Vec2 size) {
     return painter.toSprite(kPixelsPerUnit);
 }
 
-struct Builder {
-    eng::GameObject* root;
-    body::robotCont* cont;
-    body::abstractLife* life;
+// A tagged piece centred at `at` (relative to the root, the pelvis), hung on `parent`.
+eng::GameObject* piece(eng::GameObject& parent, const char* name, BodyPartType type, int index, eng::Vec2 size,
+                       eng::Vec2 at, int order, int layer = 6) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
+    go->setLayer(layer);
+    if (layer == 6) go->setTag(std::string(body::BodySettings::FighterPartTag));
+    go->transform().setPosition(at);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(pieceSprite(size));
+    r->setSortingOrder(order);
+    auto* tag = go->AddComponent<body::BodyPartTag>();
+    tag->partType = type;
+    tag->partIndex = index;
+    return go;
+}
 
-    // A body piece: its picture (which its block part cuts), body and block part.
-    body::partRobot* piece(const PieceSpec& s, std::string_view tag) {
-        eng::GameObject* go = eng::GameObject::Create(s.name, &root->transform());
-        go->setTag(std::string(tag));
-        go->transform().setLocalPosition(s.at);
-        auto* r = go->AddComponent<eng::render::SpriteRenderer>(pieceSprite(s.size));
-        r->setSortingOrder(s.order);
-        life->allSp.emplace_back(r);
-        auto* rb = go->AddComponent<eng::RigidBody2D>();
-        rb->setMass(s.mass > 0.f ? s.mass : s.size.x * s.size.y * kDensity);
-        rb->setAngularDrag(kAngularDrag);
-        auto* part = go->AddComponent<body::partRobot>();
-        part->rc = cont;
-        part->rb = rb;
-        part->noJoint = true;
-        part->xLenght = static_cast<int>(s.size.x * kBlocksPerUnit);
-        part->yLenght = static_cast<int>(s.size.y * kBlocksPerUnit);
-        part->damageRes = kDamageRes;
-        part->solRes = kGroundRes;
-        part->mechaRes = kFighterRes;
-        // A part with no joint stands on its own rows.
-        part->connectBot = true;
-        part->conectToLow = false;
-        return part;
-    }
+body::BodyPartSettings* record(std::vector<body::BodyPartSettings>& list, BodyPartType type) {
+    for (auto& s : list)
+        if (s.partType == type) return &s;
+    return nullptr;
+}
 
-    // Hinges piece p to its parent q at a world point, with symmetric limits.
-    eng::HingeJoint2D* hinge(body::partRobot* p, body::partRobot* q, eng::Vec2 at, float limit) {
-        eng::GameObject& go = p->gameObject();
-        auto* j = go.AddComponent<eng::HingeJoint2D>();
-        j->setConnectedBody(q->rb.get());
-        const eng::Vec2 anchor = at - go.transform().localPosition();
-        const eng::Vec2 connected = at - q->transform().localPosition();
-        j->setAnchor(anchor);
-        j->setConnectedAnchor(connected);
-        j->setReferenceAngle(0.f);
-        j->setUseLimits(true);
-        j->setLimits(-limit, limit);
-        p->J2d = j;
-        p->connectedPart = q;
-        // A part hung below its parent hangs on the parent's bottom row; one above it stands on
-        // the parent's top row.
-        p->connectBot = connected.y > 0.f;
-        p->conectToLow = !p->connectBot;
-        return j;
+// The soles slide a little, so a foot left behind by the stride does not trip the body.
+class humanoidSole : public eng::Component {
+public:
+    void Awake() override {
+        static const auto sole = eng::PhysicsMaterial2D::Make(kSoleFriction, 0.f);
+        if (auto* rb = GetComponent<eng::RigidBody2D>()) rb->setSharedMaterial(sole);
     }
 };
 
-void decoration(eng::GameObject& on, const char* name, eng::Vec2 at, eng::Vec2 size, const eng::Color& colour,
-                body::abstractLife::SpriteList* list) {
-    eng::GameObject* go = eng::GameObject::Create(name, &on.transform());
-    go->transform().setLocalPosition(at);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(pieceSprite(size));
-    r->setSortingOrder(kDecorOrder);
-    r->setColor(colour);
-    if (list) list->emplace_back(r);
+// The head dies empty, and its antenna goes with the head's last blocks.
+class humanoidHead : public eng::Component {
+public:
+    void Awake() override {
+        auto* part = GetComponent<body::partRobot>();
+        if (!part) return;
+        part->blocToDestroy = kHeadDeath;
+        if (eng::Transform* antenna = transform().Find("antenna"))
+            if (auto* hide = antenna->gameObject().GetComponent<body::abstConnectPartarta>()) {
+                hide->part = part;
+                part->destroyedPart.add(hide, [hide] { hide->OndestroyPart(); });
+            }
+    }
+};
+
+eng::GameObject* buildPushEffector() { return &body::hitEffector::create("pushEffector")->gameObject(); }
+
+eng::GameObject* buildGrabLine() {
+    eng::GameObject* go = eng::GameObject::Create("grabLine");
+    auto* line = go->AddComponent<eng::render::LineRenderer>();
+    line->setUseWorldSpace(true);
+    line->setWidth(kGrabLineWidth, kGrabLineWidth);
+    line->setEnabled(false);
+    return go;
 }
 
 }  // namespace
 
 eng::GameObject* buildHumanoid() {
     eng::GameObject* root = eng::GameObject::Create("humanoid");
+    // The assembler comes first, so the bodies exist when the controller starts.
+    auto* assembler = root->AddComponent<body::AutoAssembleRagdoll2D>();
     auto* cont = root->AddComponent<body::robotCont>();
     auto* life = root->AddComponent<body::abstractLife>();
-    cont->rl = life;
-    cont->PUNCH_DATA = HumanoidData::punch();
-    life->rc = cont;
     life->colSets = testColorSets();
-    Builder b{root, cont, life};
 
-    const std::string_view part = body::BodySettings::FighterPartTag;
-    const std::string_view damage = body::BodySettings::DamageTag;
-    body::partRobot* pelvis = b.piece({"bassin", {0.7f, 0.4f}, {0.f, 0.f}, kTrunkOrder, kPelvisMass}, part);
-    body::partRobot* belly = b.piece({"ventre", {0.6f, 0.5f}, {0.f, 0.45f}, kTrunkOrder, kBellyMass}, part);
-    body::partRobot* chest = b.piece({"corps", {0.8f, 0.7f}, {0.f, 1.05f}, kTrunkOrder, kChestMass}, part);
-    body::partRobot* head = b.piece({"tete", {0.6f, 0.6f}, {0.f, 1.75f}, kHeadOrder, kHeadMass}, part);
-    b.hinge(belly, pelvis, {0.f, 0.2f}, kBellyLimit);
-    b.hinge(chest, belly, {0.f, 0.7f}, kChestLimit);
-    b.hinge(head, chest, {0.f, 1.4f}, kHeadLimit);
-    life->bassin.emplace_back(pelvis->GetComponent<eng::render::SpriteRenderer>());
-    life->ventre.emplace_back(belly->GetComponent<eng::render::SpriteRenderer>());
-    life->corps.emplace_back(chest->GetComponent<eng::render::SpriteRenderer>());
-    life->Tete.emplace_back(head->GetComponent<eng::render::SpriteRenderer>());
-    pelvis->blocToDestroy = belly->blocToDestroy = chest->blocToDestroy = kTrunkDeath;
-    head->blocToDestroy = kHeadDeath;
-
-    body::partRobot* legs[2];
-    body::partRobot* feet[2];
-    body::partRobot* arms[2];
-    body::partRobot* hands[2];
-    eng::HingeJoint2D* hips[2];
-    eng::HingeJoint2D* knees[2];
-    eng::HingeJoint2D* shoulders[2];
-    eng::HingeJoint2D* wrists[2];
+    // The pieces, each hung on the piece it is joined to; the pelvis is the free one.
+    eng::GameObject* pelvis = piece(*root, "bassin", BodyPartType::Bassin, 0, {0.7f, 0.4f}, {0.f, 0.f}, kTrunkOrder);
+    eng::GameObject* belly = piece(*pelvis, "ventre", BodyPartType::Ventre, 0, {0.6f, 0.5f}, {0.f, 0.45f}, kTrunkOrder);
+    eng::GameObject* chest = piece(*belly, "corps", BodyPartType::Body, 0, {0.8f, 0.7f}, {0.f, 1.05f}, kTrunkOrder);
+    eng::GameObject* head = piece(*chest, "tete", BodyPartType::Head, 0, {0.6f, 0.6f}, {0.f, 1.75f}, kHeadOrder);
     for (int i = 0; i < 2; ++i) {
         const int order = i == 0 ? kFrontOrder : kBackOrder;
-        const std::string n = std::to_string(i + 1);
-        legs[i] = b.piece({i == 0 ? "jambe1" : "jambe2", {0.3f, 0.8f}, {0.f, -0.55f}, order}, part);
-        feet[i] = b.piece({i == 0 ? "pied1" : "pied2", {0.5f, 0.8f}, {0.05f, -1.35f}, order}, part);
-        arms[i] = b.piece({i == 0 ? "epaule1" : "epaule2", {0.25f, 0.65f}, {0.f, 1.05f}, order + 1, kArmMass}, part);
-        hands[i] = b.piece({i == 0 ? "bras1" : "bras2", {0.22f, 0.6f}, {0.f, 0.5f}, order + 1, kHandMass}, damage);
-        hips[i] = b.hinge(legs[i], pelvis, {0.f, -0.15f}, kLegLimit);
-        knees[i] = b.hinge(feet[i], legs[i], {0.f, -0.95f}, kFootLimit);
-        shoulders[i] = b.hinge(arms[i], chest, {0.f, 1.3f}, kArmLimit);
-        wrists[i] = b.hinge(hands[i], arms[i], {0.f, 0.78f}, kHandLimit);
-        life->jambe.emplace_back(legs[i]->GetComponent<eng::render::SpriteRenderer>());
-        life->pied.emplace_back(feet[i]->GetComponent<eng::render::SpriteRenderer>());
-        life->avantBras.emplace_back(arms[i]->GetComponent<eng::render::SpriteRenderer>());
-        life->main.emplace_back(hands[i]->GetComponent<eng::render::SpriteRenderer>());
+        eng::GameObject* leg = piece(*pelvis, i == 0 ? "jambe1" : "jambe2", BodyPartType::Leg, i, {0.3f, 0.8f},
+                                     {0.f, -0.55f}, order);
+        piece(*leg, i == 0 ? "pied1" : "pied2", BodyPartType::Foot, i, {0.5f, 0.8f}, {0.05f, -1.35f}, order);
     }
-    hands[0]->invincible = true;
-    // The soles slide a little, so a foot left behind by the stride does not trip the body.
-    const auto sole = eng::PhysicsMaterial2D::Make(kSoleFriction, 0.f);
-    for (body::partRobot* f : feet) f->rb->setSharedMaterial(sole);
-
-    cont->bassin = pelvis->rb;
-    cont->ventre = belly->rb;
-    cont->corps = chest->rb;
-    cont->tete = head->rb;
-    cont->jambe1 = legs[0]->rb;
-    cont->jambe2 = legs[1]->rb;
-    cont->pied1 = feet[0]->rb;
-    cont->pied2 = feet[1]->rb;
-    cont->epaule1 = arms[0]->rb;
-    cont->epaule2 = arms[1]->rb;
-    cont->bras1 = hands[0]->rb;
-    cont->bras2 = hands[1]->rb;
-    cont->handPart = {hands[0], hands[1]};
-    // Held until the map has loaded: the trunk upright, the pelvis in place.
-    chest->rb->setFreezeRotation(true);
-    belly->rb->setFreezeRotation(true);
-    pelvis->rb->setConstraints(eng::Constraints2D::FreezeAll);
-
+    for (int i = 0; i < 2; ++i) {
+        const int order = (i == 0 ? kFrontOrder : kBackOrder) + 1;
+        eng::GameObject* arm = piece(*chest, i == 0 ? "epaule1" : "epaule2", BodyPartType::Arm, i, {0.25f, 0.65f},
+                                     {0.f, 1.05f}, order);
+        piece(*arm, i == 0 ? "bras1" : "bras2", BodyPartType::Hand, i, {0.22f, 0.6f}, {0.f, 0.5f}, order);
+    }
     // Decorations: a visor that faces the way the fighter looks, a chest light shown while the
     // chest is whole, an antenna that goes with the head's last blocks.
-    decoration(head->gameObject(), "visor", {0.18f, 0.05f}, {0.25f, 0.15f}, eng::Color::white(), &life->visor);
-    head->gameObject().transform().GetChild(head->gameObject().transform().childCount() - 1)->gameObject()
-        .AddComponent<body::AbsVisual>();
-    decoration(chest->gameObject(), "light", {0.2f, 0.15f}, {0.15f, 0.15f}, eng::Color::FromBytes(255, 220, 60), nullptr);
-    chest->gameObject().transform().GetChild(chest->gameObject().transform().childCount() - 1)->gameObject()
-        .AddComponent<body::absPartConnect>();
-    decoration(head->gameObject(), "antenna", {0.f, 0.4f}, {0.05f, 0.25f}, eng::Color::FromBytes(90, 90, 90), nullptr);
-    {
-        eng::GameObject& antenna =
-            head->gameObject().transform().GetChild(head->gameObject().transform().childCount() - 1)->gameObject();
-        auto* hide = antenna.AddComponent<body::abstConnectPartarta>();
-        hide->part = head;
-        head->destroyedPart.add(hide, [hide] { hide->OndestroyPart(); });
-    }
+    piece(*head, "visor", BodyPartType::Undefined, 0, {0.25f, 0.15f}, {0.18f, 1.8f}, kDecorOrder, kFacingLayer);
+    eng::GameObject* light =
+        piece(*chest, "light", BodyPartType::Body, 0, {0.15f, 0.15f}, {0.2f, 1.2f}, kDecorOrder, kWholePartLayer);
+    light->GetComponent<eng::render::SpriteRenderer>()->setColor(eng::Color::FromBytes(255, 220, 60));
+    eng::GameObject* antenna = eng::GameObject::Create("antenna", &head->transform());
+    antenna->transform().setPosition({0.f, 2.15f});
+    auto* antennaSprite = antenna->AddComponent<eng::render::SpriteRenderer>(pieceSprite({0.05f, 0.25f}));
+    antennaSprite->setSortingOrder(kDecorOrder);
+    antennaSprite->setColor(eng::Color::FromBytes(90, 90, 90));
+    antenna->AddComponent<body::abstConnectPartarta>();
+    // Every sprite takes the fighter's sorting band as soon as it is spawned.
+    for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
 
-    // Whole-body behaviours.
+    // The assembly's settings.
+    assembler->waitFrames = 0;
+    assembler->finalParent = root;
+    assembler->cont = cont;
+    assembler->life = life;
+    assembler->visualLayer = kFacingLayer;
+    assembler->dirVisualLayer = kWholePartLayer;
+    assembler->speedData = HumanoidData::speed();
+    assembler->walkData = HumanoidData::walk();
+    assembler->walkData2 = HumanoidData::walk();
+    assembler->equilData = HumanoidData::equil();
+    assembler->handMoveData = HumanoidData::handMove();
+    assembler->punchData = HumanoidData::punch();
+    assembler->pushEffPrefab = kPushEffector;
+    assembler->linePrefab = kGrabLine;
+    assembler->grabMask = kGrabLayers;
+    assembler->movementAssists = {body::MovementAssist{BodyPartType::Body, 0, 0, false, kAssistForce, -1}};
+    auto defence = std::make_shared<body::DEF_SETTING>(body::DEF_SETTING{kDamageRes, kGroundRes, kFighterRes});
+    std::vector<body::BodyPartSettings>& settings = assembler->partSettings;
+    for (auto& s : settings) s.DefData = defence;
+    record(settings, BodyPartType::Bassin)->mass = kPelvisMass;
+    record(settings, BodyPartType::Ventre)->mass = kBellyMass;
+    record(settings, BodyPartType::Body)->mass = kChestMass;
+    auto* headRecord = record(settings, BodyPartType::Head);
+    headRecord->mass = kHeadMass;
+    headRecord->anchorOffsetY = headRecord->connectAnchorOffsetY = kHeadAnchorShift;
+    headRecord->ability = {kHeadAbility};
+    auto* legRecord = record(settings, BodyPartType::Leg);
+    legRecord->anchorOffsetY = legRecord->connectAnchorOffsetY = kHipAnchorShift;
+    record(settings, BodyPartType::Foot)->ability = {kSoleAbility};
+    auto* armRecord = record(settings, BodyPartType::Arm);
+    armRecord->mass = kArmMass;
+    armRecord->anchorOffsetY = armRecord->connectAnchorOffsetY = kShoulderAnchorShift;
+    auto* handRecord = record(settings, BodyPartType::Hand);
+    handRecord->mass = kHandMass;
+    handRecord->anchorOffsetY = handRecord->connectAnchorOffsetY = kWristAnchorShift;
+
+    // Whole-body behaviours the assembly does not give: a second balance keeps the chest upright
+    // (the assembler's keeps the pelvis, and the stiff legs under it), so the belly between them
+    // cannot fold.
     root->AddComponent<body::absAngleHjDir>();
-    // Two balances: one keeps the pelvis (and the stiff legs under it) upright, the other the
-    // chest, so the belly between them cannot fold.
-    for (const auto& data : {HumanoidData::equil(), HumanoidData::equilChest()}) {
-        auto* balance = root->AddComponent<body::absBalance>();
-        balance->rc = cont;
-        balance->ED = data;
-    }
-    auto* walk = root->AddComponent<body::abstWalk>();
-    walk->rc = cont;
-    walk->WD = HumanoidData::walk();
-    walk->cuisse = hips[0];
-    walk->cuisseBack = hips[1];
-    walk->jambe = knees[0];
-    walk->jambeBack = knees[1];
-    walk->rbCuisse = legs[0]->rb;
-    walk->rbCuisseBack = legs[1]->rb;
-    walk->rbJambe = feet[0]->rb;
-    walk->rbJambeBack = feet[1]->rb;
-    auto* aim = root->AddComponent<body::abstHandMove>();
-    aim->rc = cont;
-    aim->HD = HumanoidData::handMove();
-    aim->hjBras1 = shoulders[0];
-    aim->hjBras2 = shoulders[1];
-    aim->hjMain1 = wrists[0];
-    aim->hjMain2 = wrists[1];
-    auto* punch = root->AddComponent<body::abstPunch>();
-    punch->rc = cont;
-    punch->PUNCH_DATA = HumanoidData::punch();
-    // One knock-back effector for the whole fighter: the hands' blows and the feet's rams fire it.
-    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
-    life->pe.emplace_back(push->eff.get());
-    for (int i = 0; i < 2; ++i) {
-        auto* foot = feet[i]->gameObject().AddComponent<body::absFootMove>();
-        foot->rc = cont;
-        foot->SD = HumanoidData::speed();
-        auto* ram = feet[i]->gameObject().AddComponent<body::tankColl>();
-        ram->pr = feet[i];
-        ram->hitEffect = push;
-        ram->force = kPunchForce;
-        ram->impactToPush = kRamSpeedSq;
-        auto* blow = hands[i]->gameObject().AddComponent<body::MegaPunch>();
-        blow->rc = cont;
-        blow->main1 = i == 0;
-        blow->pr = chest;
-        blow->hitEffect = push;
-        blow->force = kPunchForce;
-        // The hand's grab, with its holding hinge (switched off until it grips).
-        eng::GameObject& hand = hands[i]->gameObject();
-        auto* hold = hand.AddComponent<eng::HingeJoint2D>();
-        hold->setBreakForce(kGrabBreakForce);
-        hold->setUseLimits(true);
-        hold->setLimits(0.f, 0.f);
-        hold->setEnabled(false);
-        auto* grab = hand.AddComponent<body::grabAbility>();
-        grab->rc = cont;
-        grab->main1 = i == 0;
-        grab->hjColl = hold;
-        grab->spHand = hand.GetComponent<eng::render::SpriteRenderer>();
-        cont->grab[static_cast<size_t>(i)] = grab;
-    }
-    auto* assist = chest->gameObject().AddComponent<body::applyForceHelp>();
-    assist->rc = cont;
-    assist->pr = chest;
-    assist->force = kAssistForce;
+    auto* chestBalance = root->AddComponent<body::absBalance>();
+    chestBalance->rc = cont;
+    chestBalance->ED = HumanoidData::equilChest();
 
     auto* ai = root->AddComponent<robot::robotAiCont>();
     ai->setEnabled(false);
     ai->rc = cont;
+
+    // The menu picture.
+    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
+    preview->setEnabled(false);
+    preview->life = life;
+    preview->robot = root;
+    auto* picture = root->AddComponent<body::CharacterUIAssembler>();
+    picture->autoAssemble = assembler;
+    picture->UI = preview;
+    picture->pivotPrefab = kPivot;
+    picture->rotationRange = kPictureSway;
+    picture->rotationSpeed = kPictureSwaySpeed;
+    preview->UI_Assembler = picture;
     return root;
 }
 
 void registerHumanoid(eng::Engine& engine) {
     engine.templates().registerTemplate(ContentAddresses::kHumanoid, [] { return buildHumanoid(); });
+    engine.templates().registerTemplate(kPushEffector, [] { return buildPushEffector(); });
+    engine.templates().registerTemplate(kGrabLine, [] { return buildGrabLine(); });
+    engine.templates().registerTemplate(kPivot, [] { return eng::GameObject::Create("pivot"); });
+    engine.componentTypes().registerType<humanoidSole>(kSoleAbility);
+    engine.componentTypes().registerType<humanoidHead>(kHeadAbility);
     auto& registry = eng::assets::install(engine).registry();
     for (const char* address : {ContentAddresses::kHumanoid, ContentAddresses::kHumanoidName}) {
         registry.registerAsset<eng::TemplateAsset>(address, [] {
