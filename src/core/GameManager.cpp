@@ -504,7 +504,9 @@ void GameManager::robotRemoved() {
 
     endGame = true;
     if (cam* c = cam::Instance.get()) c->endGame = true;
-    if (SaveManager* save = SaveManager::Instance.get()) {
+    // The set-up record is taken at Start; a death reported before it (or with no set-up at
+    // all) still ends the match, it only books no experience.
+    if (SaveManager* save = SaveManager::Instance.get(); save && gameState) {
         if (save->Data.progression.xp < gameState->MAX_EXP)
             save->AddXP(WinExperience * eng::Mathf::Clamp(gameState->EXP_RATIO, MinExpRatio, MaxExpRatio));
     }
