@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "body/AssemblySettings.h"
 #include "content/SceneIndex.h"
 #include "content/SoundLibrary.h"
 #include "content/fighter/HumanoidTemplate.h"
@@ -40,7 +41,9 @@ void registerContent(eng::Engine& engine) {
     // The entry scene makes the objects that live for the whole application and hands over to
     // the menu at once.
     engine.scenes().registerScene(kEntryScene, "entry", [] { buildEntryScene(); });
-    engine.scenes().registerScene(kMenuScene, "menu", [] { buildMenuScene(); });
+    // The pictures of the character templates look for the menu scene by this name.
+    engine.scenes().registerScene(kMenuScene, std::string(body::AssemblySettings::MenuSceneName),
+                                  [] { buildMenuScene(); });
     engine.scenes().registerScene(kMatchScene, "match", [] { buildMatchScene(); });
 }
 
