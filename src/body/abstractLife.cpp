@@ -34,11 +34,9 @@ std::vector<eng::RigidBody2D*> abstractLife::getAllRb() {
 }
 
 void abstractLife::setRobotColor(int index) {
-    if (index < 0 || index >= static_cast<int>(colSets.size())) {
-        eng::Log::Warn(BodySettings::LogColourSet, index, " of ", colSets.size());
-        index = colSets.empty() ? -1 : 0;
-    }
-    rb_Col = index;
+    const int checked = core::ROBOT_COLOR::checkedIndex(index, colSets.size());
+    if (checked != index) eng::Log::Warn(BodySettings::LogColourSet, index, " of ", colSets.size());
+    rb_Col = checked;
 }
 
 const core::ROBOT_COLOR* abstractLife::getRobotColor() {

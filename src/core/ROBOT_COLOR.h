@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/math/Color.h"
 
 namespace core {
@@ -11,6 +13,14 @@ struct ROBOT_COLOR {
     eng::Color32 mainCol, secCol, ThirdCol, tail, jawTop, jawBot, wing, tip;
 
     bool operator==(const ROBOT_COLOR&) const = default;
+
+    // The one bounds rule for a colour number, shared by the fighters and the menu previews: a
+    // number outside a list of `count` sets takes the first set, and an empty list gives -1 (no
+    // set). Whoever corrects a slot's number writes the result back to the slot's record.
+    static constexpr int checkedIndex(int index, std::size_t count) {
+        if (count == 0) return -1;
+        return index >= 0 && static_cast<std::size_t>(index) < count ? index : 0;
+    }
 };
 
 }  // namespace core

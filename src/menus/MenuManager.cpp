@@ -70,7 +70,8 @@ void MenuManager::setText(const eng::Ref<eng::ui::Text>& label, std::string_view
 void MenuManager::loadPreview(int slot) {
     core::GAME_STATE* s = state();
     core::charManager* loader = core::charManager::Instance.get();
-    eng::GameObject* place = robotUI[static_cast<size_t>(slot)].get();
+    eng::GameObject* place = previewHolder[static_cast<size_t>(slot)].get();
+    if (!place) place = robotUI[static_cast<size_t>(slot)].get();
     if (!s || !loader || !place) return;
     if (const core::MechaRef& record = s->mechas[static_cast<size_t>(slot)])
         loader->LoadRobot(record->typeMecha, place, slot);
@@ -303,6 +304,13 @@ void MenuManager::setColorPl(int slot, int index) {
     core::charManager* loader = core::charManager::Instance.get();
     if (!loader || slot < 0 || slot >= static_cast<int>(loader->robot_menu.size())) return;
     if (core::ROBOT_MENU_CLASS* menu = loader->robot_menu[static_cast<size_t>(slot)].get()) menu->setColor(index);
+}
+
+void MenuManager::chooseColorSet(int slot, int index) {
+    if (!state() || slot < 0 || slot >= SlotCount) return;
+    colorPlayer(slot) = wrapIndex(index, static_cast<int>(rb_col.size()));
+    showFlatPicture(slot);
+    setColorPl(slot, index);
 }
 
 void MenuManager::mapChange(int step) {

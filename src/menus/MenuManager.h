@@ -66,6 +66,9 @@ public:
     eng::Ref<core::GAME_STATE> GameState;
     // The place of each slot's preview; shown while the slot takes part.
     std::array<eng::Ref<eng::GameObject>, SlotCount> robotUI{};
+    // Where each slot's preview is put inside its card (the card itself when not set), so the
+    // slot's panels can be drawn over the picture.
+    std::array<eng::Ref<eng::GameObject>, SlotCount> previewHolder{};
     // The flat picture of each slot: [0] head, [1] chest, [2] pelvis, [3] and [4] the feet,
     // [5] shoulder, [6] arm, [7] visor.
     using FlatPicture = std::array<eng::Ref<eng::ui::Image>, ImagesPerPicture>;
@@ -149,6 +152,9 @@ public:
     void setCharacter(int slot, int type);
     void setColorPlayer(int slot, int step);
     void setColorPl(int slot, int index);
+    // A swatch of the slot's colour panel: the slot's colour number and flat picture take the
+    // set, and so does the slot's preview.
+    void chooseColorSet(int slot, int index);
 
     void showMapName();
     void showCpuCount();
@@ -188,8 +194,11 @@ public:
     void btn1SFX();
     void selectArrowSFX();
     void sliderSFX();
-    // Plays the selection sound and pulses the control that has just been selected.
+    // Plays the selection sound and pulses the control that has just been selected; the pulse
+    // grows the control from its own rest scale and brings it back to it.
     void selectSFX(eng::ui::BaseEventData& e);
+    // Makes a control the selected one, if it is live, shown and can take the focus.
+    void selectControl(eng::GameObject* control);
 
     // ---- Volumes, links, quit -------------------------------------------------------------------
     void setMusicVolume(float v);

@@ -166,9 +166,10 @@ bool MenuManager::canTakeFocus(const eng::GameObject* go) {
     return control && control->enabled() && control->IsInteractable();
 }
 
-void MenuManager::select(const eng::Ref<eng::GameObject>& control) {
+void MenuManager::select(const eng::Ref<eng::GameObject>& control) { selectControl(control.get()); }
+
+void MenuManager::selectControl(eng::GameObject* go) {
     eng::ui::EventSystem* events = eng::ui::EventSystem::current();
-    eng::GameObject* go = control.get();
     if (!events || !canTakeFocus(go)) return;
     events->SetSelectedGameObject(go);
 }
@@ -213,8 +214,9 @@ void MenuManager::selectSFX(eng::ui::BaseEventData& e) {
 }
 
 void MenuManager::pulse(eng::Transform& t) {
-    const eng::Vec2 own = transform().localScale();
-    eng::tween::Kill(&t);
+    // A pulse still running is finished first, so the control stands at its rest scale again.
+    eng::tween::Kill(&t, true);
+    const eng::Vec2 own = t.localScale();
     auto grow = eng::tween::Scale(t, own * PopScale, PopStepTime);
     grow->SetEase(eng::tween::Ease::InOutSine);
     auto back = eng::tween::Scale(t, own, PopStepTime);

@@ -6,12 +6,16 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "core/charManager.h"
+#include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuManager.h"
+#include "menus/PreviewMenu.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -61,6 +65,8 @@ protected:
         return frame.at(static_cast<int>(c.x), static_cast<int>(kHeight - c.y));
     }
 
+    int slotColour(int slot) { return state().mechas[static_cast<size_t>(slot)]->color; }
+
     eng::render::RenderSystem* render = nullptr;
 };
 
@@ -96,6 +102,44 @@ TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
     menu().setMusicPage(true);
     engine->runSeconds(0.3f, kFrame);
     expectLabelsFit("options");
+}
+
+// Four slots with four characters: each card shows its swaying, coloured picture, the right-hand
+// two mirrored, with the slot's buttons under it; an open parameter panel is drawn over the picture.
+TEST_F(MenuRender, TheSelectionPageShowsFourColouredPreviews) {
+    menu().setNumPlayer(2);
+    menu().cpuChange(2);
+    menu().setMainPage(false);
+    menu().setSelectionPage(true);
+    const int kinds[4] = {1, 2, 3, 4};
+    for (int i = 0; i < 4; ++i) menu().setCharacter(i, kinds[i]);
+    engine->runSeconds(0.5f, kFrame);
+    menu().setColorPl(1, 2);
+    menu().paramBtn[3]->Press();
+    engine->runSeconds(0.5f, kFrame);
+    expectLabelsFit("selection page with previews");
+    const bool written = eng::render::WritePng(file("selection.png").string(), render->lastFrame());
+    EXPECT_TRUE(written);
+
+    auto* loader = core::charManager::Instance.get();
+    ASSERT_TRUE(loader);
+    for (int i = 0; i < 3; ++i) {
+        auto* preview = dynamic_cast<menus::PreviewMenu*>(loader->robot_menu[static_cast<size_t>(i)].get());
+        ASSERT_TRUE(preview) << i;
+        // The body wears the set's head colour (the snake's coil too).
+        eng::Transform* piece = preview->robot->transform().FindDeep(i == 2 ? "Coil" : "Body");
+        eng::GameObject* body = piece ? &piece->gameObject() : nullptr;
+        ASSERT_TRUE(body) << i;
+        const eng::Color32 seen = pixelAt(body, {0.5f, 0.85f});
+        const eng::Color32 want = eng::Color32::From(preview->colSets[static_cast<size_t>(slotColour(i))].Tete);
+        EXPECT_NEAR(seen.r, want.r, 40) << "slot " << i;
+        EXPECT_NEAR(seen.g, want.g, 40) << "slot " << i;
+        EXPECT_NEAR(seen.b, want.b, 40) << "slot " << i;
+    }
+    // The fourth slot's parameter panel covers its picture.
+    const eng::Color32 panel = pixelAt(menu().paramPanel[3].get(), {0.5f, 0.9f});
+    EXPECT_LT(panel.r, 80);
+    EXPECT_LT(panel.g, 80);
 }
 
 }  // namespace

@@ -11,15 +11,10 @@ namespace content {
 std::vector<eng::RigidBody2D*> testFighterLife::getAllRb() { return gameObject().GetComponentsInChildren<eng::RigidBody2D>(true); }
 
 void testFighterLife::setRobotColor(int index) {
-    if (colSets.empty()) {
-        rb_Col = -1;
-        return;
-    }
-    if (index < 0 || index >= static_cast<int>(colSets.size())) {
+    const int checked = core::ROBOT_COLOR::checkedIndex(index, colSets.size());
+    if (checked != index && checked >= 0)
         eng::Log::Warn("testFighterLife: colour set ", index, " is not one of ", colSets.size(), "; set 0");
-        index = 0;
-    }
-    rb_Col = index;
+    rb_Col = checked;
 }
 
 const core::ROBOT_COLOR* testFighterLife::getRobotColor() { return rb_Col >= 0 ? &colSets[rb_Col] : nullptr; }

@@ -1,23 +1,20 @@
 #include "content/menu/MenuContent.h"
 
 #include <array>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <string_view>
 
 #include "content/ContentAddresses.h"
-#include "content/fighter/TestColorSets.h"
-#include "content/menu/MenuArt.h"
-#include "content/menu/MenuPreview.h"
-#include "content/menu/MenuStyle.h"
-#include "content/menu/MenuWidgets.h"
+#include "content/menu/PreviewArt.h"
+#include "content/menu/PreviewTemplates.h"
 #include "core/CharacterKind.h"
 #include "core/KindAddresses.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "menus/mapName.h"
 
 namespace content {
@@ -30,24 +27,6 @@ constexpr std::array<std::string_view, core::CharacterKindCount> kCharacterNames
 // One name per map of ContentAddresses::kMaps, after the random choice.
 constexpr std::string_view kMapNames[] = {"RANDOM MAP", "PLAIN FIELD"};
 static_assert(std::size(kMapNames) == std::size(ContentAddresses::kMaps) + 1);
-
-constexpr eng::Vec2 kPictureSize{250.f, 250.f};
-constexpr float kNameBelow = 160.f;
-
-eng::GameObject* buildPreview(int kind, const eng::render::SpritePtr& picture) {
-    eng::GameObject* root = eng::GameObject::Create("preview " + characterName(kind), true);
-    eng::ui::RectTransform::Of(root)->setSizeDelta(kPictureSize);
-    auto* im = root->AddComponent<eng::ui::Image>();
-    im->sprite = picture;
-    im->preserveAspect = true;
-    im->raycastTarget = false;
-    MenuWidgets::label(&root->transform(), "Name", characterName(kind), {{0.5f, 0.5f}, {0.f, -kNameBelow}, {380.f, 56.f}},
-                       MenuStyle::LabelSize + 4.f, MenuStyle::Text, eng::ui::Text::Alignment::MiddleCenter, true);
-    auto* preview = root->AddComponent<MenuPreview>();
-    preview->colSets = testColorSets();
-    preview->picture = im;
-    return root;
-}
 
 }  // namespace
 
@@ -64,19 +43,22 @@ std::shared_ptr<const menus::mapName> menuMapNames() {
 
 void registerMenuContent(eng::Engine& engine) {
     eng::AssetRegistry& assets = eng::assets::install(engine).registry();
-    const auto addresses = core::KindAddresses::characterTemplates();
-    for (int i = 0; i < static_cast<int>(addresses.size()); ++i) {
-        const std::string& address = addresses[static_cast<size_t>(i)];
-        if (assets.isRegistered(address)) continue;
-        assets.registerAsset<eng::TemplateAsset>(address, [i] {
+    // Painted once per load and shared by every slot that shows the kind.
+    auto add = [&assets](const std::string& address, const std::string& name,
+                         std::function<eng::GameObject*(PreviewArt&)> make) {
+        if (assets.isRegistered(address)) return;
+        assets.registerAsset<eng::TemplateAsset>(address, [name, make] {
             auto t = std::make_shared<eng::TemplateAsset>();
-            t->name = "menu picture " + characterName(i);
-            // Painted once per load and shared by every slot that shows the kind.
-            eng::render::SpritePtr picture = MenuArt::character(i);
-            t->build = [i, picture] { return buildPreview(i, picture); };
+            t->name = "menu preview " + name;
+            auto art = std::make_shared<PreviewArt>();
+            t->build = [art, make] { return make(*art); };
             return t;
         });
-    }
+    };
+    const auto addresses = core::KindAddresses::characterTemplates();
+    for (int i = 0; i < static_cast<int>(addresses.size()); ++i)
+        add(addresses[static_cast<size_t>(i)], characterName(i), [i](PreviewArt& art) { return PreviewTemplates::build(i, art); });
+    add(PreviewTemplates::kRobotPreview, "ROBOT", [](PreviewArt& art) { return PreviewTemplates::buildRobot(art); });
 }
 
 }  // namespace content

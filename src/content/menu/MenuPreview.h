@@ -1,36 +1,17 @@
 #pragma once
-#include <vector>
-
-#include "core/ROBOT_COLOR.h"
-#include "core/ROBOT_MENU_CLASS.h"
-#include "engine/object/Ref.h"
-
-namespace eng::ui {
-class Image;
-}
+#include "menus/PreviewMenu.h"
 
 namespace content {
 
-// The menu picture of a character whose own animated preview is not made yet: a plain picture
-// tinted with the slot's colour set, with the character's name under it. It keeps its slot's
-// person-or-computer label up to date and stores a chosen colour set in the slot's record.
-class MenuPreview : public core::ROBOT_MENU_CLASS {
+// The preview of a character kind whose own preview is not made yet (the starfish and the
+// shark): a plain picture tinted with the body colour of the slot's colour set, swaying a
+// little, with every control of a preview menu.
+class MenuPreview : public menus::PreviewMenu {
 public:
-    // The bound slot; -1 until the loader binds it.
-    int numPlayer = -1;
-    std::vector<core::ROBOT_COLOR> colSets;
-    eng::Ref<eng::ui::Image> picture;
+    SpriteGroup picture;
 
-    void initRobotMenu(int slot) override;
-    void setColor(int index) override;
-    void removeRobotMenu(int) override {}
-    void resetRobotMenu() override;
-
-    void OnEnable() override;
-    void LateUpdate() override;
-
-private:
-    void refreshLabel();
+protected:
+    void tintGroups(const core::ROBOT_COLOR& set) override { tint(picture, set.corps); }
 };
 
 }  // namespace content

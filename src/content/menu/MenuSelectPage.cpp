@@ -12,9 +12,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "menus/MenuManager.h"
+#include "menus/PreviewRules.h"
+#include "menus/paramSettings.h"
 
 namespace content {
 
@@ -34,6 +37,13 @@ constexpr float kCardsY = 90.f;
 constexpr Vec2 kArrow{70.f, 120.f};
 constexpr Vec2 kSmallArrow{62.f, 84.f};
 constexpr float kBottomRowY = -218.f;
+
+constexpr float kControlsY = -132.f;
+constexpr Vec2 kRoundButton{76.f, 76.f};
+constexpr float kPanelY = 14.f;
+constexpr Vec2 kPanelSize{404.f, 246.f};
+constexpr int kSwatches = 12;
+constexpr int kSwatchesPerRow = 6;
 
 constexpr Vec2 kBandSize{1860.f, 310.f};
 constexpr float kBandY = 175.f;
@@ -87,6 +97,64 @@ eng::ui::Text* value(eng::Transform* parent, const std::string& name, Vec2 at, f
                               Align::MiddleCenter, true);
 }
 
+// The slot's own controls that its preview drives: the parameter, stats and colour buttons, and
+// over the picture the parameter panel (armour, size, reset) and the colour panel (a swatch per
+// colour set, in order; the preview tints them and hides those it has no set for).
+void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWidgets::Action& back) {
+    MenuManager& mm = w.manager();
+    MenuManager* m = &mm;
+    const auto s = static_cast<size_t>(slot);
+    const eng::Color tint = MenuStyle::SlotColour[slot];
+    auto click = [m] { m->btn1SFX(); };
+
+    mm.paramBtn[s] = w.iconButton(c, "paramBtn", w.art().gear(), {kCentre, {-150.f, kControlsY}, kRoundButton},
+                                  Style::Normal, click, back);
+    mm.statsBtn[s] = w.button(c, "statsBtn", "STATS", {kCentre, {-5.f, kControlsY}, {170.f, 76.f}}, Style::Normal, click, back);
+    eng::ui::Button* colour = w.iconButton(c, "colorBtn", w.art().disc(), {kCentre, {150.f, kControlsY}, kRoundButton},
+                                           Style::Normal, click, back);
+    mm.colorBtn[s] = colour;
+    mm.colorBtnImage[s] = colour->gameObject().transform().Find("Icon")->gameObject().GetComponent<eng::ui::Image>();
+
+    eng::ui::Image* param = w.panel(c, "paramPanel", {kCentre, {0.f, kPanelY}, kPanelSize}, MenuStyle::Panel, tint);
+    eng::Transform* p = &param->gameObject().transform();
+    param->gameObject().AddComponent<menus::paramSettings>();
+    auto row = [&](const std::string& name, float y, float lo, float hi, bool whole) {
+        MenuWidgets::label(p, "Caption " + name, name, {kCentre, {-112.f, y}, {150.f, 48.f}}, MenuStyle::CaptionSize,
+                           MenuStyle::Caption, Align::MiddleLeft, true);
+        eng::ui::Slider* slider = w.slider(p, name + "Sld", {kCentre, {72.f, y}, {210.f, 36.f}}, back);
+        slider->setWholeNumbers(whole);
+        slider->setMinValue(lo);
+        slider->setMaxValue(hi);
+        return slider;
+    };
+    mm.ArmorSld[s] = row("ARMOUR", 78.f, menus::PreviewRules::ArmorSliderMin, menus::PreviewRules::ArmorSliderMax, true);
+    mm.SizeSld[s] = row("SIZE", 14.f, menus::PreviewRules::MinSize, menus::PreviewRules::MaxSize, false);
+    mm.resetBtn[s] = w.button(p, "resetBtn", "RESET", {kCentre, {0.f, -74.f}, {200.f, 72.f}}, Style::Normal, {}, back);
+    param->gameObject().SetActive(false);
+    mm.paramPanel[s] = &param->gameObject();
+
+    eng::ui::Image* colours = w.panel(c, "colorPanel", {kCentre, {0.f, kPanelY}, kPanelSize}, MenuStyle::Panel, tint);
+    eng::Transform* cp = &colours->gameObject().transform();
+    for (int i = 0; i < kSwatches; ++i) {
+        const Vec2 at{-155.f + (i % kSwatchesPerRow) * 62.f, i < kSwatchesPerRow ? 44.f : -30.f};
+        eng::ui::Button* swatch = w.iconButton(cp, "Swatch" + std::to_string(i), w.art().disc(), {kCentre, at, {56.f, 56.f}},
+                                               Style::Quiet, [m, slot, i] {
+                                                   m->btn1SFX();
+                                                   m->chooseColorSet(slot, i);
+                                               }, back);
+        // The preview tints the swatch's face: the disc on it.
+        eng::ui::Image* face = swatch->gameObject().GetComponent<eng::ui::Image>();
+        eng::ui::Image* disc = swatch->gameObject().transform().Find("Icon")->gameObject().GetComponent<eng::ui::Image>();
+        face->sprite = disc->sprite;
+        disc->gameObject().SetActive(false);
+        if (i == 0) mm.FirstColorSelect[s] = &swatch->gameObject();
+    }
+    MenuWidgets::label(cp, "Caption", "COLOUR", {kCentre, {0.f, -92.f}, {200.f, 44.f}}, MenuStyle::CaptionSize, MenuStyle::Caption,
+                       Align::MiddleCenter, true);
+    colours->gameObject().SetActive(false);
+    mm.colorPanel[s] = &colours->gameObject();
+}
+
 void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets::Action& back) {
     MenuManager& mm = w.manager();
     MenuManager* m = &mm;
@@ -112,6 +180,9 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
     mm.typeTxt[static_cast<size_t>(slot)] =
         MenuWidgets::label(c, "typeTxt", "", {kCentre, {0.f, kCardSize.y * 0.5f - 42.f}, {380.f, 56.f}}, MenuStyle::LabelSize,
                            MenuStyle::Text, Align::MiddleCenter, true);
+
+    // The character's preview goes here, under the slot's panels.
+    mm.previewHolder[static_cast<size_t>(slot)] = MenuWidgets::node(c, "Preview", {kCentre, {}, {300.f, 300.f}});
 
     auto character = [m, slot](int step) {
         m->selectArrowSFX();
@@ -153,6 +224,8 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
     flagFace->sprite = w.art().box(flagSize, 20.f, eng::Color::white(), eng::Color::FromBytes(200, 200, 200),
                                    eng::Color::white(), 3.f);
     mm.teamIcon[static_cast<size_t>(slot)] = flagFace;
+
+    buildSlotControls(w, c, slot, back);
 
     card->SetActive(false);
     mm.robotUI[static_cast<size_t>(slot)] = card;

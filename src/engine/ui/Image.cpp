@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/render/DrawMatrix.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiDrawContext.h"
 #include "engine/ui/UiSettings.h"
@@ -13,6 +14,10 @@
 namespace eng::ui {
 
 namespace {
+// Images are drawn with their transforms' turns about the vertical axis (a mirrored or spinning
+// picture); hit tests keep the plain rectangle.
+Vec2 drawPoint(const RectTransform& rt, Vec2 local) { return render::DrawMatrix(rt).apply(local); }
+
 // Texture coordinates of a local point of r, the sprite spanning lo..hi over it.
 Vec2 uvAt(const Rect& r, Vec2 p, Vec2 lo, Vec2 hi) {
     float fx = r.width != 0.f ? (p.x - r.x) / r.width : 0.f;
@@ -25,7 +30,7 @@ void drawLocalRect(UiDrawContext& ctx, const RectTransform& rt, const Rect& part
     Vec2 pts[4] = {{part.x, part.y}, {part.x, part.yMax()}, {part.xMax(), part.yMax()}, {part.xMax(), part.y}};
     Vec2 world[4], uv[4];
     for (int i = 0; i < 4; ++i) {
-        world[i] = rt.TransformPoint(pts[i]);
+        world[i] = drawPoint(rt, pts[i]);
         uv[i] = uvAt(whole, pts[i], lo, hi);
     }
     ctx.quad(world, uv, c, tex);
@@ -157,7 +162,7 @@ void Image::drawRadial(UiDrawContext& ctx, const Rect& r, Color c) const {
         Vec2 pts[3] = {centre, a, b};
         Vec2 world[3], uv[3];
         for (int k = 0; k < 3; ++k) {
-            world[k] = rt->TransformPoint(pts[k]);
+            world[k] = drawPoint(*rt, pts[k]);
             uv[k] = uvAt(r, pts[k], lo, hi);
         }
         ctx.polygon(world, uv, 3, c, texture());

@@ -1,0 +1,38 @@
+#pragma once
+#include <vector>
+
+#include "core/ROBOT_COLOR.h"
+#include "engine/math/Color.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace content {
+
+class PreviewArt;
+
+// The character previews of the selection page, one template per character kind of the loader
+// (CharacterKind): the random slot, the kaiju, the ape, the snake and the tank with their own
+// preview menus, a plain placeholder for the kinds whose characters do not exist yet (the
+// starfish and the shark), and the robot's preview at an address of its own until the robot is
+// a character kind. Each carries its colour sets and one icon colour per set.
+namespace PreviewTemplates {
+
+// The robot's preview, outside the kind list.
+inline constexpr const char* kRobotPreview = "characters/robot";
+// Every kind offers at least this many colour sets.
+inline constexpr int MinColorSets = 12;
+
+// The preview of a character kind (0 the random slot); an unknown kind gets the placeholder.
+eng::GameObject* build(int kind, PreviewArt& art);
+eng::GameObject* buildRobot(PreviewArt& art);
+
+// The colour sets a kind's preview offers (the fighter's own where the character has them).
+const std::vector<core::ROBOT_COLOR>& colorSets(int kind);
+// One icon colour per set: the colour of the region that covers most of the kind's picture.
+std::vector<eng::Color> colorIcons(int kind);
+
+}  // namespace PreviewTemplates
+
+}  // namespace content
