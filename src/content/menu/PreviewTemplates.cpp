@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/fighter/TestColorSets.h"
+#include "content/kaiju/KaijuColorSets.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuPreview.h"
@@ -263,7 +264,11 @@ eng::GameObject* buildPlaceholder(int kind) {
 
 }  // namespace
 
-const std::vector<core::ROBOT_COLOR>& colorSets(int) { return testColorSets(); }
+const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
+    // The kaiju brings its own sets; the kinds still to be built share the plain fighter's.
+    if (kind == static_cast<int>(CharacterKind::dinoBot)) return kaijuColorSets();
+    return testColorSets();
+}
 
 std::vector<eng::Color> colorIcons(int kind) {
     std::vector<eng::Color> icons;
