@@ -11,7 +11,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Time.h"
 #include "engine/render/SpriteRenderer.h"
+#include "menus/MenuManager.h"
 #include "menus/MenuPictureSettings.h"
+#include "menus/PreviewRules.h"
 
 namespace menus {
 
@@ -36,13 +38,61 @@ void Abs_UI_Robot::Awake() { takeLifeColours(); }
 
 void Abs_UI_Robot::takeLifeColours() {
     if (const body::abstractLife* l = life.get()) colSets = l->colSets;
+    if (colIcon.size() != colSets.size()) {
+        colIcon.clear();
+        for (const core::ROBOT_COLOR& set : colSets) colIcon.push_back(set.Tete);
+    }
 }
 
 void Abs_UI_Robot::initRobotMenu(int slot) {
+    if (slot < 0 || slot >= MenuManager::SlotCount) {
+        eng::Log::Warn("Abs_UI_Robot ", gameObject().name(), ": slot ", slot, " does not exist; left unbound");
+        return;
+    }
+    // A second binding replaces the first: its handlers go before the new ones come.
+    controls_.unbind();
     numPlayer = slot;
+    if (const core::MECHA_DATA_CLASS* r = record(slot)) PreviewSlotControls::loadSliders(slot, *r);
+    PreviewSlotControls::refreshLabel(slot);
     setSize();
     if (const core::MECHA_DATA_CLASS* r = record(slot)) setColor(r->color);
     Invoke(std::string(PictureSettings::CallFlipToCentre), FlipDelay, [this] { flipToCentre(); });
+
+    PreviewSlotControls::Handlers h;
+    h.armor = [this](float v) { OnArmorValueChanged(v); };
+    h.size = [this](float v) { OnSizeValueChanged(v); };
+    h.reset = [this] { resetRobotMenu(); };
+    h.param = [this] { showMenu(); };
+    h.color = [this] { showColor(); };
+    controls_.bind(slot, *this, std::move(h));
+}
+
+void Abs_UI_Robot::OnArmorValueChanged(float value) {
+    if (core::MECHA_DATA_CLASS* r = record(numPlayer)) r->defence = PreviewRules::defenceFromArmor(value);
+    setSize();
+}
+
+void Abs_UI_Robot::OnSizeValueChanged(float value) {
+    if (core::MECHA_DATA_CLASS* r = record(numPlayer)) r->size = PreviewRules::quantizedSize(value);
+    setSize();
+}
+
+void Abs_UI_Robot::showMenu() {
+    if (numPlayer >= 0) PreviewSlotControls::panelEvent(numPlayer, PreviewPanels::Event::ParamButton);
+}
+
+void Abs_UI_Robot::showColor() {
+    if (numPlayer >= 0) PreviewSlotControls::panelEvent(numPlayer, PreviewPanels::Event::ColorButton);
+}
+
+void Abs_UI_Robot::OnEnable() {
+    if (numPlayer >= 0) PreviewSlotControls::refreshLabel(numPlayer);
+}
+
+void Abs_UI_Robot::OnDestroy() {
+    if (!controls_.bound()) return;
+    controls_.unbind();
+    PreviewSlotControls::focusFightButton(numPlayer, this);
 }
 
 void Abs_UI_Robot::setSize() {
@@ -53,26 +103,30 @@ void Abs_UI_Robot::setSize() {
 }
 
 void Abs_UI_Robot::flipToCentre() {
-    if (transform().position().x > 0.f)
+    if (PreviewSlotControls::rightOfCentre(transform()))
         if (eng::GameObject* root = robot.get()) root->transform().setLocalYaw(180.f);
 }
 
 void Abs_UI_Robot::resetRobotMenu() {
-    if (core::MECHA_DATA_CLASS* r = record(numPlayer)) {
-        r->defence = 1.f;
-        r->size = 1.f;
-    }
+    core::MECHA_DATA_CLASS* r = record(numPlayer);
+    if (!r) return;
+    r->defence = PreviewRules::DefaultDefence;
+    r->size = PreviewRules::DefaultSize;
+    PreviewSlotControls::loadSliders(numPlayer, *r);
     setSize();
+    PreviewSlotControls::click();
 }
 
 void Abs_UI_Robot::setColor(int index) {
     takeLifeColours();
-    if (index < 0 || index >= static_cast<int>(colSets.size())) {
-        eng::Log::Warn(PictureSettings::LogColourIndex, index, " of ", colSets.size(), " (", gameObject().name(), ")");
-        return;
-    }
-    rb_Col = colSets[static_cast<size_t>(index)];
-    if (core::MECHA_DATA_CLASS* r = record(numPlayer)) r->color = index;
+    // The one bounds rule of the colour numbers; the slot keeps the number it shows.
+    const size_t count = std::min(colSets.size(), colIcon.size());
+    const int checked = core::ROBOT_COLOR::checkedIndex(index, count);
+    if (checked != index)
+        eng::Log::Warn(PictureSettings::LogColourIndex, index, " of ", count, " (", gameObject().name(), ")");
+    if (checked < 0) return;
+    rb_Col = colSets[static_cast<size_t>(checked)];
+    if (core::MECHA_DATA_CLASS* r = record(numPlayer)) r->color = checked;
     tint(spTeteColor, rb_Col.Tete);
     tint(spNeckColor, rb_Col.cou);
     tint(spCorpsColor, rb_Col.corps);
@@ -89,6 +143,9 @@ void Abs_UI_Robot::setColor(int index) {
     tint(spTailColor, rb_Col.tail);
     tint(spArmColor, rb_Col.bras);
     tint(spVisorColor, rb_Col.Visor);
+    if (numPlayer < 0) return;
+    PreviewSlotControls::showColors(numPlayer, colIcon[static_cast<size_t>(checked)], colIcon);
+    PreviewSlotControls::panelEvent(numPlayer, PreviewPanels::Event::ColorChosen);
 }
 
 void Abs_UI_Robot::Start() {
@@ -101,6 +158,7 @@ void Abs_UI_Robot::Start() {
 }
 
 void Abs_UI_Robot::LateUpdate() {
+    if (numPlayer >= 0) PreviewSlotControls::refreshLabel(numPlayer);
     const float t = eng::Time::time();
     const size_t n = std::min(parts.size(), baseAngles.size());
     for (size_t i = 0; i < n; ++i) {

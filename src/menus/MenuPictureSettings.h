@@ -5,6 +5,6 @@
 namespace menus::PictureSettings {
 
 inline constexpr std::string_view CallFlipToCentre = "flipToCentre";
-inline constexpr std::string_view LogColourIndex = "character preview: colour set out of range, ignored: ";
+inline constexpr std::string_view LogColourIndex = "character preview: colour set out of range, the first is used: ";
 
 }  // namespace menus::PictureSettings

@@ -7,9 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Time.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "menus/MenuManager.h"
 #include "menus/PreviewRules.h"
 
@@ -127,19 +125,8 @@ void PreviewMenu::selectSFX(eng::ui::BaseEventData& e) {
 
 // ---- Mirror ---------------------------------------------------------------------------------------------
 
-bool PreviewMenu::rightOfCentre() const {
-    // On a canvas the centre is the screen's; elsewhere it is the world's origin.
-    eng::ui::Canvas* top = nullptr;
-    for (eng::Transform* t = &transform(); t; t = t->parent())
-        if (auto* c = t->gameObject().GetComponent<eng::ui::Canvas>()) top = c;
-    const float x = transform().position().x;
-    if (eng::ui::RectTransform* screen = top ? top->rectTransform() : nullptr)
-        return x > screen->TransformPoint(screen->rect().center()).x;
-    return x > 0.f;
-}
-
 void PreviewMenu::flipToCentre() {
-    if (!rightOfCentre()) return;
+    if (!PreviewSlotControls::rightOfCentre(transform())) return;
     if (eng::GameObject* root = robot.get()) root->transform().setLocalYaw(kMirrorYaw);
 }
 

@@ -92,7 +92,6 @@ protected:
 private:
     // Mirrors the picture when the menu stands right of the centre of its screen.
     void flipToCentre();
-    bool rightOfCentre() const;
 
     PreviewSlotControls controls_;
 };

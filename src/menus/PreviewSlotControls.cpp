@@ -10,7 +10,9 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuManager.h"
@@ -142,6 +144,16 @@ void PreviewSlotControls::panelEvent(int slot, PreviewPanels::Event e) {
     case PreviewPanels::Focus::FirstColor: mm->selectControl(at(mm->FirstColorSelect, slot)); break;
     case PreviewPanels::Focus::ParamButton: mm->selectControl(objectOf(at(mm->paramBtn, slot))); break;
     }
+}
+
+bool PreviewSlotControls::rightOfCentre(const eng::Transform& t) {
+    eng::ui::Canvas* top = nullptr;
+    for (const eng::Transform* at = &t; at; at = at->parent())
+        if (auto* c = at->gameObject().GetComponent<eng::ui::Canvas>()) top = c;
+    const float x = t.position().x;
+    if (eng::ui::RectTransform* screen = top ? top->rectTransform() : nullptr)
+        return x > screen->TransformPoint(screen->rect().center()).x;
+    return x > 0.f;
 }
 
 void PreviewSlotControls::click() {

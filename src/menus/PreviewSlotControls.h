@@ -10,6 +10,7 @@
 namespace eng {
 class Component;
 class GameObject;
+class Transform;
 }  // namespace eng
 
 namespace core {
@@ -59,6 +60,9 @@ public:
     static void showColors(int slot, const eng::Color& current, const std::vector<eng::Color>& icons);
     // Runs the panel state machine on the slot's panels and moves the selection it names.
     static void panelEvent(int slot, PreviewPanels::Event e);
+    // Whether a preview stands right of the centre of its screen (of the world's origin when it
+    // is not on a canvas): the previews there are mirrored to face the middle.
+    static bool rightOfCentre(const eng::Transform& t);
     // Plays the button click of the set-up menu.
     static void click();
     // A preview leaving its slot gives the focus to the fight button, unless the slot already

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ContentAddresses.h"
 #include "content/menu/PreviewArt.h"
 #include "content/menu/PreviewTemplates.h"
 #include "core/CharacterKind.h"
@@ -24,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "menus/Abs_UI_Robot.h"
 #include "menus/MenuManager.h"
 #include "menus/MenuSettings.h"
 #include "menus/PreviewMenu.h"
@@ -405,6 +407,43 @@ TEST_F(Previews, ASelectionPulseBringsEachControlBackToItsOwnRestScale) {
     runUntil(now() + 0.5);
     EXPECT_NEAR(reset->transform().localScale().x, 0.8f, 1e-4f);
     EXPECT_NEAR(reset->transform().localScale().y, 0.8f, 1e-4f);
+}
+
+// The picture of a character made of tagged pieces drives its slot like every preview.
+TEST_F(Previews, APartBuiltPreviewDrivesItsSlotsControlsToo) {
+    // The slot's own preview makes way, as the loader's replacement does.
+    eng::Destroy(&preview(1)->gameObject());
+    frames(1);
+    slot(1).color = 40;
+    slot(1).defence = 1.5f;
+    eng::GameObject* root = engine->instantiate(content::ContentAddresses::kHumanoid, {0.f, 0.f}, 0.f);
+    ASSERT_TRUE(root);
+    auto* ui = root->GetComponent<menus::Abs_UI_Robot>();
+    ASSERT_TRUE(ui);
+    root->transform().SetParent(&menu().robotUI[1]->transform(), false);
+    ui->initRobotMenu(1);
+    ui->initRobotMenu(1);
+    frames(3);
+    EXPECT_EQ(slot(1).color, 0) << "a number outside the sets takes the first, in the record too";
+    EXPECT_FLOAT_EQ(menu().ArmorSld[1]->value(), 3.f);
+    EXPECT_EQ(menu().ArmorSld[1]->onValueChanged.size(), 1u);
+    EXPECT_EQ(menu().colorBtnImage[1]->color, ui->colIcon[0]);
+
+    menu().SizeSld[1]->setValue(1.375f);
+    EXPECT_FLOAT_EQ(slot(1).size, 1.5f);
+    menu().colorBtn[1]->Press();
+    EXPECT_TRUE(shown(menu().colorPanel[1]));
+    ui->setColor(2);
+    EXPECT_EQ(slot(1).color, 2);
+    EXPECT_FALSE(shown(menu().colorPanel[1]));
+    menu().paramBtn[1]->Press();
+    menu().resetBtn[1]->Press();
+    EXPECT_FLOAT_EQ(slot(1).size, 1.f);
+    EXPECT_FLOAT_EQ(slot(1).defence, 1.f);
+
+    eng::Destroy(root);
+    frames(1);
+    EXPECT_EQ(menu().ArmorSld[1]->onValueChanged.size(), 0u);
 }
 
 }  // namespace
