@@ -92,11 +92,9 @@ void vorgaxLife::setRobotColor(int index) {
         rb_Col = -1;
         return;
     }
-    if (index < 0 || index >= static_cast<int>(colSets.size())) {
-        eng::Log::Warn("vorgaxLife: colour set ", index, " is not one of ", colSets.size(), "; set 0");
-        index = 0;
-    }
-    rb_Col = index;
+    const int checked = core::ROBOT_COLOR::checkedIndex(index, colSets.size());
+    if (checked != index) eng::Log::Warn("vorgaxLife: colour set ", index, " is not one of ", colSets.size(), "; set 0");
+    rb_Col = checked;
 }
 
 const core::ROBOT_COLOR* vorgaxLife::getRobotColor() {
