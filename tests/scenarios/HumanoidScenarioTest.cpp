@@ -8,49 +8,26 @@
 
 #include "body/abstPunch.h"
 #include "body/robotCont.h"
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "core/GameManager.h"
-#include "core/LaunchOptions.h"
-#include "engine/core/RunReport.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
 #include "engine/input/Key.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/ui/UiInstall.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class HumanoidScenario : public CoreTest {
+class HumanoidScenario : public MatchScenarioFixture {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
         boot(0, 2);
     }
     void boot(int players, int bots) {
-        core::GameManager::endGame = false;
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        engine->setService(std::make_shared<eng::RunReport>());
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->headless = true;
-        options->players = players;
-        options->bots = bots;
-        options->characters = {"humanoid", "humanoid"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
+        bootMatch({.players = players, .bots = bots, .characters = {"humanoid", "humanoid"}});
         engine->runFrames(3, kFrame);
         auto* gm = core::GameManager::Instance.get();
         ASSERT_TRUE(gm);

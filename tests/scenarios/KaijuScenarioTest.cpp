@@ -4,57 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 
 #include "characters/kaiju/VorgaxCont.h"
-#include "content/Content.h"
-#include "content/SceneIndex.h"
-#include "core/GameManager.h"
-#include "core/LaunchOptions.h"
-#include "engine/core/RunReport.h"
-#include "engine/input/InputModule.h"
-#include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/ui/UiInstall.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class KaijuScenario : public CoreTest {
+class KaijuScenario : public MatchScenarioFixture {
 protected:
-    void boot() {
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        engine->setService(std::make_shared<eng::RunReport>());
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->headless = true;
-        options->players = 0;
-        options->bots = 2;
-        options->characters = {"kaiju", "kaiju"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
-    }
-    std::vector<characters::VorgaxCont*> kaiju() const {
-        std::vector<characters::VorgaxCont*> out;
-        if (auto* gm = core::GameManager::Instance.get())
-            for (auto& r : gm->robotInMatch)
-                if (auto* k = dynamic_cast<characters::VorgaxCont*>(r.get())) out.push_back(k);
-        return out;
-    }
-    // Runs with the stick held at `stick` on the kaiju (set every frame, as its input does).
-    void hold(characters::VorgaxCont* k, eng::Vec2 stick, float seconds) {
-        const int frames = static_cast<int>(seconds / kFrame);
-        for (int f = 0; f < frames; ++f) {
-            k->setDirection(stick);
-            engine->runFrames(1, kFrame);
-        }
-    }
+    void boot() { bootMatch({.characters = {"kaiju", "kaiju"}}); }
+    std::vector<characters::VorgaxCont*> kaiju() const { return fightersOf<characters::VorgaxCont>(); }
 };
 
 TEST_F(KaijuScenario, StandsTenSecondsThenWalksRightTakesOffAndLands) {

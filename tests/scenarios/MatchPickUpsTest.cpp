@@ -3,48 +3,22 @@
 // area, never more than four alive.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "core/GroundImpactParticles.h"
 #include "core/Item.h"
-#include "core/LaunchOptions.h"
 #include "core/PowerUpFile.h"
 #include "core/SoundManager.h"
 #include "core/laserManager.h"
 #include "core/mapSettings.h"
 #include "core/particleManager.h"
 #include "core/powerUpManager.h"
-#include "engine/core/RunReport.h"
-#include "engine/input/InputModule.h"
 #include "engine/object/Object.h"
-#include "engine/physics/Physics2DModule.h"
-#include "engine/ui/UiInstall.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class MatchPickUps : public CoreTest {
+class MatchPickUps : public MatchScenarioFixture {
 protected:
-    void boot() {
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        engine->setService(std::make_shared<eng::RunReport>());
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->headless = true;
-        options->players = 0;
-        options->bots = 2;
-        options->characters = {"testFighter", "testFighter"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
-    }
+    void boot() { bootMatch(); }
 };
 
 TEST_F(MatchPickUps, TheSpawnerDropsAllowedItemsInsideTheMapsItemArea) {

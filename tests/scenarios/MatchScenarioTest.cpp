@@ -6,61 +6,24 @@
 #include <cmath>
 #include <memory>
 
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "content/fighter/testFighterCont.h"
 #include "core/GAME_STATE.h"
 #include "core/GameManager.h"
-#include "core/LaunchOptions.h"
 #include "core/PersistentObjects.h"
 #include "core/SaveManager.h"
 #include "core/cam.h"
 #include "core/victoryCount.h"
-#include "engine/core/RunReport.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
 #include "engine/input/Key.h"
-#include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/ui/UiInstall.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class MatchScenario : public CoreTest {
+class MatchScenario : public MatchScenarioFixture {
 protected:
-    void boot(int players, int bots) {
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        report = engine->setService(std::make_shared<eng::RunReport>());
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->headless = true;
-        options->players = players;
-        options->bots = bots;
-        options->characters = {"testFighter", "testFighter"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
-    }
-    std::string field(const std::string& key) const {
-        for (const auto& [k, v] : report->fields())
-            if (k == key) return v;
-        return "?";
-    }
-    std::vector<content::testFighterCont*> fighters() const {
-        std::vector<content::testFighterCont*> out;
-        if (auto* gm = core::GameManager::Instance.get())
-            for (auto& r : gm->robotInMatch)
-                if (auto* f = dynamic_cast<content::testFighterCont*>(r.get())) out.push_back(f);
-        return out;
-    }
-
-    eng::RunReport* report = nullptr;
+    void boot(int players, int bots) { bootMatch({.players = players, .bots = bots}); }
+    std::vector<content::testFighterCont*> fighters() const { return fightersOf<content::testFighterCont>(); }
 };
 
 TEST_F(MatchScenario, TwoComputerFightersStandUntilOneLosesItsHeadThenTheMatchIsBookedAndTheRunEnds) {

@@ -5,45 +5,28 @@
 
 #include <memory>
 
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "content/fighter/testFighterCont.h"
 #include "core/GameManager.h"
 #include "core/JoystickLayout.h"
 #include "core/JoystickPad.h"
-#include "core/LaunchOptions.h"
 #include "engine/input/Input.h"
-#include "engine/input/InputModule.h"
 #include "engine/input/Key.h"
 #include "engine/object/Time.h"
-#include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInstall.h"
 #include "engine/ui/UiModule.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class PadScenario : public CoreTest {
+class PadScenario : public MatchScenarioFixture {
 protected:
     void boot() {
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine).setScreenSize({1920.f, 1080.f});
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->headless = true;
-        options->players = 2;
-        options->bots = 0;
-        options->characters = {"testFighter", "testFighter"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
+        installModules();
+        ui->setScreenSize({1920.f, 1080.f});
+        bootMatch({.players = 2, .bots = 0});
         engine->runSeconds(1.f, kFrame);
     }
     content::testFighterCont* fighter(int slot) {

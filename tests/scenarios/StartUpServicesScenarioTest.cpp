@@ -9,30 +9,22 @@
 #include <string>
 #include <thread>
 
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "core/GAME_STATE.h"
 #include "core/GameManager.h"
-#include "core/LaunchOptions.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "core/adsManager.h"
 #include "core/mapSettings.h"
 #include "core/victoryCount.h"
-#include "engine/input/InputModule.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/physics/Physics2DModule.h"
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/LocalAdvertProvider.h"
 #include "engine/platform/StandInSettings.h"
 #include "engine/platform/StandIns.h"
-#include "engine/ui/UiInstall.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class StartUpServices : public CoreTest {
+class StartUpServices : public MatchScenarioFixture {
 protected:
     // A computer-only practice match, started as the command line starts one, with the
     // configuration file given.
@@ -40,18 +32,7 @@ protected:
         std::ofstream(file(std::string(eng::StandInSettings::RemoteConfigFileName)), std::ios::binary) << remoteConfig;
         eng::platform::installStandIns(*engine);
         eng::platform::application(*engine).setLanguageOverride(eng::SystemLanguage::English);
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->players = 0;
-        options->bots = 2;
-        options->characters = {"testFighter", "testFighter"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
+        bootMatch({.headless = false});
     }
     // The configuration is read on a worker thread: frames, with a moment between them, until
     // the set-up record holds the value.

@@ -8,43 +8,21 @@
 #include "body/BodySettings.h"
 #include "body/parts.h"
 #include "body/partRobot.h"
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "content/fighter/testFighterCont.h"
 #include "core/GameManager.h"
-#include "core/LaunchOptions.h"
 #include "core/PhysicsLayers.h"
-#include "engine/core/RunReport.h"
-#include "engine/input/InputModule.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/ui/UiInstall.h"
-#include "support/CoreFixture.h"
+#include "support/MatchScenarioFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 60.f;
-
-class TestFighterBlocks : public CoreTest {
+class TestFighterBlocks : public MatchScenarioFixture {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        eng::physics::install(*engine);
-        eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        report = engine->setService(std::make_shared<eng::RunReport>());
-        auto options = std::make_shared<core::LaunchOptions>();
-        options->match = true;
-        options->headless = true;
-        options->players = 0;
-        options->bots = 2;
-        options->characters = {"testFighter", "testFighter"};
-        options->mode = "practice";
-        engine->setService(options);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kMatchScene);
+        bootMatch();
         engine->runSeconds(2.f, kFrame);  // spawned, landed, parts cut and linked
     }
     content::testFighterCont* fighter(int i) const {
@@ -67,13 +45,6 @@ protected:
         engine->runFrames(frames, kFrame);
         eng::Destroy(box);
     }
-    std::string field(const std::string& key) const {
-        for (const auto& [k, v] : report->fields())
-            if (k == key) return v;
-        return "?";
-    }
-
-    eng::RunReport* report = nullptr;
 };
 
 TEST_F(TestFighterBlocks, BlowsCostBlocksAndTheHeadsThresholdEndsTheFight) {
