@@ -5,42 +5,27 @@
 
 #include <cmath>
 
-#include "content/Content.h"
-#include "content/SceneIndex.h"
 #include "core/GAME_STATE.h"
 #include "core/GameManager.h"
 #include "core/ROBOTCONT_CLASS.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/platform/StandIns.h"
-#include "engine/tween/TweenRunner.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiInput.h"
-#include "engine/ui/UiInstall.h"
 #include "menus/MenuManager.h"
-#include "support/CoreFixture.h"
+#include "support/MenuFixture.h"
 
 namespace {
 
-constexpr float kFrame = 1.f / 30.f;
-
-class MenuToMatch : public CoreTest {
+class MenuToMatch : public MenuTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
+    // The match needs physics and input beside the menu's modules.
+    void installModules() override {
         eng::physics::install(*engine);
-        eng::tween::install(*engine);
         eng::input::install(*engine, true);
-        eng::ui::install(*engine);
-        eng::audio::install(*engine, true);
-        eng::assets::install(*engine);
-        eng::platform::installStandIns(*engine);
-        content::registerContent(*engine);
-        engine->scenes().LoadScene(content::kEntryScene);
+        MenuTest::installModules();
     }
     void runUntil(bool (*done)(), float limitSeconds) {
         for (float t = 0.f; t < limitSeconds && !done(); t += kFrame) engine->runFrames(1, kFrame);
