@@ -3,6 +3,7 @@
 #include "body/AssemblySettings.h"
 #include "content/SceneIndex.h"
 #include "content/SoundLibrary.h"
+#include "content/ape/ApeTemplate.h"
 #include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/TestFighterTemplate.h"
 #include "content/kaiju/KaijuTemplate.h"
@@ -34,6 +35,7 @@ void registerContent(eng::Engine& engine) {
     registerTestFighter(engine);
     registerHumanoid(engine);
     registerKaiju(engine);
+    registerApe(engine);
     registerPlainMap(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);

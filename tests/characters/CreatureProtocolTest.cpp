@@ -1,20 +1,67 @@
-// The creature controller protocol on the kaiju, on a manual clock: held until the map has
-// loaded, then released; the punch gated by readiness and re-arm, its strike, pull-back and
-// finger colours; the direction memo; the computer's difficulty; the death and the camera.
+// The creature controller protocol, on each creature with its own constants, on a manual clock:
+// held until the map has loaded, then released; the punch gated by readiness and re-arm, its
+// strike, pull-back and finger colours; the direction memo; the computer's difficulty; the death
+// and the camera.
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "body/grabAbility.h"
 #include "characters/kaiju/VorgaxFoot.h"
-#include "engine/physics/HingeJoint2D.h"
+#include "characters/ApeFixture.h"
 #include "characters/KaijuFixture.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "support/StubFighter.h"
 
-namespace kaijutest {
+namespace creaturetest {
 namespace {
 
-class CreatureProtocol : public KaijuTest {
+using characters::creatureCont;
+
+// What the protocol tests need to know of one creature: how to build it, its strike speed, the
+// values a computer fighter's difficulty scales (read from a fighter), and its stored limp
+// windows (a leg's and a foot's).
+struct CreatureKind {
+    std::string name;
+    CreatureTest::Builder build;
+    float strikeSpeed;
+    std::function<std::vector<float>(creatureCont*)> scaledValues;
+    std::function<std::pair<eng::JointAngleLimits2D, eng::JointAngleLimits2D>(creatureCont*)> limpWindows;
+};
+
+CreatureKind kaiju() {
+    return {"kaiju", [] { return content::buildKaiju(); }, 15.f,
+            [](creatureCont* c) {
+                auto* k = static_cast<characters::VorgaxCont*>(c);
+                // The full flight thrust is taken after the scaling.
+                return std::vector<float>{k->foot[0]->speedWalk, k->foot[1]->speedWalk, k->force, k->speed, k->MaxFlySpeed};
+            },
+            [](creatureCont* c) {
+                auto* k = static_cast<characters::VorgaxCont*>(c);
+                return std::pair{k->hmJambe1, k->jmPied1};
+            }};
+}
+
+CreatureKind ape() {
+    return {"ape", [] { return content::buildApe(); }, 18.f,
+            [](creatureCont* c) {
+                auto* a = static_cast<characters::brakkaCont*>(c);
+                // Each foot lifts by the scaled push, whichever started first.
+                return std::vector<float>{a->foot[0]->speedWalk, a->foot[1]->speedWalk, a->force, a->foot[0]->groundForce,
+                                          a->foot[1]->groundForce};
+            },
+            [](creatureCont* c) {
+                auto* a = static_cast<characters::brakkaCont*>(c);
+                return std::pair{a->hmJambe1, a->jmPied1};
+            }};
+}
+
+class CreatureProtocol : public CreatureTest, public ::testing::WithParamInterface<CreatureKind> {
 protected:
-    int punchesHeard(characters::VorgaxCont* k) {
+    creatureCont* spawn(eng::Vec2 at = {0.f, 5.f}, bool human = true) { return spawnCreature(GetParam().build, at, human); }
+    static eng::Component* walk(creatureCont* k) { return k->stateScript.at(0).get(); }
+
+    int punchesHeard(creatureCont* k) {
         auto count = std::make_shared<int>(0);
         k->onPunch.add([count] { ++*count; });
         counters.push_back(count);
@@ -24,14 +71,14 @@ protected:
     std::vector<std::shared_ptr<int>> counters;
 };
 
-TEST_F(CreatureProtocol, HeldUntilTheMapHasLoadedThenReleasedAndReady) {
+TEST_P(CreatureProtocol, HeldUntilTheMapHasLoadedThenReleasedAndReady) {
     auto* k = spawn();
     const int heardPunch = punchesHeard(k);
     seconds(2.5f);
     EXPECT_FALSE(k->readyToFight);
     EXPECT_EQ(k->getBassin()->constraints(), eng::Constraints2D::FreezeAll) << "the pelvis is held at spawn";
     EXPECT_TRUE(k->getFoot1()->isKinematic());
-    EXPECT_FALSE(walk(k).enabled()) << "the walking script pauses until the release";
+    for (const auto& s : k->stateScript) EXPECT_FALSE(s->enabled()) << "no state script runs until the release";
     k->punch();
     EXPECT_EQ(heard(heardPunch), 0) << "no punch before the map has loaded";
 
@@ -42,13 +89,13 @@ TEST_F(CreatureProtocol, HeldUntilTheMapHasLoadedThenReleasedAndReady) {
     EXPECT_EQ(k->getBassin()->constraints(), eng::Constraints2D::None);
     EXPECT_TRUE(k->getFoot1()->isDynamic());
     EXPECT_TRUE(k->getFoot2()->isDynamic());
-    EXPECT_TRUE(walk(k).enabled());
-    EXPECT_FALSE(fly(k).enabled());
+    EXPECT_TRUE(walk(k)->enabled());
+    for (size_t i = 1; i < k->stateScript.size(); ++i) EXPECT_FALSE(k->stateScript[i]->enabled());
     ASSERT_EQ(gm->robotInMatch.size(), 1u);
     EXPECT_EQ(gm->robotInMatch[0].get(), k);
 }
 
-TEST_F(CreatureProtocol, PunchIsGatedStrikesPullsBackAndReArmsWithTheFingerColours) {
+TEST_P(CreatureProtocol, PunchIsGatedStrikesPullsBackAndReArmsWithTheFingerColours) {
     auto* k = spawn();
     const int heardPunch = punchesHeard(k);
     releaseMap();
@@ -84,7 +131,20 @@ TEST_F(CreatureProtocol, PunchIsGatedStrikesPullsBackAndReArmsWithTheFingerColou
     EXPECT_EQ(heard(heardPunch), 2);
 }
 
-TEST_F(CreatureProtocol, ADeadKaijuNeverPunches) {
+TEST_P(CreatureProtocol, TheStrikeThrowsTheHandAtTheCreaturesSpeedAlongItsDownAxis) {
+    auto* k = spawn();
+    releaseMap();
+    seconds(2.2f);
+    // A body at rest adds nothing of its own to the blow.
+    k->getVentre()->setVelocity({});
+    const eng::Vec2 up = k->getMain1()->up();
+    k->punch();
+    ASSERT_TRUE(k->isPunching());
+    EXPECT_NEAR(k->dirPunch.x, -GetParam().strikeSpeed * up.x, 1e-3f);
+    EXPECT_NEAR(k->dirPunch.y, -GetParam().strikeSpeed * up.y, 1e-3f);
+}
+
+TEST_P(CreatureProtocol, ADeadCreatureNeverPunches) {
     auto* k = spawn();
     const int heardPunch = punchesHeard(k);
     releaseMap();
@@ -96,7 +156,7 @@ TEST_F(CreatureProtocol, ADeadKaijuNeverPunches) {
     EXPECT_FALSE(k->isPunching());
 }
 
-TEST_F(CreatureProtocol, AReleasedStickKeepsTheLastDirection) {
+TEST_P(CreatureProtocol, AReleasedStickKeepsTheLastDirection) {
     auto* k = spawn();
     k->setDirection({0.5f, -0.25f});
     steps(1);
@@ -106,7 +166,7 @@ TEST_F(CreatureProtocol, AReleasedStickKeepsTheLastDirection) {
     EXPECT_EQ(k->getDirPower(), (eng::Vec2{0.5f, -0.25f}));
 }
 
-TEST_F(CreatureProtocol, AComputerKaijuIsScaledByDifficultyAndAnUnknownOneIsNot) {
+TEST_P(CreatureProtocol, AComputerCreatureIsScaledByDifficultyAndAnUnknownOneIsNot) {
     struct Case {
         int difficulty;
         float minArm, maxArm, factor;
@@ -124,16 +184,17 @@ TEST_F(CreatureProtocol, AComputerKaijuIsScaledByDifficultyAndAnUnknownOneIsNot)
             EXPECT_EQ(bot->MIN_SPEED_ARM, c.minArm);
             EXPECT_EQ(bot->MAX_SPEED_ARM, c.maxArm);
         }
-        EXPECT_FLOAT_EQ(bot->foot[0]->speedWalk, human->foot[0]->speedWalk * c.factor);
-        EXPECT_FLOAT_EQ(bot->force, human->force * c.factor);
-        EXPECT_FLOAT_EQ(bot->MaxFlySpeed, human->MaxFlySpeed * c.factor) << "the full values are taken after the scaling";
+        const std::vector<float> full = GetParam().scaledValues(human);
+        const std::vector<float> scaled = GetParam().scaledValues(bot);
+        ASSERT_EQ(full.size(), scaled.size());
+        for (size_t i = 0; i < full.size(); ++i) EXPECT_FLOAT_EQ(scaled[i], full[i] * c.factor) << "value " << i;
         eng::Destroy(&human->gameObject());
         eng::Destroy(&bot->gameObject());
         steps(1);
     }
 }
 
-TEST_F(CreatureProtocol, ADeathLeavesTheMatchAndTheCameraKeepsTheFallenFighterOfADuel) {
+TEST_P(CreatureProtocol, ADeathLeavesTheMatchAndTheCameraKeepsTheFallenFighterOfADuel) {
     testing_support::StubFighter* other = eng::GameObject::Create("other")->AddComponent<testing_support::StubFighter>();
     other->initClass(std::make_shared<core::MECHA_DATA_CLASS>(core::MechaControl::player, 1, 1, 1, 1, 1, 1, 1.f, 1));
     camera->addFighter(other);
@@ -146,11 +207,14 @@ TEST_F(CreatureProtocol, ADeathLeavesTheMatchAndTheCameraKeepsTheFallenFighterOf
     k->lostHead();
     EXPECT_FALSE(k->isAlive());
     EXPECT_FALSE(k->enabled());
-    EXPECT_FALSE(walk(k).enabled());
-    EXPECT_TRUE(core::GameManager::endGame) << "the kaiju's side is gone: the match ends";
+    for (const auto& s : k->stateScript) EXPECT_FALSE(s->enabled());
+    EXPECT_TRUE(core::GameManager::endGame) << "the creature's side is gone: the match ends";
     EXPECT_TRUE(std::none_of(gm->robotInMatch.begin(), gm->robotInMatch.end(), [k](const auto& r) { return r.get() == k; }));
-    EXPECT_EQ(k->hmJambe1.min, -90.f);
-    EXPECT_EQ(k->jmPied1.max, 130.f);
+    const auto [leg, foot] = GetParam().limpWindows(k);
+    EXPECT_EQ(leg.min, -90.f);
+    EXPECT_EQ(leg.max, 90.f);
+    EXPECT_EQ(foot.min, -130.f);
+    EXPECT_EQ(foot.max, 130.f);
     seconds(0.15f);
     ASSERT_EQ(camera->rcCam.size(), 1u);
     EXPECT_EQ(camera->rcCam[0].get(), k) << "the fallen fighter stays framed";
@@ -159,7 +223,7 @@ TEST_F(CreatureProtocol, ADeathLeavesTheMatchAndTheCameraKeepsTheFallenFighterOf
     EXPECT_EQ(camera->rcCam.size(), 1u) << "a second death changes nothing";
 }
 
-TEST_F(CreatureProtocol, WithThreeListedOnlyTheDyingLeavesAndAnUnlistedOneTakesNobodyOut) {
+TEST_P(CreatureProtocol, WithThreeListedOnlyTheDyingLeavesAndAnUnlistedOneTakesNobodyOut) {
     testing_support::StubFighter* a = eng::GameObject::Create("a")->AddComponent<testing_support::StubFighter>();
     testing_support::StubFighter* b = eng::GameObject::Create("b")->AddComponent<testing_support::StubFighter>();
     auto* k = spawn();
@@ -181,7 +245,7 @@ TEST_F(CreatureProtocol, WithThreeListedOnlyTheDyingLeavesAndAnUnlistedOneTakesN
     EXPECT_EQ(camera->rcCam.size(), 2u);
 }
 
-TEST_F(CreatureProtocol, TimedStepsAfterDeathFindNothingMissing) {
+TEST_P(CreatureProtocol, TimedStepsAfterDeathFindNothingMissing) {
     auto* k = spawn();
     releaseMap();
     seconds(2.2f);
@@ -193,5 +257,8 @@ TEST_F(CreatureProtocol, TimedStepsAfterDeathFindNothingMissing) {
     EXPECT_FALSE(k->isAlive());
 }
 
+INSTANTIATE_TEST_SUITE_P(Creatures, CreatureProtocol, ::testing::Values(kaiju(), ape()),
+                         [](const ::testing::TestParamInfo<CreatureKind>& info) { return info.param.name; });
+
 }  // namespace
-}  // namespace kaijutest
+}  // namespace creaturetest

@@ -19,6 +19,8 @@ inline constexpr std::string_view CallFlingPilot = "flingPilot";
 inline constexpr std::string_view CallStoreLimpLimits = "storeLimpLimits";
 // Of the pilot figure.
 inline constexpr std::string_view CallPilotOff = "pilotOff";
+// Of an appearance object: the set-up of the bodies after spawning.
+inline constexpr std::string_view CallPostSpawn = "postSpawn";
 
 // ---- Contacts --------------------------------------------------------------------------------------
 // A foot wakes on a contact with an object carrying one of these tags: the ground tag (broken-off

@@ -138,7 +138,7 @@ void creatureCont::startStrike() {
     eng::RigidBody2D* shoulder = epaule1.get();
     if (!hand || !shoulder) return;
     const eng::Vec2 u = hand->up();
-    dirPunch = u * -StrikeSpeed;
+    dirPunch = u * -protocol.strikeSpeed;
     eng::RigidBody2D* belly = ventre.get();
     const eng::Vec2 v = belly ? belly->velocity() : eng::Vec2{};
     if (isZero(v) || eng::Mathf::Angle(u * -1.f, v) < StrikeFollowAngle) dirPunch += u * eng::Vec2::Dot(u, v);

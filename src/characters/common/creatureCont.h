@@ -38,6 +38,8 @@ public:
         float releaseDelay = 1.8f;
         float releasePoll = 0.2f;
         float strikeTime = 0.15f;
+        // The strike: the hand and shoulder fly at this speed along the hand's down axis.
+        float strikeSpeed = 15.f;
         float pullBackTime = 0.1f;
         // One death step runs after each of these delays: the camera leave, then the pilot.
         float leaveCameraDelay = 0.1f;
@@ -49,10 +51,8 @@ public:
     // Finger colours: grey from the end of the pull-back, white once re-armed.
     static constexpr eng::Color32 FingerWaiting{130, 130, 130, 255};
     static constexpr eng::Color32 FingerReady{255, 255, 255, 255};
-    // The strike: the hand and shoulder fly at this speed along the hand's down axis, plus the
-    // body's own velocity along the arm when the body moves with the blow; the pull-back closes
-    // this share of the gap each step.
-    static constexpr float StrikeSpeed = 15.f;
+    // The strike adds the body's own velocity along the arm when the body moves with the blow
+    // (within this angle of it); the pull-back closes this share of the gap each step.
     static constexpr float StrikeFollowAngle = 110.f;
     static constexpr float PullBackShare = 0.2f;
 
@@ -136,7 +136,8 @@ protected:
     // ---- Hooks -------------------------------------------------------------------------------------
     // Copies every hinge's limits into its stored record (at start).
     virtual void recordHingeLimits() {}
-    // Arms the creature's own timed steps (at start).
+    // The creature's own start steps: its timed steps, pauses of its state scripts (at start,
+    // once the first state script is set).
     virtual void scheduleCreatureSteps() {}
     // Scales the creature's walking values for a computer fighter.
     virtual void scaleForDifficulty(float /*factor*/) {}

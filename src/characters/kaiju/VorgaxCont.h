@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "characters/common/LimitRecord.h"
-#include "characters/common/creatureCont.h"
+#include "characters/common/armedCreatureCont.h"
 #include "engine/math/Color.h"
 
 namespace eng {
@@ -24,24 +24,13 @@ class vorgaxLife;
 // steers both arms toward the stick every physics step, punches with arm 1, switches between
 // its walking and flying scripts, keeps the fuel and the gauges, and weakens or dies as its
 // block parts lose blocks (the template binds the loss handlers below to those losses).
-class VorgaxCont : public creatureCont {
+class VorgaxCont : public armedCreatureCont {
 public:
     // ---- Rules -----------------------------------------------------------------------------------
     static constexpr float HandOffset = -0.25f;
     // Grip strength never falls below this through losses; a lost finger costs this much.
     static constexpr float MinGripStrength = 100.f;
     static constexpr float FingerGripLoss = 50.f;
-    // Hand and arm windows while steering (degrees).
-    static constexpr float HandWindow = 45.f;
-    static constexpr float ArmWindow = 45.f;
-    static constexpr float ArmHoldWindow = 30.f;
-    // The force on hand 1 along the stick, and the arm strength the steering recovers toward.
-    static constexpr float HandPull = 150.f;
-    static constexpr float FullArmStrength = 10.f;
-    static constexpr float ArmStrengthGain = 0.2f;
-    static constexpr float ArmStrengthLoss = 0.1f;
-    // A free arm 2 (no feet left) spins this fast toward the stick's side.
-    static constexpr float FreeArmSpin = 500.f;
     // Death windows of the legs and feet.
     static constexpr float LimpLeg = 90.f;
     static constexpr float LimpFoot = 130.f;
@@ -73,26 +62,22 @@ public:
     float grabHand1Strenght = 300.f, grabHand2Strenght = 300.f;
     int num1Finger = 3, num2Finger = 3;
     int num1Bras = 6, num2Bras = 6;
-    float diff1Bras = 0.f, diff2Bras = 0.f;
-    float diff1BrasNoLimit = 0.f, diff2BrasNoLimit = 0.f;
     eng::Ref<vorgaxLife> rl;
     eng::Ref<eng::RigidBody2D> leg1, leg2, foot1, foot2;
     std::vector<eng::Ref<eng::RigidBody2D>> tail;
     eng::Ref<eng::GameObject> eye;
     std::array<eng::Ref<eng::render::SpriteRenderer>, 4> pics{};
     std::vector<eng::Ref<eng::HingeJoint2D>> hj_tail;
-    eng::Ref<eng::HingeJoint2D> hj_head, hjJambe1, hjJambe2, hjPied1, hjPied2, hjBras2, hjMain1, hjMain2;
+    eng::Ref<eng::HingeJoint2D> hj_head, hjJambe1, hjJambe2, hjPied1, hjPied2;
     std::vector<LimitRecord> hm_tail;
-    LimitRecord jm_head{}, hmJambe1{}, hmJambe2{}, jmPied1{}, jmPied2{}, jmMain1{}, jmMain2{}, jmBras1{}, jmBras2{};
-    eng::Ref<eng::RigidBody2D> tete, bras2, epaule2, bassin, jambe1, jambe2, pied1, pied2;
+    LimitRecord jm_head{}, hmJambe1{}, hmJambe2{}, jmPied1{}, jmPied2{};
+    eng::Ref<eng::RigidBody2D> tete, bassin, jambe1, jambe2, pied1, pied2;
     float forceDir = 1.f;
     float speed = 1.f;
     // The feet's ground push (units per second the pelvis rises while a foot drives).
     float force = 2.f;
     // Ground-contact counter shared with the state scripts and the feet.
     int touch = 0;
-    bool HAND = true;
-    int contBras1 = 0, contBras2 = 0;
     float fuel = 100.f, maxFuel = 100.f, MAX_FUEL = 100.f;
     float takeOff = 0.f;
     std::array<eng::Ref<eng::render::SpriteRenderer>, 6> fuelBar{}, fuelBarBack{};
@@ -106,12 +91,7 @@ public:
     float LIMIT_FUEL = 50.f;
     int cabineSpace = StartCabinSpace;
     int numPied = 12;
-    bool main2Mobility = false;
     int numBassin = 12;
-    float punchRat = 1.f;
-    float strenghtMain1 = FullArmStrength, strenghtMain2 = FullArmStrength;
-    float epauleDir1 = -90.f, epauleDir2 = -90.f;
-    float memoAngleBras1 = 0.f, memoAngleBras2 = 0.f;
     std::array<eng::Ref<eng::GameObject>, 2> pr{};
     std::array<eng::Ref<VorgaxFoot>, 2> foot{};
     eng::Ref<body::partRobot> bassinPart;
@@ -123,18 +103,12 @@ public:
     int getNumFinger2() override { return num2Finger; }
     float getFuel() override { return fuel; }
     void setFuel(float amount) override { fuel += amount; }
-    float getDiff1BrasNoLimit() override { return diff1BrasNoLimit; }
-    float getDiff2BrasNoLimit() override { return diff2BrasNoLimit; }
     eng::RigidBody2D* getHead() override { return tete.get(); }
     eng::RigidBody2D* getBassin() override { return bassin.get(); }
     eng::RigidBody2D* getVentre() override { return ventre.get(); }
     eng::RigidBody2D* getCorps() override { return corps.get(); }
-    eng::RigidBody2D* getMain1() override { return bras1.get(); }
-    eng::RigidBody2D* getMain2() override { return bras2.get(); }
     eng::RigidBody2D* getFoot1() override { return pied1.get(); }
     eng::RigidBody2D* getFoot2() override { return pied2.get(); }
-    eng::RigidBody2D* getEpaule1() override { return epaule1.get(); }
-    eng::RigidBody2D* getEpaule2() override { return epaule2.get(); }
     eng::RigidBody2D* getLeg1() override { return jambe1.get(); }
     eng::RigidBody2D* getLeg2() override { return jambe2.get(); }
     body::partRobot* getHandPart(int hand) override;
@@ -142,7 +116,6 @@ public:
     void increaseBootsSpLayer(int a, int b) override;
     bool hand1_CanHaveWeapon() override { return num1Finger > 0; }
     bool hand2_CanHaveWeapon() override { return num2Finger > 0; }
-    bool getMain2Mobility() override { return main2Mobility; }
     float getHandOffset() override { return HandOffset; }
     float getRatioHp() override { return 1.f; }
     void addPartRobot(int) override {}
@@ -189,7 +162,6 @@ protected:
     void goLimp() override;
 
 private:
-    void steerArms();
     // Moves each gauge, jet flame and back gauge under its jet block (they travel with it).
     void attachJetsToBlocks();
     void recountJets();

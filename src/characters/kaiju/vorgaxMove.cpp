@@ -1,9 +1,9 @@
 #include "characters/kaiju/vorgaxMove.h"
 
+#include "characters/common/limbMotion.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Time.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -22,13 +22,7 @@ void vorgaxMove::Start() {
 }
 
 void vorgaxMove::moveMember(float speed, eng::RigidBody2D* body, eng::HingeJoint2D* hinge) {
-    if (!body || !hinge) return;
-    const float angle = hinge->jointAngle();
-    const eng::JointAngleLimits2D l = hinge->limits();
-    if ((speed > 0.f && angle > l.min + LimbMargin) || (speed <= 0.f && angle < l.max - LimbMargin))
-        body->MoveRotation(body->rotation() + speed * eng::Time::fixedDeltaTime());
-    else
-        body->setAngularVelocity(0.f);
+    moveLimbWithinWindow(speed, body, hinge, LimbMargin);
 }
 
 void vorgaxMove::moveTail(float sign) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ape/ApeColorSets.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/kaiju/KaijuColorSets.h"
 #include "content/menu/MenuArt.h"
@@ -265,8 +266,10 @@ eng::GameObject* buildPlaceholder(int kind) {
 }  // namespace
 
 const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
-    // The kaiju brings its own sets; the kinds still to be built share the plain fighter's.
+    // The kaiju and the ape bring their own sets; the kinds still to be built share the plain
+    // fighter's.
     if (kind == static_cast<int>(CharacterKind::dinoBot)) return kaijuColorSets();
+    if (kind == static_cast<int>(CharacterKind::brakkastick)) return apeColorSets();
     return testColorSets();
 }
 

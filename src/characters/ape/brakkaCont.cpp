@@ -1,0 +1,192 @@
+#include "characters/ape/brakkaCont.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "body/partRobot.h"
+#include "body/parts.h"
+#include "characters/ape/brakkaFoot.h"
+#include "characters/ape/brakkaLife.h"
+#include "characters/common/blockLoss.h"
+#include "core/GAME_STATE.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace characters {
+
+namespace {
+
+std::vector<int> fingerBlocks() {
+    return {brakkaCont::FingerBlocks[0], brakkaCont::FingerBlocks[1], brakkaCont::FingerBlocks[2]};
+}
+
+// Child objects still on a body: a block that has just broken off is still a child while its
+// part reports the loss, but it is not left.
+int childrenLeft(const eng::Transform& t) {
+    int n = 0;
+    for (const eng::Transform* c : t.children()) {
+        const body::parts* block = c ? c->gameObject().GetComponent<body::parts>() : nullptr;
+        if (c && (!block || block->connected)) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+brakkaCont::brakkaCont() { protocol.strikeSpeed = StrikeSpeed; }
+
+// ---- Contract ------------------------------------------------------------------------------------
+
+body::partRobot* brakkaCont::getHandPart(int hand) {
+    if (hand < 0 || hand > 1) return nullptr;
+    return handPart[static_cast<size_t>(hand)].get();
+}
+
+core::ROBOTLIFE_CLASS* brakkaCont::getRobotLife() { return rl.get(); }
+
+// ---- Start ---------------------------------------------------------------------------------------
+
+void brakkaCont::Start() {
+    cabineSpace = StartCabinSpace;
+    creatureCont::Start();
+}
+
+void brakkaCont::recordHingeLimits() {
+    hmJambe1 = recordOf(hjJambe1.get());
+    hmJambe2 = recordOf(hjJambe2.get());
+    jmPied1 = recordOf(hjPied1.get());
+    jmPied2 = recordOf(hjPied2.get());
+    jmHead = recordOf(hjHead.get());
+    jmBody = recordOf(hjBody.get());
+    jmNeck = recordOf(hjNeck.get());
+    recordArmLimits();
+    // The head turns toward the middle of the field: right for an ape spawned on the left.
+    const eng::RigidBody2D* h = tete.get();
+    const bool right = h && h->position().x < 0.f;
+    jmHead = right ? LimitRecord{StartHeadTurn, StartHeadTurn} : LimitRecord{-StartHeadTurn, -StartHeadTurn};
+    setDirFace(right);
+}
+
+void brakkaCont::scheduleCreatureSteps() {
+    // No state script runs before the release: the walking script (and a second one, where the
+    // template has one) waits.
+    for (size_t i = 0; i < 2 && i < stateScript.size(); ++i)
+        if (eng::Component* s = stateScript[i].get()) s->setEnabled(false);
+}
+
+void brakkaCont::scaleForDifficulty(float factor) {
+    force *= factor;
+    for (auto& f : foot)
+        if (brakkaFoot* ft = f.get()) ft->speedWalk *= factor;
+}
+
+void brakkaCont::recordFullValues() {
+    // The feet lift by the controller's push as it stands after the difficulty, whichever of
+    // the feet and the controller started first.
+    for (auto& f : foot)
+        if (brakkaFoot* ft = f.get()) ft->groundForce = force;
+}
+
+void brakkaCont::releaseBodies() {
+    for (eng::RigidBody2D* rb : {bassin.get(), ventre.get()})
+        if (rb) rb->setConstraints(eng::Constraints2D::None);
+    for (eng::RigidBody2D* f : {pied1.get(), pied2.get()})
+        if (f) f->setBodyType(eng::BodyType2D::Dynamic);
+    if (!stateScript.empty())
+        if (eng::Component* walk = stateScript[0].get()) walk->setEnabled(true);
+}
+
+// ---- Physics step --------------------------------------------------------------------------------
+
+void brakkaCont::FixedUpdate() {
+    if (stun >= 1) --stun;
+    protocolStep();
+    if (!std::isnan(dirPlayer.x) && dirPlayer.x != 0.f) setDirFace(dirPlayer.x > 0.f);
+    if (HAND) steerArms();
+    setLimits();
+}
+
+void brakkaCont::setLimits() {
+    applyRecord(hjPied1.get(), jmPied1);
+    applyRecord(hjPied2.get(), jmPied2);
+    applyRecord(hjJambe1.get(), hmJambe1);
+    applyRecord(hjJambe2.get(), hmJambe2);
+    applyRecord(hjHead.get(), jmHead);
+    applyRecord(hjBody.get(), jmBody);
+    applyRecord(hjNeck.get(), jmNeck);
+}
+
+void brakkaCont::setDirFace(bool right) {
+    if (eng::render::SpriteRenderer* f = face.get()) f->setFlipY(!right);
+    const float side = right ? 1.f : -1.f;
+    if (eng::render::SpriteRenderer* e = eye.get()) {
+        e->setFlipX(!right);
+        e->transform().setLocalPosition({EyeAt.x, EyeAt.y * side});
+    }
+    if (eng::render::SpriteRenderer* m = mouth.get()) m->transform().setLocalPosition({MouthAt.x, MouthAt.y * side});
+}
+
+void brakkaCont::stunEffect(float s) {
+    stun = static_cast<int>(eng::Mathf::Clamp(s, static_cast<float>(MinStun), static_cast<float>(MaxStun)));
+}
+
+// ---- Losses -------------------------------------------------------------------------------------
+
+void brakkaCont::Lostfinger1() { num1Finger = std::max(0, num1Finger - 1); }
+void brakkaCont::Lostfinger2() { num2Finger = std::max(0, num2Finger - 1); }
+
+void brakkaCont::Lostbras1() {
+    if (handPart[0]) num1Finger = liveBlocks(handPart[0].get(), fingerBlocks());
+}
+
+void brakkaCont::Lostbras2() {
+    if (handPart[1]) num2Finger = liveBlocks(handPart[1].get(), fingerBlocks());
+}
+
+void brakkaCont::destroySit() {
+    sits -= SeatsPerLoss;
+    if (sits <= 0) lostHead();
+}
+
+void brakkaCont::lostCabinePLace() {
+    --cabineSpace;
+    if (cabineSpace <= CabinDeathAt) lostHead();
+    // An emptied chest no longer steadies the pelvis.
+    eng::RigidBody2D* chest = corps.get();
+    if (chest && childrenLeft(chest->transform()) == 0)
+        if (eng::RigidBody2D* pelvis = bassin.get()) pelvis->setAngularDrag(EmptyCabinPelvisDamping);
+}
+
+void brakkaCont::lostBassin() {
+    --numBassin;
+    if (numBassin <= 0) lostHead();
+}
+
+void brakkaCont::destroyEye() {
+    eng::RigidBody2D* h = tete.get();
+    if (!h || childrenLeft(h->transform()) > FaceLostAtChildren) return;
+    if (eng::render::SpriteRenderer* f = face.get()) f->gameObject().SetActive(false);
+}
+
+void brakkaCont::piedDestroid() {
+    --numPied;
+    const bool handMove = core::GAME_STATE::instance ? core::GAME_STATE::instance->HAND_MOVE : true;
+    if (numPied <= 0 && handMove) {
+        main2Mobility = true;
+        if (eng::HingeJoint2D* h = hjBras2.get()) h->setUseLimits(false);
+        if (body::partRobot* pelvis = bassinPart.get()) pelvis->solRes = FreeFootGroundResistance;
+    }
+}
+
+// ---- Death ---------------------------------------------------------------------------------------
+
+void brakkaCont::goLimp() {
+    hmJambe1 = hmJambe2 = {-LimpLeg, LimpLeg};
+    jmPied1 = jmPied2 = {-LimpFoot, LimpFoot};
+    setLimits();
+}
+
+}  // namespace characters

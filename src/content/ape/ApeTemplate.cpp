@@ -1,0 +1,388 @@
+#include "content/ape/ApeTemplate.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "body/BodySettings.h"
+#include "body/MegaPunch.h"
+#include "body/grabAbility.h"
+#include "body/hitEffector.h"
+#include "body/partRobot.h"
+#include "body/tankColl.h"
+#include "characters/ape/brakkaCont.h"
+#include "characters/ape/brakkaFoot.h"
+#include "characters/ape/brakkaLife.h"
+#include "characters/ape/brakkaMove.h"
+#include "characters/common/blockLoss.h"
+#include "characters/common/followBody.h"
+#include "characters/common/partSounds.h"
+#include "characters/common/pilot.h"
+#include "content/ContentAddresses.h"
+#include "content/SoundAddresses.h"
+#include "content/ape/ApeArt.h"
+#include "content/ape/ApeColorSets.h"
+#include "core/ServicesSettings.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PointEffector2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "robot/robotAiCont.h"
+
+namespace content {
+
+namespace {
+
+using characters::brakkaCont;
+using characters::brakkaMove;
+using eng::Vec2;
+namespace art = ApeArt;
+
+// ---- Body plan (world units, kg, degrees) ------------------------------------------------------
+// Built upright; the pelvis sits this far below the spawn point, so the feet start just above
+// the ground.
+constexpr Vec2 kPelvisAt{0.f, -2.55f};
+
+struct PieceSpec {
+    Vec2 size;
+    Vec2 at;  // centre, relative to the pelvis
+    float mass;
+    int order;
+    int columns, rows;
+};
+
+constexpr PieceSpec kBassin{{1.7f, 0.9f}, {0.f, 0.f}, 22.f, 4, 4, 3};
+constexpr PieceSpec kVentre{{1.6f, 0.9f}, {0.f, 0.85f}, 18.f, 5, 3, 2};
+constexpr PieceSpec kCorps{{2.3f, 1.7f}, {0.f, 2.1f}, 14.f, 6, 4, 3};
+constexpr PieceSpec kTete{{1.3f, 1.3f}, {0.f, 3.3f}, 4.f, 8, 3, 3};
+constexpr PieceSpec kEpaule{{0.62f, 1.4f}, {0.f, 1.95f}, 3.f, 13, 2, 3};
+constexpr PieceSpec kBras{{0.8f, 1.7f}, {0.f, 0.55f}, 4.f, 14, 3, 3};
+constexpr PieceSpec kJambe{{0.8f, 0.95f}, {0.f, -0.62f}, 9.f, 9, 2, 2};
+constexpr PieceSpec kPied{{0.85f, 1.05f}, {0.f, -1.57f}, 9.f, 10, 3, 2};
+// The far arm and leg draw behind the body.
+constexpr int kFarArmOrder = 1;
+constexpr int kFarLegOrder = 2;
+// The face over the head, the eye and the mouth over the face.
+constexpr int kFaceOrder = 9;
+constexpr int kFeatureOrder = 10;
+
+// Hinge pivots (relative to the pelvis) and the windows the template starts with.
+constexpr Vec2 kWaist{0.f, 0.42f};
+constexpr Vec2 kChestJoint{0.f, 1.3f};
+constexpr Vec2 kNeck{0.f, 3.05f};
+constexpr Vec2 kShoulder{0.f, 2.55f};
+constexpr Vec2 kElbow{0.f, 1.3f};
+constexpr Vec2 kHip{0.f, -0.22f};
+constexpr Vec2 kKnee{0.f, -1.07f};
+constexpr float kTrunkWindow = 10.f;
+constexpr float kShoulderWindow = 170.f;
+constexpr float kStartLeg = 45.f;
+constexpr float kStartFoot = 45.f;
+// The face turns a quarter in the head (it looks out along the head's length) and is drawn at
+// this scale.
+constexpr float kFaceTurn = 90.f;
+constexpr float kFaceScale = 0.55f;
+// The seats are the middle column of the belly.
+constexpr int kSeatBlocks[2] = {1, 4};
+
+// ---- Tuning ---------------------------------------------------------------------------------------
+constexpr float kGroundLift = 2.f;
+constexpr float kWalkSpeed = 0.3f;
+constexpr float kLegRate = 220.f;
+constexpr float kFootRate = 240.f;
+constexpr float kBalance = 0.35f;
+constexpr int kJump = 85;
+constexpr float kArmDeadZone = 4.f;
+constexpr float kArmRate = 40.f;
+constexpr float kFootGroundRes = 0.3f;
+constexpr float kPelvisGroundRes = 0.5f;
+// The pilot flies over every fighter.
+constexpr int kPilotOrder = 100;
+// Push field around the chest.
+constexpr float kBodyPushRadius = 1.6f;
+constexpr float kBodyPush = 70.f;
+// Blows and stomps: the knock-back of a fist blow or a stomp, the stomp speed (squared), and
+// the force at which a hand's hold breaks.
+constexpr float kBlowForce = 5500.f;
+constexpr float kStompSpeedSq = 200.f;
+constexpr float kGrabBreakForce = 2500.f;
+
+// ---- Helpers -------------------------------------------------------------------------------------
+
+struct Piece {
+    eng::GameObject* go;
+    eng::RigidBody2D* rb;
+    eng::render::SpriteRenderer* sprite;
+    body::partRobot* part;
+};
+
+Piece makePiece(eng::GameObject& root, const PieceSpec& spec, const art::SpritePtr& picture, brakkaCont* cont,
+                const std::string& name, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
+    go->transform().setLocalPosition(kPelvisAt + spec.at);
+    go->setTag(std::string(body::BodySettings::FighterPartTag));
+    auto* rb = go->AddComponent<eng::RigidBody2D>();
+    rb->setMass(spec.mass);
+    rb->setAngularDrag(0.05f);
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(picture);
+    sprite->setSortingOrder(order);
+    auto* part = go->AddComponent<body::partRobot>();
+    part->rc = cont;
+    part->xLenght = spec.columns;
+    part->yLenght = spec.rows;
+    part->damageRes = part->solRes = part->mechaRes = 1.f;
+    part->isConnectToPart = false;
+    return {go, rb, sprite, part};
+}
+
+eng::HingeJoint2D* hinge(const Piece& own, const Piece& to, Vec2 pivot, float lo, float hi) {
+    auto* h = own.go->AddComponent<eng::HingeJoint2D>();
+    h->setConnectedBody(to.rb);
+    h->setAnchor(kPelvisAt + pivot - own.go->transform().localPosition());
+    h->setUseLimits(true);
+    h->setLimits(lo, hi);
+    return h;
+}
+
+eng::render::SpriteRenderer* feature(eng::Transform* parent, const char* name, const art::SpritePtr& picture, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
+    r->setSortingOrder(order);
+    return r;
+}
+
+// A push field on a kinematic body of its own that follows a body part.
+eng::GameObject* field(eng::GameObject& root, const char* name, eng::RigidBody2D* target) {
+    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
+    go->transform().setLocalPosition(target->transform().localPosition());
+    auto* rb = go->AddComponent<eng::RigidBody2D>();
+    rb->setBodyType(eng::BodyType2D::Kinematic);
+    auto* follow = go->AddComponent<characters::followBody>();
+    follow->target = target;
+    return go;
+}
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> out;
+    for (int i = from; i < to; ++i) out.push_back(i);
+    return out;
+}
+
+std::vector<int> fingerBlocks() { return {brakkaCont::FingerBlocks[0], brakkaCont::FingerBlocks[1], brakkaCont::FingerBlocks[2]}; }
+
+}  // namespace
+
+eng::GameObject* buildApe() {
+    eng::GameObject* root = eng::GameObject::Create("ape");
+    auto* cont = root->AddComponent<brakkaCont>();
+    auto* life = root->AddComponent<characters::brakkaLife>();
+    auto* walk = root->AddComponent<brakkaMove>();
+    auto* sounds = root->AddComponent<characters::partSounds>();
+    sounds->contactAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
+    sounds->punchAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
+    sounds->explodeAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
+    // The computer opponent; the match switches it on outside practice.
+    auto* ai = root->AddComponent<robot::robotAiCont>();
+    ai->setEnabled(false);
+    ai->rc = cont;
+
+    cont->rl = life;
+    cont->stateScript = {eng::Ref<eng::Component>(walk)};
+    cont->StateRobot = 0;
+    cont->explodeSFXAddress = SoundAddresses::kExplosion;
+    cont->Pilot = [] { return buildApePilot(); };
+    cont->force = kGroundLift;
+    cont->MIN_SPEED_ARM = kArmDeadZone;
+    cont->MAX_SPEED_ARM = kArmRate;
+    life->colSets = apeColorSets();
+    walk->kc = cont;
+
+    const Piece bassin = makePiece(*root, kBassin, art::pelvis(kBassin.size), cont, "bassin", kBassin.order);
+    const Piece ventre = makePiece(*root, kVentre, art::belly(kVentre.size), cont, "ventre", kVentre.order);
+    const Piece corps = makePiece(*root, kCorps, art::chest(kCorps.size), cont, "corps", kCorps.order);
+    const Piece epaule2 = makePiece(*root, kEpaule, art::upperArm(kEpaule.size), cont, "epaule2", kFarArmOrder);
+    const Piece tete = makePiece(*root, kTete, art::head(kTete.size), cont, "tete", kTete.order);
+    const Piece bras2 = makePiece(*root, kBras, art::forearm(kBras.size), cont, "bras2", kFarArmOrder);
+    const Piece epaule1 = makePiece(*root, kEpaule, art::upperArm(kEpaule.size), cont, "epaule1", kEpaule.order);
+    const Piece bras1 = makePiece(*root, kBras, art::forearm(kBras.size), cont, "bras1", kBras.order);
+    const Piece jambe2 = makePiece(*root, kJambe, art::thigh(kJambe.size), cont, "jambe2", kFarLegOrder);
+    const Piece pied2 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied2", kFarLegOrder);
+    const Piece jambe1 = makePiece(*root, kJambe, art::thigh(kJambe.size), cont, "jambe1", kJambe.order);
+    const Piece pied1 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied1", kPied.order);
+
+    // Held at the spawn point until the map has loaded: pelvis and belly fixed, feet kinematic.
+    bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
+    ventre.rb->setConstraints(eng::Constraints2D::FreezeAll);
+    pied1.rb->setBodyType(eng::BodyType2D::Kinematic);
+    pied2.rb->setBodyType(eng::BodyType2D::Kinematic);
+
+    // Fists strike: they carry the damage tag.
+    for (const Piece* h : {&bras1, &bras2}) h->go->setTag(std::string(body::BodySettings::DamageTag));
+
+    // Block supports: limbs hang from their joint end, head and trunk stand on theirs.
+    for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
+    for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
+                             std::pair{&pied2, &jambe2}}) {
+        low->part->connectBot = false;
+        low->part->isConnectToPart = true;
+        low->part->conectToLow = true;
+        low->part->connectedPart = high->part;
+    }
+    for (const Piece* p : {&tete, &corps, &ventre}) p->part->connectBot = true;
+    for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
+    bassin.part->solRes = kPelvisGroundRes;
+
+    // Hinges: each on the moving piece, connected to the piece it hangs from.
+    cont->hjBody = hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
+    // The chest's window is kept on the belly: the chest rises from the belly's lean, it does not
+    // fold further down.
+    cont->hjNeck = hinge(ventre, corps, kChestJoint, -kTrunkWindow, kTrunkWindow);
+    cont->hjHead = hinge(tete, corps, kNeck, -brakkaCont::StartHeadTurn, brakkaCont::StartHeadTurn);
+    cont->hjBras1 = hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjBras2 = hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjMain1 = hinge(bras1, epaule1, kElbow, -brakkaCont::HandWindow, 0.f);
+    cont->hjMain2 = hinge(bras2, epaule2, kElbow, -brakkaCont::HandWindow, 0.f);
+    cont->hjJambe1 = hinge(jambe1, bassin, kHip, -kStartLeg, kStartLeg);
+    cont->hjJambe2 = hinge(jambe2, bassin, kHip, -kStartLeg, kStartLeg);
+    cont->hjPied1 = hinge(pied1, jambe1, kKnee, 0.f, kStartFoot);
+    cont->hjPied2 = hinge(pied2, jambe2, kKnee, 0.f, kStartFoot);
+
+    // The controller's bodies and parts.
+    cont->tete = tete.rb;
+    cont->corps = corps.rb;
+    cont->ventre = ventre.rb;
+    cont->bassin = bassin.rb;
+    cont->epaule1 = epaule1.rb;
+    cont->epaule2 = epaule2.rb;
+    cont->bras1 = bras1.rb;
+    cont->bras2 = bras2.rb;
+    cont->jambe1 = jambe1.rb;
+    cont->jambe2 = jambe2.rb;
+    cont->pied1 = pied1.rb;
+    cont->pied2 = pied2.rb;
+    cont->bassinPart = bassin.part;
+    cont->handPart = {eng::Ref<body::partRobot>(bras1.part), eng::Ref<body::partRobot>(bras2.part)};
+
+    // Feet.
+    for (int i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        auto* f = p.go->AddComponent<characters::brakkaFoot>();
+        f->rc = cont;
+        f->speedWalk = kWalkSpeed;
+        f->setEnabled(false);
+        cont->foot[static_cast<size_t>(i)] = f;
+    }
+
+    // The face looks out along the head's length; eye and mouth sit on it.
+    eng::render::SpriteRenderer* face = feature(&tete.go->transform(), "face", art::face(), kFaceOrder);
+    face->transform().setLocalRotation(kFaceTurn);
+    face->transform().setLocalScale({kFaceScale, kFaceScale});
+    cont->face = face;
+    cont->eye = feature(&face->transform(), "eye", art::eye(), kFeatureOrder);
+    cont->mouth = feature(&face->transform(), "mouth", art::mouth(), kFeatureOrder);
+
+    // Sprites by colour region: the hips carry the saddle.
+    life->Tete = {tete.sprite};
+    life->cou = {bassin.sprite};
+    life->corps = {corps.sprite};
+    life->ventre = {ventre.sprite};
+    life->jambe = {jambe1.sprite, jambe2.sprite};
+    life->pied = {pied1.sprite, pied2.sprite};
+    life->bras = {epaule1.sprite, epaule2.sprite};
+    life->main = {bras1.sprite, bras2.sprite};
+    life->visor = face;
+    life->eye = cont->eye;
+    life->mouth = cont->mouth;
+
+    // Push field around the chest (its mask is set after spawning).
+    eng::GameObject* bodyField = field(*root, "pushField", corps.rb);
+    auto* bodyCircle = bodyField->AddComponent<eng::CircleCollider2D>();
+    bodyCircle->setRadius(kBodyPushRadius);
+    bodyCircle->setIsTrigger(true);
+    auto* pe = bodyField->AddComponent<eng::PointEffector2D>();
+    pe->setColliderMask(0u);
+    pe->setForceMagnitude(kBodyPush);
+    pe->setForceMode(eng::EffectorForceMode2D::InverseLinear);
+    life->pe = pe;
+
+    // Fists: each grabs with a holding hinge of its own and strikes with the fighter's one
+    // knock-back effector, which the feet's stomps fire too.
+    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
+    for (int i = 0; i < 2; ++i) {
+        const Piece& hand = i == 0 ? bras1 : bras2;
+        auto* blow = hand.go->AddComponent<body::MegaPunch>();
+        blow->rc = cont;
+        blow->main1 = i == 0;
+        blow->pr = corps.part;
+        blow->hitEffect = push;
+        blow->force = kBlowForce;
+        auto* hold = hand.go->AddComponent<eng::HingeJoint2D>();
+        hold->setBreakForce(kGrabBreakForce);
+        hold->setUseLimits(true);
+        hold->setLimits(0.f, 0.f);
+        hold->setEnabled(false);
+        auto* grab = hand.go->AddComponent<body::grabAbility>();
+        grab->rc = cont;
+        grab->main1 = i == 0;
+        grab->hjColl = hold;
+        grab->spHand = hand.sprite;
+        cont->grab[static_cast<size_t>(i)] = grab;
+    }
+    for (const Piece* p : {&pied1, &pied2}) {
+        auto* stomp = p->go->AddComponent<body::tankColl>();
+        stomp->pr = p->part;
+        stomp->hitEffect = push;
+        stomp->force = kBlowForce;
+        stomp->impactToPush = kStompSpeedSq;
+    }
+
+    // Walking.
+    walk->equilforce = kBalance;
+    walk->jumpForce = kJump;
+    walk->speedMoveleg1 = walk->speedMoveleg2 = kLegRate;
+    walk->speedMovefoot1 = walk->speedMovefoot2 = kFootRate;
+
+    // Losses: each handler runs when a block it is bound to breaks. The parts keep the default
+    // threshold, so no loss asks the ape to be destroyed from outside.
+    characters::bindBlockLoss(bras1.part, cont, fingerBlocks(), [cont] { cont->Lostfinger1(); });
+    characters::bindBlockLoss(bras2.part, cont, fingerBlocks(), [cont] { cont->Lostfinger2(); });
+    characters::bindBlockLoss(bras1.part, cont, range(0, 6), [cont] { cont->Lostbras1(); });
+    characters::bindBlockLoss(bras2.part, cont, range(0, 6), [cont] { cont->Lostbras2(); });
+    characters::bindBlockLoss(corps.part, cont, {}, [cont] { cont->lostCabinePLace(); });
+    characters::bindBlockLoss(ventre.part, cont, {kSeatBlocks[0], kSeatBlocks[1]}, [cont] { cont->destroySit(); });
+    characters::bindBlockLoss(bassin.part, cont, {}, [cont] { cont->lostBassin(); });
+    characters::bindBlockLoss(tete.part, cont, {}, [cont] { cont->destroyEye(); });
+    for (const Piece* p : {&pied1, &pied2}) characters::bindBlockLoss(p->part, cont, {}, [cont] { cont->piedDestroid(); });
+    return root;
+}
+
+eng::GameObject* buildApePilot() {
+    eng::GameObject* go = eng::GameObject::Create("apePilot");
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(art::pilotFigure());
+    r->setSortingOrder(kPilotOrder);
+    auto* p = go->AddComponent<characters::pilot>();
+    p->sp = {eng::Ref<eng::render::SpriteRenderer>(r)};
+    p->size = eng::render::AnimationCurve({{0.f, 0.6f}, {1.f, 1.2f}, {3.f, 0.8f}});
+    p->sizeMax = 10.f;
+    p->speed = 6.f;
+    p->rotSpeed = 300.f;
+    return go;
+}
+
+void registerApe(eng::Engine& engine) {
+    const std::string address = ContentAddresses::kFighters[ContentAddresses::kApeType];
+    engine.templates().registerTemplate(address, [] { return buildApe(); });
+    eng::assets::install(engine).registry().registerAsset<eng::TemplateAsset>(address, [address] {
+        auto t = std::make_shared<eng::TemplateAsset>();
+        t->name = address;
+        t->build = [] { return buildApe(); };
+        return t;
+    });
+}
+
+}  // namespace content
