@@ -94,16 +94,19 @@ void brakkaMove::walkStep(float x) {
     gaitPeriod = TIME_CYCLE;
     if (x < 0.f) writePose(WalkLeft, false);
     else if (x > 0.f) writePose(WalkRight, false);
-    // Forward at the base rate through the first half of the cycle while a foot touched lately,
-    // back at the faster rate otherwise.
-    const bool firstHalf = time < gaitPeriod / 2 && c.touch >= FirstHalfTouch;
-    float s = 0.f;
-    if (x < 0.f) s = firstHalf ? 1.f : -ReturnShare;
-    else if (x > 0.f) s = firstHalf ? -1.f : ReturnShare;
+    const float s = swingShare(x);
     moveMember(s * speedMovefoot2, c.pied2.get(), c.hjPied2.get());
     moveMember(s * speedMovefoot1, c.pied1.get(), c.hjPied1.get());
     moveMember(s * speedMoveleg2, c.jambe2.get(), c.hjJambe2.get());
     moveMember(s * speedMoveleg1, c.jambe1.get(), c.hjJambe1.get());
+}
+
+float brakkaMove::swingShare(float x) const {
+    const brakkaCont* c = kc.get();
+    const bool firstHalf = time < gaitPeriod / 2 && c && c->touch >= FirstHalfTouch;
+    if (x < 0.f) return firstHalf ? 1.f : -ReturnShare;
+    if (x > 0.f) return firstHalf ? -1.f : ReturnShare;
+    return 0.f;
 }
 
 void brakkaMove::balance() {

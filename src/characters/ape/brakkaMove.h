@@ -82,6 +82,10 @@ public:
     void jump();
     // One walking step with the stick's x.
     void walkStep(float x);
+    // The share of each limb's rate a walking step turns it by at this point of the cycle: the
+    // base rate one way through the first half while a foot touched lately, 1.25 times it the
+    // other way otherwise (0 with the stick centred).
+    float swingShare(float x) const;
 
 private:
     void writePose(const Pose& pose, bool withNeck);

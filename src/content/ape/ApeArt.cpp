@@ -189,55 +189,55 @@ SpritePtr foot(Vec2 size) {
 }
 
 SpritePtr face() {
-    // In the face's own units: x from -0.2 (behind the head's middle) to 1.45 (the muzzle's
-    // tip), y from -1.25 to 1.4; the pivot is the face's origin.
-    constexpr float x0 = -0.2f, x1 = 1.45f, y0 = -1.25f, y1 = 1.4f;
+    // In the face's own units: x from -0.2 (behind the head's middle) to 1.5 (the muzzle's
+    // tip), y from -1.15 to 1.45; the pivot is the face's origin.
+    constexpr float x0 = -0.2f, x1 = 1.5f, y0 = -1.15f, y1 = 1.45f;
     const float ppu = FacePixelsPerUnit;
     ShapePainter p(pixels(x1 - x0, ppu), pixels(y1 - y0, ppu));
     auto at = [&](float x, float y) { return Vec2{(x - x0) * ppu, (y - y0) * ppu}; };
     auto len = [&](float u) { return u * ppu; };
     // The bare face from brow to chin.
-    const Vec2 cheek = at(0.f, -0.95f);
-    p.fillRoundedBox({cheek.x, cheek.y, len(1.05f), len(2.05f)}, len(0.45f), Paint::linear(at(0.f, 1.1f), at(0.f, -0.9f), kFill, kShade));
-    // The muzzle juts forward under the eyes.
-    p.fillEllipse(at(0.85f, -0.5f), {len(0.58f), len(0.66f)}, Paint::radial(at(0.95f, -0.3f), len(0.7f), kLight, kShade));
+    const Vec2 cheek = at(-0.1f, -0.95f);
+    p.fillRoundedBox({cheek.x, cheek.y, len(1.15f), len(2.15f)}, len(0.5f), Paint::linear(at(0.f, 1.2f), at(0.f, -0.9f), kFill, kShade));
+    p.strokeRoundedBox({cheek.x, cheek.y, len(1.15f), len(2.15f)}, len(0.5f), 1.6f, kLine);
+    // The eye's socket under a heavy brow ridge.
+    p.fillEllipse(at(0.64f, 0.96f), {len(0.3f), len(0.26f)}, kShade);
+    p.fillEllipse(at(0.62f, 1.26f), {len(0.55f), len(0.17f)}, Paint::linear(at(0.f, 1.43f), at(0.f, 1.1f), kLight, kFill));
+    p.line(at(0.12f, 1.12f), at(1.12f, 1.14f), 1.8f, kLine);
+    // The muzzle juts forward under the eyes, lighter than the face.
+    const Vec2 snout = at(0.88f, -0.42f);
+    p.fillEllipse(snout, {len(0.6f), len(0.62f)}, Paint::radial(at(1.f, -0.25f), len(0.7f), kLight, kFill));
+    p.strokeCircle(snout, len(0.6f), 1.6f, kLine);
     // Nostrils at the muzzle's top, and its crease.
-    p.fillEllipse(at(1.2f, -0.05f), {len(0.09f), len(0.06f)}, kDark);
-    p.fillEllipse(at(1.02f, -0.02f), {len(0.08f), len(0.055f)}, kDark);
-    p.line(at(1.3f, -0.35f), at(0.7f, -0.3f), 1.5f, kShade);
-    // The eye's socket, and the heavy brow ridge over it.
-    p.fillEllipse(at(0.64f, 0.98f), {len(0.26f), len(0.22f)}, kShade);
-    std::vector<Vec2> brow = {at(-0.15f, 1.05f), at(0.3f, 1.38f), at(1.02f, 1.3f), at(1.12f, 1.14f), at(0.35f, 1.16f), at(-0.1f, 0.9f)};
-    p.fillPolygon(brow, Paint::linear(at(0.f, 1.4f), at(0.f, 1.1f), kLight, kFill));
-    p.strokePolygon(brow, 1.6f, kLine);
-    // The outline of muzzle and chin.
-    p.strokeCircle(at(0.85f, -0.5f), len(0.6f), 1.6f, kLine);
+    p.fillEllipse(at(1.24f, -0.02f), {len(0.1f), len(0.07f)}, kDark);
+    p.fillEllipse(at(1.04f, 0.02f), {len(0.09f), len(0.065f)}, kDark);
+    p.line(at(1.38f, -0.3f), at(0.7f, -0.25f), 1.5f, kShade);
     return p.toSprite(ppu, {-x0 / (x1 - x0), -y0 / (y1 - y0)});
 }
 
 SpritePtr eye() {
-    const float d = FacePixelsPerUnit * 0.34f;
+    const float d = FacePixelsPerUnit * 0.46f;
     const int n = std::max(6, static_cast<int>(std::lround(d)));
     const float r = static_cast<float>(n) * 0.5f;
     ShapePainter p(n, n);
     p.fillCircle({r, r}, r - 0.5f, kLight);
-    p.strokeCircle({r, r}, r * 0.55f, 1.2f, kLine);
-    p.fillCircle({r, r}, r * 0.32f, kDark);
-    p.strokeCircle({r, r}, r - 0.8f, 1.2f, kDark);
+    p.fillCircle({r, r}, r * 0.5f, kShade);
+    p.fillCircle({r, r}, r * 0.3f, kDark);
+    p.strokeCircle({r, r}, r - 0.9f, 1.3f, kDark);
     return p.toSprite(FacePixelsPerUnit);
 }
 
 SpritePtr mouth() {
-    const int w = std::max(8, static_cast<int>(std::lround(FacePixelsPerUnit * 0.5f)));
-    const int h = std::max(4, static_cast<int>(std::lround(FacePixelsPerUnit * 0.22f)));
+    const int w = std::max(8, static_cast<int>(std::lround(FacePixelsPerUnit * 0.62f)));
+    const int h = std::max(4, static_cast<int>(std::lround(FacePixelsPerUnit * 0.3f)));
     const float fw = static_cast<float>(w), fh = static_cast<float>(h);
     ShapePainter p(w, h);
     p.fillEllipse({fw * 0.5f, fh * 0.5f}, {fw * 0.5f - 0.5f, fh * 0.5f - 0.5f}, kDark);
     // A row of teeth through the middle, the same either way up.
-    p.fillRect({fw * 0.18f, fh * 0.38f, fw * 0.64f, fh * 0.24f}, kLight);
+    p.fillRect({fw * 0.16f, fh * 0.36f, fw * 0.68f, fh * 0.28f}, kLight);
     for (int t = 1; t < 4; ++t) {
-        const float x = fw * (0.18f + 0.16f * static_cast<float>(t));
-        p.line({x, fh * 0.38f}, {x, fh * 0.62f}, 1.f, kShade);
+        const float x = fw * (0.16f + 0.17f * static_cast<float>(t));
+        p.line({x, fh * 0.36f}, {x, fh * 0.64f}, 1.f, kShade);
     }
     return p.toSprite(FacePixelsPerUnit);
 }

@@ -59,7 +59,7 @@ struct PieceSpec {
 constexpr PieceSpec kBassin{{1.7f, 0.9f}, {0.f, 0.f}, 22.f, 4, 4, 3};
 constexpr PieceSpec kVentre{{1.6f, 0.9f}, {0.f, 0.85f}, 18.f, 5, 3, 2};
 constexpr PieceSpec kCorps{{2.3f, 1.7f}, {0.f, 2.1f}, 14.f, 6, 4, 3};
-constexpr PieceSpec kTete{{1.3f, 1.3f}, {0.f, 3.3f}, 4.f, 8, 3, 3};
+constexpr PieceSpec kTete{{1.3f, 1.3f}, {0.f, 3.3f}, 4.f, 15, 3, 3};
 constexpr PieceSpec kEpaule{{0.62f, 1.4f}, {0.f, 1.95f}, 3.f, 13, 2, 3};
 constexpr PieceSpec kBras{{0.8f, 1.7f}, {0.f, 0.55f}, 4.f, 14, 3, 3};
 constexpr PieceSpec kJambe{{0.8f, 0.95f}, {0.f, -0.62f}, 9.f, 9, 2, 2};
@@ -67,9 +67,9 @@ constexpr PieceSpec kPied{{0.85f, 1.05f}, {0.f, -1.57f}, 9.f, 10, 3, 2};
 // The far arm and leg draw behind the body.
 constexpr int kFarArmOrder = 1;
 constexpr int kFarLegOrder = 2;
-// The face over the head, the eye and the mouth over the face.
-constexpr int kFaceOrder = 9;
-constexpr int kFeatureOrder = 10;
+// The head draws over the near arm; the face over the head, the eye and the mouth over the face.
+constexpr int kFaceOrder = 16;
+constexpr int kFeatureOrder = 17;
 
 // Hinge pivots (relative to the pelvis) and the windows the template starts with.
 constexpr Vec2 kWaist{0.f, 0.42f};
@@ -96,11 +96,15 @@ constexpr float kWalkSpeed = 0.3f;
 constexpr float kLegRate = 220.f;
 constexpr float kFootRate = 240.f;
 constexpr float kBalance = 0.35f;
-constexpr int kJump = 85;
+constexpr int kJump = 90;
 constexpr float kArmDeadZone = 4.f;
 constexpr float kArmRate = 40.f;
-constexpr float kFootGroundRes = 0.3f;
-constexpr float kPelvisGroundRes = 0.5f;
+// Ground resistances: the ape lands its jumps on its feet, legs and hips, and walks on its
+// fists.
+constexpr float kFootGroundRes = 0.15f;
+constexpr float kLegGroundRes = 0.2f;
+constexpr float kPelvisGroundRes = 0.3f;
+constexpr float kFistGroundRes = 0.5f;
 // The pilot flies over every fighter.
 constexpr int kPilotOrder = 100;
 // Push field around the chest.
@@ -235,6 +239,8 @@ eng::GameObject* buildApe() {
     }
     for (const Piece* p : {&tete, &corps, &ventre}) p->part->connectBot = true;
     for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
+    for (const Piece* p : {&jambe1, &jambe2}) p->part->solRes = kLegGroundRes;
+    for (const Piece* p : {&bras1, &bras2}) p->part->solRes = kFistGroundRes;
     bassin.part->solRes = kPelvisGroundRes;
 
     // Hinges: each on the moving piece, connected to the piece it hangs from.
