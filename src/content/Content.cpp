@@ -7,6 +7,7 @@
 #include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/TestFighterTemplate.h"
 #include "content/kaiju/KaijuTemplate.h"
+#include "content/snake/SnakeTemplate.h"
 #include "content/match/MatchScene.h"
 #include "content/match/PlainMap.h"
 #include "content/match/TeamMarkerTemplate.h"
@@ -36,6 +37,7 @@ void registerContent(eng::Engine& engine) {
     registerHumanoid(engine);
     registerKaiju(engine);
     registerApe(engine);
+    registerSnake(engine);
     registerPlainMap(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);

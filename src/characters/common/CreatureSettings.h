@@ -34,6 +34,22 @@ inline bool isFootGroundTag(const std::string& tag) {
     return false;
 }
 
+// ---- The snake -----------------------------------------------------------------------------------
+// Its timed calls.
+inline constexpr std::string_view CallHoldSpawnPose = "holdSpawnPose";
+inline constexpr std::string_view CallRearmSlam = "rearmSlam";
+inline constexpr std::string_view CallPostSpawn = "postSpawn";
+// A segment's floor: objects carrying one of these three tags (the feet's ground tags: the ground,
+// which broken-off blocks carry too, other fighters' pieces and damaging things), or lying on the
+// building layer.
+inline constexpr std::string_view SnakeFloorTags[3] = {FootGroundTags[0], FootGroundTags[1], FootGroundTags[2]};
+
+inline bool isSnakeFloorTag(const std::string& tag) {
+    for (std::string_view t : SnakeFloorTags)
+        if (tag == t) return true;
+    return false;
+}
+
 inline std::string call(std::string_view name) { return std::string(name); }
 
 }  // namespace characters::CreatureSettings

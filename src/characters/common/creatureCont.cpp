@@ -77,7 +77,8 @@ void creatureCont::Start() {
         });
     }
     recordHingeLimits();
-    setState(StateRobot);
+    // A creature without state scripts (the snake) has no state to enter.
+    if (!stateScript.empty()) setState(StateRobot);
     scheduleCreatureSteps();
     Invoke(call(CreatureSettings::CallStartWhenMapLoaded), protocol.releaseDelay, [this] { startWhenMapLoaded(); });
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotInMatch.emplace_back(this);

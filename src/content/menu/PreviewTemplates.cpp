@@ -11,6 +11,7 @@
 #include "content/menu/MenuStyle.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PreviewArt.h"
+#include "content/snake/SnakeColorSets.h"
 #include "core/CharacterKind.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
@@ -266,10 +267,11 @@ eng::GameObject* buildPlaceholder(int kind) {
 }  // namespace
 
 const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
-    // The kaiju and the ape bring their own sets; the kinds still to be built share the plain
-    // fighter's.
+    // The kaiju, the ape and the snake bring their own sets; the kinds still to be built share
+    // the plain fighter's.
     if (kind == static_cast<int>(CharacterKind::dinoBot)) return kaijuColorSets();
     if (kind == static_cast<int>(CharacterKind::brakkastick)) return apeColorSets();
+    if (kind == static_cast<int>(CharacterKind::snake)) return snakeColorSets();
     return testColorSets();
 }
 

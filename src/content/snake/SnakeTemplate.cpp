@@ -1,0 +1,347 @@
+#include "content/snake/SnakeTemplate.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "body/BodySettings.h"
+#include "body/grabAbility.h"
+#include "body/hitEffector.h"
+#include "body/partRobot.h"
+#include "characters/common/blockLoss.h"
+#include "characters/common/partSounds.h"
+#include "characters/common/pilot.h"
+#include "characters/snake/snakeCont.h"
+#include "characters/snake/snakeLife.h"
+#include "characters/snake/snakePart.h"
+#include "characters/snake/tailHit.h"
+#include "content/ContentAddresses.h"
+#include "content/snake/SnakeArt.h"
+#include "content/snake/SnakeColorSets.h"
+#include "core/ServicesSettings.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "robot/robotAiCont.h"
+
+namespace content {
+
+namespace {
+
+using characters::SnakePartKind;
+using characters::snakeCont;
+using eng::Color;
+using eng::Vec2;
+namespace art = SnakeArt;
+
+// ---- Body plan (world units, kg, degrees) ------------------------------------------------------
+// The chain is laid out straight and upright: the head on top, pointing up, the tail end at the
+// bottom. The head and the tail end are turned half round, so every forward axis (the up axis
+// negated) points along the chain to the head. The hinges are set up on this straight chain.
+struct SegmentSpec {
+    const char* name;
+    Vec2 size;     // across the body, along it
+    float centre;  // height of the centre over the spawn point, in the straight chain
+    float rotation;
+    float mass;
+    int order;
+    int columns, rows;
+    SnakePartKind kind;
+};
+
+constexpr SegmentSpec kSegments[snakeCont::Segments] = {
+    {"head", {1.f, 1.1f}, -2.f, 180.f, 6.f, 8, 3, 3, SnakePartKind::head},
+    {"segment1", {0.9f, 0.85f}, -2.875f, 0.f, 9.f, 6, 3, 2, SnakePartKind::none},
+    {"segment2", {0.9f, 0.85f}, -3.625f, 0.f, 9.f, 5, 3, 2, SnakePartKind::none},
+    {"segment3", {0.86f, 0.85f}, -4.375f, 0.f, 9.f, 4, 3, 2, SnakePartKind::none},
+    {"segment4", {0.8f, 0.85f}, -5.125f, 0.f, 8.f, 3, 3, 2, SnakePartKind::none},
+    {"segment5", {0.72f, 0.85f}, -5.875f, 0.f, 7.f, 2, 3, 2, SnakePartKind::none},
+    {"tailEnd", {0.6f, 1.f}, -6.7f, 180.f, 5.f, 1, 2, 2, SnakePartKind::tail},
+};
+// The snake spawns rearing, held in the air until the map has loaded: the head and segments 1
+// to 3 stand as in the straight chain, lifted so that the tail, which lies coiled on segment 3
+// (segment 4 folded back up along it, segment 5 down again and the tail end pointing up, each
+// where its hinges put it), uncoils under it without striking the ground (a spawn point stands
+// 4.9 over the ground).
+struct SpawnPose {
+    float centre;
+    float rotation;
+};
+constexpr SpawnPose kSpawn[snakeCont::Segments] = {{-2.f, 180.f},    {-2.875f, 0.f}, {-3.625f, 0.f}, {-4.375f, 0.f},
+                                                  {-4.375f, 180.f}, {-4.375f, 0.f}, {-4.3f, 0.f}};
+constexpr float kLift = 2.4f;
+// Where segment k hangs on segment k - 1 (heights over the spawn point, in the straight chain).
+constexpr float kPivot[snakeCont::Segments] = {0.f, -2.5f, -3.25f, -4.f, -4.75f, -5.5f, -6.25f};
+// The head's rows, from its back to the snout: the snout row (blocks 6, 7, 8) holds the eye.
+const std::vector<float> kHeadRows = {1.f, 1.f, 3.f};
+// The neck's window; the hinges down the body are free (the chain steers them).
+constexpr float kNeckWindow = 55.f;
+
+// ---- Tuning ---------------------------------------------------------------------------------------
+constexpr float kSpeed = 140.f;
+constexpr float kSpeedRotation = 10.f;
+constexpr float kFactorByPart = 1.f;
+constexpr float kLashSpeed = 32.f;
+constexpr float kLinearDrag = 0.4f;
+constexpr float kAngularDrag = 0.05f;
+constexpr float kBodyFriction = 0.25f;
+constexpr float kHeadFriction = 0.5f;
+constexpr float kGroundResistance = 0.25f;
+// Knock-backs: of a slam or a spinning segment, and of the tongue.
+constexpr float kHeadForce = 700.f;
+constexpr float kTailForce = 600.f;
+constexpr float kTongueForce = 3000.f;
+constexpr float kTongueReach = 12.f;
+constexpr float kTongueImpact = 0.5f;
+constexpr float kGrabBreakForce = 2500.f;
+// The tongue: its tip, its lines and its ready glow in front of the snout.
+constexpr float kTipMass = 0.6f;
+constexpr float kTipRadius = 0.16f;
+constexpr float kTongueWidth = 0.1f;
+constexpr float kOutlineWidth = 0.18f;
+const Color kOutlineColour{0.12f, 0.06f, 0.08f, 1.f};
+constexpr int kTongueOrder = 7;
+constexpr Vec2 kReadyAt{0.f, -0.78f};
+constexpr float kReadyScale = 1.4f;
+constexpr float kEyeScale = 1.6f;
+// The pilot flies over every fighter.
+constexpr int kPilotOrder = 100;
+// The vital blocks: the back of the head (its first two rows) and the whole neck segment. The
+// spine of segments 4 and 5 carries the speed.
+const std::vector<int> kVitalHeadBlocks = {0, 1, 2, 3, 4, 5};
+constexpr int kVitalSegment = 1;
+constexpr int kSlowingSegments[2] = {4, 5};
+const std::vector<int> kSpineBlocks = {1, 4};
+
+// ---- Helpers -------------------------------------------------------------------------------------
+
+struct Piece {
+    eng::GameObject* go;
+    eng::RigidBody2D* rb;
+    eng::render::SpriteRenderer* sprite;
+    body::partRobot* part;
+};
+
+art::SpritePtr pictureOf(int i, Vec2 size) {
+    if (i == snakeCont::Head) return art::head(size);
+    if (i == snakeCont::Tail) return art::tailEnd(size);
+    return art::segment(size);
+}
+
+Piece makeSegment(eng::GameObject& root, int i, snakeCont* cont, const std::shared_ptr<eng::PhysicsMaterial2D>& material) {
+    const SegmentSpec& spec = kSegments[i];
+    eng::GameObject* go = eng::GameObject::Create(spec.name, &root.transform());
+    go->transform().setLocalPosition({0.f, kSpawn[i].centre + kLift});
+    go->transform().setLocalRotation(kSpawn[i].rotation);
+    go->setTag(std::string(body::BodySettings::FighterPartTag));
+    auto* rb = go->AddComponent<eng::RigidBody2D>();
+    rb->setMass(spec.mass);
+    rb->setDrag(kLinearDrag);
+    rb->setAngularDrag(kAngularDrag);
+    rb->setSharedMaterial(material);
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(pictureOf(i, spec.size));
+    sprite->setSortingOrder(spec.order);
+    auto* part = go->AddComponent<body::partRobot>();
+    part->rc = cont;
+    part->xLenght = spec.columns;
+    part->yLenght = spec.rows;
+    if (i == snakeCont::Head) part->spYSize = kHeadRows;
+    part->damageRes = part->mechaRes = 1.f;
+    // The snake lives on the ground: its own slithering and falls hardly hurt it.
+    part->solRes = kGroundResistance;
+    part->isConnectToPart = false;
+    // Each segment's blocks hang from its row nearest the head (the tail end's lowest row).
+    part->connectBot = i == snakeCont::Tail;
+    part->blocToDestroy = body::partRobot::NeverDestroy;
+    return {go, rb, sprite, part};
+}
+
+// A point of the column in a segment's own frame (its rotation is 0 or 180).
+Vec2 localOf(int i, float height) {
+    const float d = height - kSegments[i].centre;
+    return {0.f, kSegments[i].rotation == 0.f ? d : -d};
+}
+
+// The hinge of segment k on segment k - 1, at their shared pivot.
+eng::HingeJoint2D* hinge(const Piece& own, int k, const Piece& to) {
+    auto* h = own.go->AddComponent<eng::HingeJoint2D>();
+    h->setConnectedBody(to.rb);
+    h->setAnchor(localOf(k, kPivot[k]));
+    h->setConnectedAnchor(localOf(k - 1, kPivot[k]));
+    h->setReferenceAngle(kSegments[k - 1].rotation - kSegments[k].rotation);
+    return h;
+}
+
+eng::GameObject* child(eng::Transform* parent, const char* name, Vec2 at, const art::SpritePtr& picture, int order,
+                       eng::render::SpriteRenderer** out) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    go->transform().setLocalPosition(at);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
+    r->setSortingOrder(order);
+    *out = r;
+    return go;
+}
+
+eng::render::LineRenderer* tongueLine(eng::Transform* parent, const char* name, float width, const Color& colour, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, parent);
+    auto* lr = go->AddComponent<eng::render::LineRenderer>();
+    lr->setPositionCount(2);
+    lr->setUseWorldSpace(true);
+    lr->setWidth(width, width * 0.7f);
+    lr->setColors(colour, colour);
+    lr->setSortingOrder(order);
+    return lr;
+}
+
+}  // namespace
+
+eng::GameObject* buildSnake() {
+    eng::GameObject* root = eng::GameObject::Create("snake");
+    auto* cont = root->AddComponent<snakeCont>();
+    auto* life = root->AddComponent<characters::snakeLife>();
+    auto* sounds = root->AddComponent<characters::partSounds>();
+    sounds->contactAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
+    sounds->punchAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
+    sounds->explodeAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
+    // The computer opponent; the match switches it on outside practice.
+    auto* ai = root->AddComponent<robot::robotAiCont>();
+    ai->setEnabled(false);
+    ai->rc = cont;
+
+    cont->rl = life;
+    cont->Pilot = [] { return buildSnakePilot(); };
+    cont->speed = kSpeed;
+    cont->speedRotation = kSpeedRotation;
+    cont->factorByPart = kFactorByPart;
+    cont->speedDash = kLashSpeed;
+    life->rc = cont;
+    life->colSets = snakeColorSets();
+
+    // The segments, head first, each on the hinge of the one before it.
+    const auto bodyMaterial = eng::PhysicsMaterial2D::Make(kBodyFriction, 0.f);
+    const auto headMaterial = eng::PhysicsMaterial2D::Make(kHeadFriction, 0.f);
+    Piece seg[snakeCont::Segments]{};
+    for (int i = 0; i < snakeCont::Segments; ++i) {
+        seg[i] = makeSegment(*root, i, cont, i == snakeCont::Head ? headMaterial : bodyMaterial);
+        cont->rb[static_cast<size_t>(i)] = seg[i].rb;
+        life->rb.emplace_back(seg[i].rb);
+    }
+    for (int k = 1; k < snakeCont::Segments; ++k) {
+        eng::HingeJoint2D* h = hinge(seg[k], k, seg[k - 1]);
+        if (k == 1) {
+            h->setUseLimits(true);
+            h->setLimits(-kNeckWindow, kNeckWindow);
+            cont->hjNeck = h;
+        }
+    }
+    cont->headPr = seg[snakeCont::Head].part;
+
+    // The eye (the first sprite, keeping its own colour: the set's eye colour).
+    eng::render::SpriteRenderer* eye = nullptr;
+    child(&seg[snakeCont::Head].go->transform(), "eye", snakeCont::EyeAt, art::eye(), kSegments[0].order + 1, &eye)
+        ->transform()
+        .setLocalScale({kEyeScale, kEyeScale});
+    cont->spEye = eye;
+    life->visor = eye;
+    life->allSp.emplace_back(eye);
+    for (const Piece& p : seg) life->allSp.emplace_back(p.sprite);
+
+    // One knock-back for the body's slams and spins.
+    body::hitEffector* slam = body::hitEffector::create("slamEffector", &root->transform());
+    for (int i = 0; i < snakeCont::Segments; ++i) {
+        auto* s = seg[i].go->AddComponent<characters::snakePart>();
+        s->snakeC = cont;
+        s->pr = seg[i].part;
+        s->hitEffect = slam;
+        s->partSn = kSegments[i].kind;
+        s->force = kSegments[i].kind == SnakePartKind::head ? kHeadForce : kTailForce;
+    }
+
+    // The head grabs with a holding hinge of its own.
+    {
+        const Piece& h = seg[snakeCont::Head];
+        auto* hold = h.go->AddComponent<eng::HingeJoint2D>();
+        hold->setBreakForce(kGrabBreakForce);
+        hold->setUseLimits(true);
+        hold->setLimits(0.f, 0.f);
+        hold->setEnabled(false);
+        auto* grab = h.go->AddComponent<body::grabAbility>();
+        grab->rc = cont;
+        grab->main1 = true;
+        grab->hjColl = hold;
+        grab->spHand = h.sprite;
+        cont->grab[0] = grab;
+    }
+
+    // The tongue: the tip (inactive until a lash), its sprite and two lines back to the head,
+    // and the ready glow in front of the snout.
+    eng::GameObject* tip = eng::GameObject::Create("tongueTip", &root->transform());
+    tip->transform().setLocalPosition({0.f, kSpawn[0].centre + kLift});
+    tip->setTag(std::string(body::BodySettings::DamageTag));
+    auto* tipBody = tip->AddComponent<eng::RigidBody2D>();
+    tipBody->setMass(kTipMass);
+    tipBody->setGravityScale(0.f);
+    tipBody->setBullet(true);
+    tip->AddComponent<eng::CircleCollider2D>()->setRadius(kTipRadius);
+    auto* tipSprite = tip->AddComponent<eng::render::SpriteRenderer>(art::tongueTip());
+    tipSprite->setSortingOrder(kTongueOrder);
+    auto* lash = tip->AddComponent<characters::tailHit>();
+    lash->rb = tipBody;
+    lash->hitEffect = body::hitEffector::create("tongueEffector", &root->transform());
+    lash->force = kTongueForce;
+    lash->impactDist = kTongueReach;
+    lash->ratioImpact = kTongueImpact;
+    life->metalTail = tipBody;
+    life->tongueSp = tipSprite;
+    life->tongueLine = tongueLine(&tip->transform(), "tongueLine", kTongueWidth, Color::white(), kTongueOrder);
+    life->tongueLineOutline = tongueLine(&tip->transform(), "tongueLineOutline", kOutlineWidth, kOutlineColour, kTongueOrder - 1);
+    eng::render::SpriteRenderer* ready = nullptr;
+    child(&seg[snakeCont::Head].go->transform(), "tongueIndic", kReadyAt, art::tongueReady(), kSegments[0].order + 2, &ready)
+        ->transform()
+        .setLocalScale({kReadyScale, kReadyScale});
+    life->tongueIndic = ready;
+    life->allSp.emplace_back(tipSprite);
+    life->allSp.emplace_back(ready);
+    tip->SetActive(false);
+
+    // Losses: the back of the head and the neck are vital (twelve blocks), the head's snout holds
+    // the eye, the spine toward the tail carries the speed.
+    characters::bindBlockLoss(seg[snakeCont::Head].part, cont, kVitalHeadBlocks, [cont] { cont->loseMainPart(); });
+    characters::bindBlockLoss(seg[kVitalSegment].part, cont, {}, [cont] { cont->loseMainPart(); });
+    characters::bindBlockLoss(seg[snakeCont::Head].part, cont, {}, [cont] { cont->loseHead(); });
+    for (int s : kSlowingSegments) characters::bindBlockLoss(seg[s].part, cont, kSpineBlocks, [cont] { cont->reduceSpeed(); });
+    return root;
+}
+
+eng::GameObject* buildSnakePilot() {
+    eng::GameObject* go = eng::GameObject::Create("snakePilot");
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(art::pilotFigure());
+    r->setSortingOrder(kPilotOrder);
+    auto* p = go->AddComponent<characters::pilot>();
+    p->sp = {eng::Ref<eng::render::SpriteRenderer>(r)};
+    p->size = eng::render::AnimationCurve({{0.f, 0.6f}, {1.f, 1.2f}, {3.f, 0.8f}});
+    p->sizeMax = 10.f;
+    p->speed = 6.f;
+    p->rotSpeed = 300.f;
+    return go;
+}
+
+void registerSnake(eng::Engine& engine) {
+    const std::string address = ContentAddresses::kFighters[ContentAddresses::kSnakeType];
+    engine.templates().registerTemplate(address, [] { return buildSnake(); });
+    eng::assets::install(engine).registry().registerAsset<eng::TemplateAsset>(address, [address] {
+        auto t = std::make_shared<eng::TemplateAsset>();
+        t->name = address;
+        t->build = [] { return buildSnake(); };
+        return t;
+    });
+}
+
+}  // namespace content

@@ -1,0 +1,125 @@
+// The snake's block losses through the template's bindings: the twelve vital blocks (the back
+// of the head and the neck segment) kill it at the last one, once, into the match's count and
+// only while the match runs; the snout takes the eye; the spine toward the tail slows it.
+#include <algorithm>
+
+#include "characters/SnakeFixture.h"
+#include "characters/common/pilot.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/StubFighter.h"
+
+namespace snaketest {
+namespace {
+
+using characters::snakeCont;
+
+class SnakeLoss : public SnakeTest {
+protected:
+    bool inMatch(snakeCont* s) const {
+        return std::any_of(gm->robotInMatch.begin(), gm->robotInMatch.end(), [s](const auto& r) { return r.get() == s; });
+    }
+    // The vital blocks in an order that breaks each on its own (the rows that hang on others
+    // first).
+    static std::vector<std::pair<int, int>> vitalBlocks() {
+        std::vector<std::pair<int, int>> out;
+        for (int b : {3, 4, 5, 0, 1, 2}) out.emplace_back(snakeCont::Head, b);
+        for (int b : {3, 4, 5, 0, 1, 2}) out.emplace_back(1, b);
+        return out;
+    }
+    void breakVital(snakeCont* s, int count) {
+        const auto blocks = vitalBlocks();
+        for (int k = 0; k < count; ++k) breakBlock(partOf(s->segment(blocks[static_cast<size_t>(k)].first)), blocks[static_cast<size_t>(k)].second);
+    }
+    testing_support::StubFighter* rival() {
+        auto* r = eng::GameObject::Create("rival")->AddComponent<testing_support::StubFighter>();
+        r->initClass(std::make_shared<core::MECHA_DATA_CLASS>(core::MechaControl::player, 1, 1, 1, 1, 1, 1, 1.f, 1));
+        gm->robotInMatch.emplace_back(r);
+        return r;
+    }
+};
+
+TEST_F(SnakeLoss, TheTwelfthVitalBlockKillsTheSnakeOnceIntoTheMatchCount) {
+    rival();
+    auto* s = ready();
+    ASSERT_TRUE(inMatch(s));
+    s->GravitySet(false);  // just after a floor contact
+    breakVital(s, 11);
+    EXPECT_TRUE(s->isAlive());
+    EXPECT_EQ(s->numMainPart, 1);
+    breakBlock(partOf(s->segment(2)), 0);
+    breakBlock(partOf(s->segment(snakeCont::Head)), 6);
+    EXPECT_TRUE(s->isAlive()) << "the other blocks are not vital";
+
+    breakVital(s, 12);
+    EXPECT_FALSE(s->isAlive());
+    EXPECT_EQ(s->numMainPart, 0);
+    EXPECT_FALSE(inMatch(s));
+    EXPECT_TRUE(core::GameManager::endGame) << "the rival's side is left: the match ends";
+    EXPECT_FALSE(s->enabled());
+    EXPECT_FALSE(s->spEye->enabled());
+    EXPECT_FALSE(life(s).tongueIndic->enabled());
+    EXPECT_EQ(s->getHead()->gravityScale(), 1.f) << "the limp chain falls";
+
+    const size_t left = gm->robotInMatch.size();
+    for (int b : {6, 7, 8}) breakBlock(partOf(s->segment(snakeCont::Head)), b);
+    EXPECT_EQ(gm->robotInMatch.size(), left) << "a second death changes nothing";
+    EXPECT_EQ(s->numMainPart, 0) << "losses after death are not counted";
+}
+
+TEST_F(SnakeLoss, AfterTheMatchHasEndedTheTwelfthVitalBlockLeavesTheSnakeAlive) {
+    auto* s = ready();
+    core::GameManager::endGame = true;
+    breakVital(s, 12);
+    EXPECT_EQ(s->numMainPart, 0);
+    EXPECT_TRUE(s->isAlive());
+    EXPECT_TRUE(inMatch(s));
+}
+
+TEST_F(SnakeLoss, TheSnoutTakesTheEyeAndTheSpineTowardTheTailTheSpeed) {
+    auto* s = ready();
+    body::partRobot* head = partOf(s->getHead());
+    ASSERT_EQ(head->bloc.size(), 9u);
+    breakBlock(head, 6);
+    breakBlock(head, 7);
+    EXPECT_TRUE(s->spEye->enabled());
+    breakBlock(head, 8);
+    EXPECT_FALSE(s->spEye->enabled()) << "the whole snout row is gone";
+    EXPECT_TRUE(s->isAlive());
+
+    const float speed = s->speed;
+    breakBlock(partOf(s->segment(4)), 0);
+    EXPECT_FLOAT_EQ(s->speed, speed) << "not the spine";
+    breakBlock(partOf(s->segment(4)), 1);
+    breakBlock(partOf(s->segment(5)), 4);
+    EXPECT_FLOAT_EQ(s->speed, speed - 30.f);
+}
+
+TEST_F(SnakeLoss, ADyingSnakeLeavesTheCameraAsTheProtocolSaysAndFlingsItsPilotFromTheHead) {
+    testing_support::StubFighter* other = rival();
+    camera->addFighter(other);
+    auto* s = ready();
+    ASSERT_EQ(camera->rcCam.size(), 2u);
+    const eng::Vec2 head = s->getHead()->position();
+    breakVital(s, 12);
+    seconds(0.15f);
+    ASSERT_EQ(camera->rcCam.size(), 1u);
+    EXPECT_EQ(camera->rcCam[0].get(), s) << "the fallen fighter of a duel stays framed";
+    seconds(0.1f);
+    auto* pilot = eng::FindObjectOfType<characters::pilot>();
+    ASSERT_NE(pilot, nullptr);
+    EXPECT_LT((pilot->transform().position() - head).magnitude(), 1.5f);
+
+    // A snake the camera does not follow takes nobody out of a two-fighter list.
+    core::GameManager::endGame = false;
+    auto* unlisted = ready({7.f, 4.9f});
+    std::erase_if(camera->rcCam, [unlisted](const auto& r) { return r.get() == unlisted; });
+    camera->addFighter(other);
+    ASSERT_EQ(camera->rcCam.size(), 2u);
+    breakVital(unlisted, 12);
+    seconds(0.3f);
+    EXPECT_EQ(camera->rcCam.size(), 2u);
+}
+
+}  // namespace
+}  // namespace snaketest
