@@ -38,7 +38,6 @@ inline bool isFootGroundTag(const std::string& tag) {
 // Its timed calls.
 inline constexpr std::string_view CallHoldSpawnPose = "holdSpawnPose";
 inline constexpr std::string_view CallRearmSlam = "rearmSlam";
-inline constexpr std::string_view CallPostSpawn = "postSpawn";
 // A segment's floor: objects carrying one of these three tags (the feet's ground tags: the ground,
 // which broken-off blocks carry too, other fighters' pieces and damaging things), or lying on the
 // building layer.

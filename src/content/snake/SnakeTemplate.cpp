@@ -85,10 +85,10 @@ const std::vector<float> kHeadRows = {1.f, 1.f, 3.f};
 constexpr float kNeckWindow = 55.f;
 
 // ---- Tuning ---------------------------------------------------------------------------------------
-constexpr float kSpeed = 140.f;
+constexpr float kSpeed = 120.f;
 constexpr float kSpeedRotation = 10.f;
 constexpr float kFactorByPart = 1.f;
-constexpr float kLashSpeed = 32.f;
+constexpr float kLashSpeed = 26.f;
 constexpr float kLinearDrag = 0.4f;
 constexpr float kAngularDrag = 0.05f;
 constexpr float kBodyFriction = 0.25f;
@@ -97,7 +97,7 @@ constexpr float kGroundResistance = 0.25f;
 // Knock-backs: of a slam or a spinning segment, and of the tongue.
 constexpr float kHeadForce = 700.f;
 constexpr float kTailForce = 600.f;
-constexpr float kTongueForce = 3000.f;
+constexpr float kTongueForce = 1500.f;
 constexpr float kTongueReach = 12.f;
 constexpr float kTongueImpact = 0.5f;
 constexpr float kGrabBreakForce = 2500.f;
