@@ -1,13 +1,16 @@
 // Snakes in matches on the plain map, started as the command line starts them: two in practice
 // rear, settle and stay whole, one slithers right under a held stick and lashes; a computer snake
-// fights a computer kaiju.
+// fights a computer kaiju; three players take the kaiju, the ape and the snake.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/snake/snakeCont.h"
 #include "characters/snake/snakeLife.h"
+#include "core/PlayerController.h"
+#include "core/ROBOTLIFE_CLASS.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
 #include "robot/robotAiCont.h"
@@ -76,6 +79,25 @@ TEST_F(SnakeScenario, AComputerSnakeFightsAComputerKaiju) {
     EXPECT_GT(farthest, 3.f) << "the computer steers the snake about";
     const std::string alive = field("alive");
     EXPECT_TRUE(alive == "1" || alive == "2") << alive;
+}
+
+TEST_F(SnakeScenario, ThreePlayersTakeTheKaijuTheApeAndTheSnake) {
+    bootMatch({.players = 3, .bots = 0, .characters = {"kaiju", "ape", "snake"}, .mode = "fight"});
+    engine->runSeconds(6.f, kFrame);
+    ASSERT_EQ(fightersOf<characters::VorgaxCont>().size(), 1u);
+    ASSERT_EQ(fightersOf<characters::brakkaCont>().size(), 1u);
+    ASSERT_EQ(snakes().size(), 1u);
+    for (core::ROBOTCONT_CLASS* f : fightersOf<core::ROBOTCONT_CLASS>()) {
+        EXPECT_TRUE(f->isAlive()) << f->typeName();
+        EXPECT_TRUE(f->getHuman()) << f->typeName();
+        core::PlayerController* pc = f->getRobotLife()->getControl();
+        ASSERT_NE(pc, nullptr) << f->typeName();
+        EXPECT_EQ(pc->rc.get(), f) << "each player's input drives its own fighter";
+        const eng::Vec2 p = f->getCorps()->position();
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+        EXPECT_GT(p.y, 0.f) << f->typeName() << " stands on the field";
+    }
+    EXPECT_EQ(field("alive"), "3");
 }
 
 }  // namespace
