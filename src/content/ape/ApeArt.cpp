@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/creature/Canvas.h"
 #include "engine/math/Color.h"
 #include "engine/render/ShapePainter.h"
 
@@ -11,6 +12,7 @@ namespace content::ApeArt {
 
 namespace {
 
+using creature::Canvas;
 using eng::Color;
 using eng::Vec2;
 using eng::render::Paint;
@@ -27,15 +29,6 @@ const Color kDark{0.12f, 0.1f, 0.1f, 1.f};
 const Color kStrand{0.62f, 0.62f, 0.62f, 0.8f};
 const Color kSheen{1.f, 1.f, 1.f, 0.55f};
 constexpr float kOutline = 2.f;
-
-int pixels(float units, float ppu = PixelsPerUnit) { return std::max(4, static_cast<int>(std::lround(units * ppu))); }
-
-struct Canvas {
-    ShapePainter p;
-    float w, h;
-    explicit Canvas(Vec2 size) : p(pixels(size.x), pixels(size.y)), w(static_cast<float>(pixels(size.x))), h(static_cast<float>(pixels(size.y))) {}
-    SpritePtr sprite() const { return p.toSprite(PixelsPerUnit); }
-};
 
 // A small fixed sequence of numbers in [0, 1), the same every run, for the fur's strands.
 class Strands {
@@ -76,7 +69,7 @@ void plate(Canvas& c, float radius) {
 }  // namespace
 
 SpritePtr head(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // Seen along its length: the face looks out of the top, the skull rounds off below; the
     // sides are alike, as either can be the crown.
@@ -93,7 +86,7 @@ SpritePtr head(Vec2 size) {
 }
 
 SpritePtr chest(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // Broad shoulders over a narrower waist.
     std::vector<Vec2> outline = {{w * 0.14f, 0.f}, {w * 0.86f, 0.f}, {w - 1.f, h * 0.62f}, {w - 6.f, h - 2.f},
@@ -112,7 +105,7 @@ SpritePtr chest(Vec2 size) {
 }
 
 SpritePtr belly(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     plate(c, 10.f);
     const float w = c.w, h = c.h;
     fur(c, {3.f, 3.f, w - 6.f, h - 6.f}, 14, 37u, 4.f);
@@ -123,7 +116,7 @@ SpritePtr belly(Vec2 size) {
 }
 
 SpritePtr pelvis(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     plate(c, 12.f);
     const float w = c.w, h = c.h;
     fur(c, {3.f, 3.f, w - 6.f, h - 6.f}, 22, 41u, 5.f);
@@ -134,7 +127,7 @@ SpritePtr pelvis(Vec2 size) {
 }
 
 SpritePtr upperArm(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     c.p.fillRoundedBox({0.f, 0.f, w, h}, w * 0.48f, Paint::linear({0.f, h}, {w, 0.f}, kFill, kShade));
     fur(c, {2.f, 2.f, w - 4.f, h - 4.f}, 16, 53u, 6.f);
@@ -145,7 +138,7 @@ SpritePtr upperArm(Vec2 size) {
 }
 
 SpritePtr forearm(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // The forearm over the upper two thirds, the fist in the lower third: three knuckled
     // fingers, one per block column.
@@ -166,7 +159,7 @@ SpritePtr forearm(Vec2 size) {
 }
 
 SpritePtr thigh(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     c.p.fillRoundedBox({0.f, 0.f, w, h}, w * 0.45f, Paint::linear({0.f, h}, {w, 0.f}, kFill, kShade));
     fur(c, {2.f, 2.f, w - 4.f, h - 4.f}, 12, 71u, 5.f);
@@ -175,7 +168,7 @@ SpritePtr thigh(Vec2 size) {
 }
 
 SpritePtr foot(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // The shin above, the broad bare foot with its toes below.
     c.p.fillRoundedBox({w * 0.12f, h * 0.38f, w * 0.76f, h * 0.62f}, w * 0.34f, Paint::linear({0.f, h}, {w, 0.f}, kFill, kShade));
@@ -193,7 +186,7 @@ SpritePtr face() {
     // tip), y from -1.15 to 1.45; the pivot is the face's origin.
     constexpr float x0 = -0.2f, x1 = 1.5f, y0 = -1.15f, y1 = 1.45f;
     const float ppu = FacePixelsPerUnit;
-    ShapePainter p(pixels(x1 - x0, ppu), pixels(y1 - y0, ppu));
+    ShapePainter p(Canvas::pixels(x1 - x0, ppu), Canvas::pixels(y1 - y0, ppu));
     auto at = [&](float x, float y) { return Vec2{(x - x0) * ppu, (y - y0) * ppu}; };
     auto len = [&](float u) { return u * ppu; };
     // The bare face from brow to chin.
@@ -240,17 +233,6 @@ SpritePtr mouth() {
         p.line({x, fh * 0.36f}, {x, fh * 0.64f}, 1.f, kShade);
     }
     return p.toSprite(FacePixelsPerUnit);
-}
-
-SpritePtr pilotFigure() {
-    ShapePainter p(12, 20);
-    p.fillCircle({6.f, 16.f}, 3.2f, kLight);
-    p.line({6.f, 13.f}, {6.f, 6.f}, 2.f, kLight);
-    p.line({6.f, 11.f}, {1.5f, 8.f}, 1.6f, kLight);
-    p.line({6.f, 11.f}, {10.5f, 8.f}, 1.6f, kLight);
-    p.line({6.f, 6.f}, {2.5f, 1.f}, 1.6f, kLight);
-    p.line({6.f, 6.f}, {9.5f, 1.f}, 1.6f, kLight);
-    return p.toSprite(PixelsPerUnit);
 }
 
 }  // namespace content::ApeArt

@@ -29,7 +29,4 @@ SpritePtr face();
 SpritePtr eye();
 SpritePtr mouth();
 
-// The pilot figure flung out at death.
-SpritePtr pilotFigure();
-
 }  // namespace content::ApeArt

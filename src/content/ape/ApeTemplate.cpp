@@ -5,34 +5,29 @@
 #include <utility>
 
 #include "body/BodySettings.h"
-#include "body/MegaPunch.h"
 #include "body/grabAbility.h"
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
-#include "body/tankColl.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/ape/brakkaFoot.h"
 #include "characters/ape/brakkaLife.h"
 #include "characters/ape/brakkaMove.h"
 #include "characters/common/blockLoss.h"
-#include "characters/common/followBody.h"
-#include "characters/common/partSounds.h"
-#include "characters/common/pilot.h"
 #include "content/ContentAddresses.h"
 #include "content/SoundAddresses.h"
 #include "content/ape/ApeArt.h"
 #include "content/ape/ApeColorSets.h"
-#include "core/ServicesSettings.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Engine.h"
+#include "content/creature/BlockRange.h"
+#include "content/creature/CreatureRoot.h"
+#include "content/creature/FighterRegistration.h"
+#include "content/creature/PilotFigure.h"
+#include "content/creature/PushFields.h"
+#include "content/creature/RagdollBuilder.h"
+#include "content/creature/StrikeFittings.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "robot/robotAiCont.h"
 
 namespace content {
 
@@ -40,6 +35,8 @@ namespace {
 
 using characters::brakkaCont;
 using characters::brakkaMove;
+using creature::Piece;
+using creature::PieceSpec;
 using eng::Vec2;
 namespace art = ApeArt;
 
@@ -48,14 +45,7 @@ namespace art = ApeArt;
 // the ground.
 constexpr Vec2 kPelvisAt{0.f, -2.55f};
 
-struct PieceSpec {
-    Vec2 size;
-    Vec2 at;  // centre, relative to the pelvis
-    float mass;
-    int order;
-    int columns, rows;
-};
-
+// Each piece: box, centre relative to the pelvis, mass, drawing order, blocks across and down.
 constexpr PieceSpec kBassin{{1.7f, 0.9f}, {0.f, 0.f}, 22.f, 4, 4, 3};
 constexpr PieceSpec kVentre{{1.6f, 0.9f}, {0.f, 0.85f}, 18.f, 5, 3, 2};
 constexpr PieceSpec kCorps{{2.3f, 1.7f}, {0.f, 2.1f}, 14.f, 6, 4, 3};
@@ -105,8 +95,6 @@ constexpr float kFootGroundRes = 0.15f;
 constexpr float kLegGroundRes = 0.2f;
 constexpr float kPelvisGroundRes = 0.3f;
 constexpr float kFistGroundRes = 0.5f;
-// The pilot flies over every fighter.
-constexpr int kPilotOrder = 100;
 // Push field around the chest.
 constexpr float kBodyPushRadius = 1.6f;
 constexpr float kBodyPush = 70.f;
@@ -118,63 +106,11 @@ constexpr float kGrabBreakForce = 2500.f;
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
-struct Piece {
-    eng::GameObject* go;
-    eng::RigidBody2D* rb;
-    eng::render::SpriteRenderer* sprite;
-    body::partRobot* part;
-};
-
-Piece makePiece(eng::GameObject& root, const PieceSpec& spec, const art::SpritePtr& picture, brakkaCont* cont,
-                const std::string& name, int order) {
-    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
-    go->transform().setLocalPosition(kPelvisAt + spec.at);
-    go->setTag(std::string(body::BodySettings::FighterPartTag));
-    auto* rb = go->AddComponent<eng::RigidBody2D>();
-    rb->setMass(spec.mass);
-    rb->setAngularDrag(0.05f);
-    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(picture);
-    sprite->setSortingOrder(order);
-    auto* part = go->AddComponent<body::partRobot>();
-    part->rc = cont;
-    part->xLenght = spec.columns;
-    part->yLenght = spec.rows;
-    part->damageRes = part->solRes = part->mechaRes = 1.f;
-    part->isConnectToPart = false;
-    return {go, rb, sprite, part};
-}
-
-eng::HingeJoint2D* hinge(const Piece& own, const Piece& to, Vec2 pivot, float lo, float hi) {
-    auto* h = own.go->AddComponent<eng::HingeJoint2D>();
-    h->setConnectedBody(to.rb);
-    h->setAnchor(kPelvisAt + pivot - own.go->transform().localPosition());
-    h->setUseLimits(true);
-    h->setLimits(lo, hi);
-    return h;
-}
-
 eng::render::SpriteRenderer* feature(eng::Transform* parent, const char* name, const art::SpritePtr& picture, int order) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
     auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
     r->setSortingOrder(order);
     return r;
-}
-
-// A push field on a kinematic body of its own that follows a body part.
-eng::GameObject* field(eng::GameObject& root, const char* name, eng::RigidBody2D* target) {
-    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
-    go->transform().setLocalPosition(target->transform().localPosition());
-    auto* rb = go->AddComponent<eng::RigidBody2D>();
-    rb->setBodyType(eng::BodyType2D::Kinematic);
-    auto* follow = go->AddComponent<characters::followBody>();
-    follow->target = target;
-    return go;
-}
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> out;
-    for (int i = from; i < to; ++i) out.push_back(i);
-    return out;
 }
 
 std::vector<int> fingerBlocks() { return {brakkaCont::FingerBlocks[0], brakkaCont::FingerBlocks[1], brakkaCont::FingerBlocks[2]}; }
@@ -186,14 +122,8 @@ eng::GameObject* buildApe() {
     auto* cont = root->AddComponent<brakkaCont>();
     auto* life = root->AddComponent<characters::brakkaLife>();
     auto* walk = root->AddComponent<brakkaMove>();
-    auto* sounds = root->AddComponent<characters::partSounds>();
-    sounds->contactAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
-    sounds->punchAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    sounds->explodeAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    // The computer opponent; the match switches it on outside practice.
-    auto* ai = root->AddComponent<robot::robotAiCont>();
-    ai->setEnabled(false);
-    ai->rc = cont;
+    creature::addImpactSounds(*root);
+    creature::addComputerOpponent(*root, cont);
 
     cont->rl = life;
     cont->stateScript = {eng::Ref<eng::Component>(walk)};
@@ -206,18 +136,19 @@ eng::GameObject* buildApe() {
     life->colSets = apeColorSets();
     walk->kc = cont;
 
-    const Piece bassin = makePiece(*root, kBassin, art::pelvis(kBassin.size), cont, "bassin", kBassin.order);
-    const Piece ventre = makePiece(*root, kVentre, art::belly(kVentre.size), cont, "ventre", kVentre.order);
-    const Piece corps = makePiece(*root, kCorps, art::chest(kCorps.size), cont, "corps", kCorps.order);
-    const Piece epaule2 = makePiece(*root, kEpaule, art::upperArm(kEpaule.size), cont, "epaule2", kFarArmOrder);
-    const Piece tete = makePiece(*root, kTete, art::head(kTete.size), cont, "tete", kTete.order);
-    const Piece bras2 = makePiece(*root, kBras, art::forearm(kBras.size), cont, "bras2", kFarArmOrder);
-    const Piece epaule1 = makePiece(*root, kEpaule, art::upperArm(kEpaule.size), cont, "epaule1", kEpaule.order);
-    const Piece bras1 = makePiece(*root, kBras, art::forearm(kBras.size), cont, "bras1", kBras.order);
-    const Piece jambe2 = makePiece(*root, kJambe, art::thigh(kJambe.size), cont, "jambe2", kFarLegOrder);
-    const Piece pied2 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied2", kFarLegOrder);
-    const Piece jambe1 = makePiece(*root, kJambe, art::thigh(kJambe.size), cont, "jambe1", kJambe.order);
-    const Piece pied1 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied1", kPied.order);
+    const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
+    const Piece bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
+    const Piece ventre = ragdoll.piece(kVentre, art::belly(kVentre.size), "ventre", kVentre.order);
+    const Piece corps = ragdoll.piece(kCorps, art::chest(kCorps.size), "corps", kCorps.order);
+    const Piece epaule2 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule2", kFarArmOrder);
+    const Piece tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
+    const Piece bras2 = ragdoll.piece(kBras, art::forearm(kBras.size), "bras2", kFarArmOrder);
+    const Piece epaule1 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule1", kEpaule.order);
+    const Piece bras1 = ragdoll.piece(kBras, art::forearm(kBras.size), "bras1", kBras.order);
+    const Piece jambe2 = ragdoll.piece(kJambe, art::thigh(kJambe.size), "jambe2", kFarLegOrder);
+    const Piece pied2 = ragdoll.piece(kPied, art::foot(kPied.size), "pied2", kFarLegOrder);
+    const Piece jambe1 = ragdoll.piece(kJambe, art::thigh(kJambe.size), "jambe1", kJambe.order);
+    const Piece pied1 = ragdoll.piece(kPied, art::foot(kPied.size), "pied1", kPied.order);
 
     // Held at the spawn point until the map has loaded: pelvis and belly fixed, feet kinematic.
     bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
@@ -244,19 +175,19 @@ eng::GameObject* buildApe() {
     bassin.part->solRes = kPelvisGroundRes;
 
     // Hinges: each on the moving piece, connected to the piece it hangs from.
-    cont->hjBody = hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
+    cont->hjBody = ragdoll.hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
     // The chest's window is kept on the belly: the chest rises from the belly's lean, it does not
     // fold further down.
-    cont->hjNeck = hinge(ventre, corps, kChestJoint, -kTrunkWindow, kTrunkWindow);
-    cont->hjHead = hinge(tete, corps, kNeck, -brakkaCont::StartHeadTurn, brakkaCont::StartHeadTurn);
-    cont->hjBras1 = hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjBras2 = hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjMain1 = hinge(bras1, epaule1, kElbow, -brakkaCont::HandWindow, 0.f);
-    cont->hjMain2 = hinge(bras2, epaule2, kElbow, -brakkaCont::HandWindow, 0.f);
-    cont->hjJambe1 = hinge(jambe1, bassin, kHip, -kStartLeg, kStartLeg);
-    cont->hjJambe2 = hinge(jambe2, bassin, kHip, -kStartLeg, kStartLeg);
-    cont->hjPied1 = hinge(pied1, jambe1, kKnee, 0.f, kStartFoot);
-    cont->hjPied2 = hinge(pied2, jambe2, kKnee, 0.f, kStartFoot);
+    cont->hjNeck = ragdoll.hinge(ventre, corps, kChestJoint, -kTrunkWindow, kTrunkWindow);
+    cont->hjHead = ragdoll.hinge(tete, corps, kNeck, -brakkaCont::StartHeadTurn, brakkaCont::StartHeadTurn);
+    cont->hjBras1 = ragdoll.hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjBras2 = ragdoll.hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjMain1 = ragdoll.hinge(bras1, epaule1, kElbow, -brakkaCont::HandWindow, 0.f);
+    cont->hjMain2 = ragdoll.hinge(bras2, epaule2, kElbow, -brakkaCont::HandWindow, 0.f);
+    cont->hjJambe1 = ragdoll.hinge(jambe1, bassin, kHip, -kStartLeg, kStartLeg);
+    cont->hjJambe2 = ragdoll.hinge(jambe2, bassin, kHip, -kStartLeg, kStartLeg);
+    cont->hjPied1 = ragdoll.hinge(pied1, jambe1, kKnee, 0.f, kStartFoot);
+    cont->hjPied2 = ragdoll.hinge(pied2, jambe2, kKnee, 0.f, kStartFoot);
 
     // The controller's bodies and parts.
     cont->tete = tete.rb;
@@ -306,46 +237,17 @@ eng::GameObject* buildApe() {
     life->mouth = cont->mouth;
 
     // Push field around the chest (its mask is set after spawning).
-    eng::GameObject* bodyField = field(*root, "pushField", corps.rb);
-    auto* bodyCircle = bodyField->AddComponent<eng::CircleCollider2D>();
-    bodyCircle->setRadius(kBodyPushRadius);
-    bodyCircle->setIsTrigger(true);
-    auto* pe = bodyField->AddComponent<eng::PointEffector2D>();
-    pe->setColliderMask(0u);
-    pe->setForceMagnitude(kBodyPush);
-    pe->setForceMode(eng::EffectorForceMode2D::InverseLinear);
-    life->pe = pe;
+    life->pe = creature::addBodyPushField(*root, corps.rb, kBodyPushRadius, kBodyPush);
 
     // Fists: each grabs with a holding hinge of its own and strikes with the fighter's one
     // knock-back effector, which the feet's stomps fire too.
     body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
     for (int i = 0; i < 2; ++i) {
         const Piece& hand = i == 0 ? bras1 : bras2;
-        auto* blow = hand.go->AddComponent<body::MegaPunch>();
-        blow->rc = cont;
-        blow->main1 = i == 0;
-        blow->pr = corps.part;
-        blow->hitEffect = push;
-        blow->force = kBlowForce;
-        auto* hold = hand.go->AddComponent<eng::HingeJoint2D>();
-        hold->setBreakForce(kGrabBreakForce);
-        hold->setUseLimits(true);
-        hold->setLimits(0.f, 0.f);
-        hold->setEnabled(false);
-        auto* grab = hand.go->AddComponent<body::grabAbility>();
-        grab->rc = cont;
-        grab->main1 = i == 0;
-        grab->hjColl = hold;
-        grab->spHand = hand.sprite;
-        cont->grab[static_cast<size_t>(i)] = grab;
+        creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
+        cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
     }
-    for (const Piece* p : {&pied1, &pied2}) {
-        auto* stomp = p->go->AddComponent<body::tankColl>();
-        stomp->pr = p->part;
-        stomp->hitEffect = push;
-        stomp->force = kBlowForce;
-        stomp->impactToPush = kStompSpeedSq;
-    }
+    for (const Piece* p : {&pied1, &pied2}) creature::addRam(*p, push, kBlowForce, kStompSpeedSq);
 
     // Walking.
     walk->equilforce = kBalance;
@@ -357,8 +259,8 @@ eng::GameObject* buildApe() {
     // threshold, so no loss asks the ape to be destroyed from outside.
     characters::bindBlockLoss(bras1.part, cont, fingerBlocks(), [cont] { cont->Lostfinger1(); });
     characters::bindBlockLoss(bras2.part, cont, fingerBlocks(), [cont] { cont->Lostfinger2(); });
-    characters::bindBlockLoss(bras1.part, cont, range(0, 6), [cont] { cont->Lostbras1(); });
-    characters::bindBlockLoss(bras2.part, cont, range(0, 6), [cont] { cont->Lostbras2(); });
+    characters::bindBlockLoss(bras1.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras1(); });
+    characters::bindBlockLoss(bras2.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras2(); });
     characters::bindBlockLoss(corps.part, cont, {}, [cont] { cont->lostCabinePLace(); });
     characters::bindBlockLoss(ventre.part, cont, {kSeatBlocks[0], kSeatBlocks[1]}, [cont] { cont->destroySit(); });
     characters::bindBlockLoss(bassin.part, cont, {}, [cont] { cont->lostBassin(); });
@@ -367,28 +269,10 @@ eng::GameObject* buildApe() {
     return root;
 }
 
-eng::GameObject* buildApePilot() {
-    eng::GameObject* go = eng::GameObject::Create("apePilot");
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(art::pilotFigure());
-    r->setSortingOrder(kPilotOrder);
-    auto* p = go->AddComponent<characters::pilot>();
-    p->sp = {eng::Ref<eng::render::SpriteRenderer>(r)};
-    p->size = eng::render::AnimationCurve({{0.f, 0.6f}, {1.f, 1.2f}, {3.f, 0.8f}});
-    p->sizeMax = 10.f;
-    p->speed = 6.f;
-    p->rotSpeed = 300.f;
-    return go;
-}
+eng::GameObject* buildApePilot() { return creature::buildPilotFigure("apePilot"); }
 
 void registerApe(eng::Engine& engine) {
-    const std::string address = ContentAddresses::kFighters[ContentAddresses::kApeType];
-    engine.templates().registerTemplate(address, [] { return buildApe(); });
-    eng::assets::install(engine).registry().registerAsset<eng::TemplateAsset>(address, [address] {
-        auto t = std::make_shared<eng::TemplateAsset>();
-        t->name = address;
-        t->build = [] { return buildApe(); };
-        return t;
-    });
+    creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kApeType], [] { return buildApe(); });
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/creature/Canvas.h"
 #include "engine/math/Color.h"
 #include "engine/render/ShapePainter.h"
 
@@ -10,6 +11,7 @@ namespace content::KaijuArt {
 
 namespace {
 
+using creature::Canvas;
 using eng::Color;
 using eng::Vec2;
 using eng::render::Paint;
@@ -23,15 +25,6 @@ const Color kLine{0.36f, 0.36f, 0.36f, 1.f};
 const Color kLight{1.f, 1.f, 1.f, 1.f};
 const Color kDark{0.18f, 0.18f, 0.2f, 1.f};
 constexpr float kOutline = 2.f;
-
-int pixels(float units) { return std::max(4, static_cast<int>(std::lround(units * PixelsPerUnit))); }
-
-struct Canvas {
-    ShapePainter p;
-    float w, h;
-    explicit Canvas(Vec2 size) : p(pixels(size.x), pixels(size.y)), w(static_cast<float>(pixels(size.x))), h(static_cast<float>(pixels(size.y))) {}
-    SpritePtr sprite() const { return p.toSprite(PixelsPerUnit); }
-};
 
 // A rounded plate over the whole box, lit from the left-top, with its outline.
 void plate(Canvas& c, float radius) {
@@ -50,7 +43,7 @@ void rivet(Canvas& c, Vec2 at) {
 }  // namespace
 
 SpritePtr head(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // The snout points up; the head is the same on both sides, since it turns to either side.
     std::vector<Vec2> outline = {{2.f, 0.f}, {w - 2.f, 0.f}, {w - 1.f, h * 0.55f}, {w * 0.82f, h - 2.f},
@@ -76,7 +69,7 @@ SpritePtr head(Vec2 size) {
 }
 
 SpritePtr cabin(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     plate(c, 10.f);
     const float w = c.w, h = c.h;
     c.p.line({6.f, h * 0.34f}, {w - 6.f, h * 0.34f}, 1.5f, kLine);
@@ -92,7 +85,7 @@ SpritePtr cabin(Vec2 size) {
 }
 
 SpritePtr seats(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     plate(c, 7.f);
     const float w = c.w, h = c.h;
     // The two seats in the middle column, one above the other.
@@ -109,7 +102,7 @@ SpritePtr seats(Vec2 size) {
 }
 
 SpritePtr pelvis(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     plate(c, 9.f);
     const float w = c.w, h = c.h;
     c.p.line({6.f, h * 0.5f}, {w - 6.f, h * 0.5f}, 1.5f, kLine);
@@ -120,7 +113,7 @@ SpritePtr pelvis(Vec2 size) {
 }
 
 SpritePtr limb(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     plate(c, std::min(c.w, c.h) * 0.45f);
     const float w = c.w, h = c.h;
     c.p.fillCircle({w * 0.5f, h - w * 0.5f}, w * 0.28f, kShade);
@@ -130,7 +123,7 @@ SpritePtr limb(Vec2 size) {
 }
 
 SpritePtr hand(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // Forearm above, three claws in the bottom third.
     c.p.fillRoundedBox({0.f, h / 3.f, w, h * 2.f / 3.f}, w * 0.4f, Paint::linear({0.f, h}, {w, 0.f}, kLight, kShade));
@@ -147,7 +140,7 @@ SpritePtr hand(Vec2 size) {
 }
 
 SpritePtr foot(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // The shin above and the boot with its three jet nozzles in the bottom half.
     c.p.fillRoundedBox({w * 0.12f, h * 0.45f, w * 0.76f, h * 0.55f}, w * 0.3f, Paint::linear({0.f, h}, {w, 0.f}, kLight, kShade));
@@ -164,7 +157,7 @@ SpritePtr foot(Vec2 size) {
 }
 
 SpritePtr tailPiece(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // Wide at the root (bottom), narrower toward the tip (top).
     std::vector<Vec2> outline = {{1.f, 0.f}, {w - 1.f, 0.f}, {w * 0.85f, h - 1.f}, {w * 0.15f, h - 1.f}};
@@ -238,17 +231,6 @@ SpritePtr flare() {
 SpritePtr indicator() {
     ShapePainter p(16, 16);
     p.fillCircle({8.f, 8.f}, 7.5f, Paint::radial({8.f, 8.f}, 8.f, Color{0.85f, 1.f, 1.f, 1.f}, Color{0.2f, 0.8f, 1.f, 0.1f}));
-    return p.toSprite(PixelsPerUnit);
-}
-
-SpritePtr pilotFigure() {
-    ShapePainter p(12, 20);
-    p.fillCircle({6.f, 16.f}, 3.2f, kLight);
-    p.line({6.f, 13.f}, {6.f, 6.f}, 2.f, kLight);
-    p.line({6.f, 11.f}, {1.5f, 8.f}, 1.6f, kLight);
-    p.line({6.f, 11.f}, {10.5f, 8.f}, 1.6f, kLight);
-    p.line({6.f, 6.f}, {2.5f, 1.f}, 1.6f, kLight);
-    p.line({6.f, 6.f}, {9.5f, 1.f}, 1.6f, kLight);
     return p.toSprite(PixelsPerUnit);
 }
 

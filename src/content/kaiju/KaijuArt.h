@@ -27,12 +27,11 @@ SpritePtr decal();
 SpritePtr spike();
 
 // Effects: the fuel gauge's back and bar, the jet glow and flame particle, the beam's flare and
-// its ready indicator, and the pilot figure.
+// its ready indicator.
 SpritePtr gaugeBack();
 SpritePtr gaugeBar();
 SpritePtr glow();
 SpritePtr flare();
 SpritePtr indicator();
-SpritePtr pilotFigure();
 
 }  // namespace content::KaijuArt

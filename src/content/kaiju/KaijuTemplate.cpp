@@ -4,15 +4,10 @@
 #include <string>
 
 #include "body/BodySettings.h"
-#include "body/MegaPunch.h"
 #include "body/grabAbility.h"
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
-#include "body/tankColl.h"
 #include "characters/common/blockLoss.h"
-#include "characters/common/followBody.h"
-#include "characters/common/partSounds.h"
-#include "characters/common/pilot.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/kaiju/VorgaxFoot.h"
 #include "characters/kaiju/vorgaxFly.h"
@@ -20,31 +15,34 @@
 #include "characters/kaiju/vorgaxMove.h"
 #include "content/ContentAddresses.h"
 #include "content/SoundAddresses.h"
+#include "content/creature/BlockRange.h"
+#include "content/creature/CreatureRoot.h"
+#include "content/creature/FighterRegistration.h"
+#include "content/creature/PilotFigure.h"
+#include "content/creature/PushFields.h"
+#include "content/creature/RagdollBuilder.h"
+#include "content/creature/StrikeFittings.h"
 #include "content/kaiju/KaijuArt.h"
 #include "content/kaiju/KaijuColorSets.h"
 #include "core/PhysicsLayers.h"
-#include "core/ServicesSettings.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/LayerMask.h"
-#include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "robot/robotAiCont.h"
 
 namespace content {
 
 namespace {
 
 using characters::VorgaxCont;
+using creature::Piece;
+using creature::PieceSpec;
 using eng::Color;
 using eng::Vec2;
 namespace art = KaijuArt;
@@ -53,26 +51,19 @@ namespace art = KaijuArt;
 // The pelvis sits this far below the spawn point, so the feet start just above the ground.
 constexpr Vec2 kPelvisAt{0.f, -2.4f};
 
-struct PieceSpec {
-    const char* name;
-    Vec2 size;
-    Vec2 at;  // centre, relative to the pelvis
-    float mass;
-    int order;
-    int columns, rows;
-};
-
-constexpr PieceSpec kBassin{"bassin", {1.5f, 0.9f}, {0.f, 0.f}, 20.f, 4, 4, 3};
-constexpr PieceSpec kVentre{"ventre", {1.3f, 0.8f}, {0.f, 0.82f}, 10.f, 4, 3, 2};
-constexpr PieceSpec kCorps{"corps", {1.7f, 1.4f}, {0.f, 1.9f}, 14.f, 5, 4, 3};
-constexpr PieceSpec kTete{"tete", {0.95f, 1.5f}, {0.f, 3.32f}, 4.f, 7, 3, 3};
-constexpr PieceSpec kEpaule{"epaule", {0.42f, 0.95f}, {0.f, 1.8f}, 3.f, 13, 2, 3};
-constexpr PieceSpec kBras{"bras", {0.5f, 1.05f}, {0.f, 0.86f}, 3.f, 14, 3, 3};
-constexpr PieceSpec kJambe{"jambe", {0.6f, 1.1f}, {0.f, -0.7f}, 8.f, 9, 2, 3};
-constexpr PieceSpec kPied{"pied", {0.66f, 1.1f}, {0.f, -1.75f}, 8.f, 10, 3, 2};
-constexpr PieceSpec kTail[3] = {{"tail0", {0.6f, 1.2f}, {0.f, 0.6f}, 5.f, 0, 2, 2},
-                                {"tail1", {0.45f, 1.3f}, {0.f, 1.8f}, 3.f, 0, 2, 2},
-                                {"tail2", {0.32f, 1.f}, {0.f, 2.92f}, 2.f, 0, 1, 2}};
+// Each piece: box, centre relative to the pelvis, mass, drawing order, blocks across and down.
+constexpr PieceSpec kBassin{{1.5f, 0.9f}, {0.f, 0.f}, 20.f, 4, 4, 3};
+constexpr PieceSpec kVentre{{1.3f, 0.8f}, {0.f, 0.82f}, 10.f, 4, 3, 2};
+constexpr PieceSpec kCorps{{1.7f, 1.4f}, {0.f, 1.9f}, 14.f, 5, 4, 3};
+constexpr PieceSpec kTete{{0.95f, 1.5f}, {0.f, 3.32f}, 4.f, 7, 3, 3};
+constexpr PieceSpec kEpaule{{0.42f, 0.95f}, {0.f, 1.8f}, 3.f, 13, 2, 3};
+constexpr PieceSpec kBras{{0.5f, 1.05f}, {0.f, 0.86f}, 3.f, 14, 3, 3};
+constexpr PieceSpec kJambe{{0.6f, 1.1f}, {0.f, -0.7f}, 8.f, 9, 2, 3};
+constexpr PieceSpec kPied{{0.66f, 1.1f}, {0.f, -1.75f}, 8.f, 10, 3, 2};
+constexpr PieceSpec kTail[3] = {{{0.6f, 1.2f}, {0.f, 0.6f}, 5.f, 0, 2, 2},
+                                {{0.45f, 1.3f}, {0.f, 1.8f}, 3.f, 0, 2, 2},
+                                {{0.32f, 1.f}, {0.f, 2.92f}, 2.f, 0, 1, 2}};
+constexpr const char* kTailNames[3] = {"tail0", "tail1", "tail2"};
 // The far arm and leg draw behind the body.
 constexpr int kFarArmOrder = 1;
 constexpr int kFarLegOrder = 2;
@@ -116,8 +107,6 @@ constexpr float kFlareRadius = 0.45f;
 // The beam starts at the head's centre and runs out under it; flare and indicator over it.
 constexpr int kBeamOrder = 6;
 constexpr int kFlareOrder = 14;
-// The pilot flies over every fighter.
-constexpr int kPilotOrder = 100;
 const Color kBeamStart{0.75f, 1.f, 1.f, 1.f};
 const Color kBeamEnd{0.3f, 0.85f, 1.f, 0.85f};
 // Push fields.
@@ -140,41 +129,6 @@ constexpr float kGlowSize = 1.6f;
 constexpr float kSpikeScale = 1.4f;
 
 // ---- Helpers -------------------------------------------------------------------------------------
-
-struct Piece {
-    eng::GameObject* go;
-    eng::RigidBody2D* rb;
-    eng::render::SpriteRenderer* sprite;
-    body::partRobot* part;
-};
-
-Piece makePiece(eng::GameObject& root, const PieceSpec& spec, const art::SpritePtr& picture, VorgaxCont* cont,
-                const std::string& name, int order) {
-    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
-    go->transform().setLocalPosition(kPelvisAt + spec.at);
-    go->setTag(std::string(body::BodySettings::FighterPartTag));
-    auto* rb = go->AddComponent<eng::RigidBody2D>();
-    rb->setMass(spec.mass);
-    rb->setAngularDrag(0.05f);
-    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(picture);
-    sprite->setSortingOrder(order);
-    auto* part = go->AddComponent<body::partRobot>();
-    part->rc = cont;
-    part->xLenght = spec.columns;
-    part->yLenght = spec.rows;
-    part->damageRes = part->solRes = part->mechaRes = 1.f;
-    part->isConnectToPart = false;
-    return {go, rb, sprite, part};
-}
-
-eng::HingeJoint2D* hinge(const Piece& own, const Piece& to, Vec2 pivot, float lo, float hi) {
-    auto* h = own.go->AddComponent<eng::HingeJoint2D>();
-    h->setConnectedBody(to.rb);
-    h->setAnchor(kPelvisAt + pivot - own.go->transform().localPosition());
-    h->setUseLimits(true);
-    h->setLimits(lo, hi);
-    return h;
-}
 
 eng::GameObject* child(eng::Transform* parent, const char* name, Vec2 at, const art::SpritePtr& picture, int order,
                        eng::render::SpriteRenderer** out = nullptr) {
@@ -213,24 +167,6 @@ eng::render::ParticleSystem* jetFlame(eng::Transform* parent, Vec2 at, int order
     return ps;
 }
 
-// A push field on a kinematic body of its own that follows a body part.
-eng::GameObject* field(eng::GameObject& root, const char* name, eng::RigidBody2D* target, Vec2 offset) {
-    eng::GameObject* go = eng::GameObject::Create(name, &root.transform());
-    go->transform().setLocalPosition(target->transform().localPosition() + offset);
-    auto* rb = go->AddComponent<eng::RigidBody2D>();
-    rb->setBodyType(eng::BodyType2D::Kinematic);
-    auto* follow = go->AddComponent<characters::followBody>();
-    follow->target = target;
-    follow->offset = offset;
-    return go;
-}
-
-std::vector<int> range(int from, int to) {
-    std::vector<int> out;
-    for (int i = from; i < to; ++i) out.push_back(i);
-    return out;
-}
-
 }  // namespace
 
 eng::GameObject* buildKaiju() {
@@ -240,14 +176,8 @@ eng::GameObject* buildKaiju() {
     auto* walk = root->AddComponent<characters::vorgaxMove>();
     auto* fly = root->AddComponent<characters::vorgaxFly>();
     fly->setEnabled(false);
-    auto* sounds = root->AddComponent<characters::partSounds>();
-    sounds->contactAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
-    sounds->punchAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    sounds->explodeAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    // The computer opponent; the match switches it on outside practice.
-    auto* ai = root->AddComponent<robot::robotAiCont>();
-    ai->setEnabled(false);
-    ai->rc = cont;
+    creature::addImpactSounds(*root);
+    creature::addComputerOpponent(*root, cont);
 
     cont->rl = life;
     cont->stateScript = {eng::Ref<eng::Component>(walk), eng::Ref<eng::Component>(fly)};
@@ -264,20 +194,21 @@ eng::GameObject* buildKaiju() {
     fly->rl = life;
 
     // The bodies, in the order of the fighter's body list (the beam pulls entry 4, the head).
-    const Piece bassin = makePiece(*root, kBassin, art::pelvis(kBassin.size), cont, "bassin", kBassin.order);
-    const Piece ventre = makePiece(*root, kVentre, art::seats(kVentre.size), cont, "ventre", kVentre.order);
-    const Piece corps = makePiece(*root, kCorps, art::cabin(kCorps.size), cont, "corps", kCorps.order);
-    const Piece epaule2 = makePiece(*root, kEpaule, art::limb(kEpaule.size), cont, "epaule2", kFarArmOrder);
-    const Piece tete = makePiece(*root, kTete, art::head(kTete.size), cont, "tete", kTete.order);
-    const Piece bras2 = makePiece(*root, kBras, art::hand(kBras.size), cont, "bras2", kFarArmOrder);
-    const Piece epaule1 = makePiece(*root, kEpaule, art::limb(kEpaule.size), cont, "epaule1", kEpaule.order);
-    const Piece bras1 = makePiece(*root, kBras, art::hand(kBras.size), cont, "bras1", kBras.order);
-    const Piece jambe2 = makePiece(*root, kJambe, art::limb(kJambe.size), cont, "jambe2", kFarLegOrder);
-    const Piece pied2 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied2", kFarLegOrder);
-    const Piece jambe1 = makePiece(*root, kJambe, art::limb(kJambe.size), cont, "jambe1", kJambe.order);
-    const Piece pied1 = makePiece(*root, kPied, art::foot(kPied.size), cont, "pied1", kPied.order);
+    const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
+    const Piece bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
+    const Piece ventre = ragdoll.piece(kVentre, art::seats(kVentre.size), "ventre", kVentre.order);
+    const Piece corps = ragdoll.piece(kCorps, art::cabin(kCorps.size), "corps", kCorps.order);
+    const Piece epaule2 = ragdoll.piece(kEpaule, art::limb(kEpaule.size), "epaule2", kFarArmOrder);
+    const Piece tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
+    const Piece bras2 = ragdoll.piece(kBras, art::hand(kBras.size), "bras2", kFarArmOrder);
+    const Piece epaule1 = ragdoll.piece(kEpaule, art::limb(kEpaule.size), "epaule1", kEpaule.order);
+    const Piece bras1 = ragdoll.piece(kBras, art::hand(kBras.size), "bras1", kBras.order);
+    const Piece jambe2 = ragdoll.piece(kJambe, art::limb(kJambe.size), "jambe2", kFarLegOrder);
+    const Piece pied2 = ragdoll.piece(kPied, art::foot(kPied.size), "pied2", kFarLegOrder);
+    const Piece jambe1 = ragdoll.piece(kJambe, art::limb(kJambe.size), "jambe1", kJambe.order);
+    const Piece pied1 = ragdoll.piece(kPied, art::foot(kPied.size), "pied1", kPied.order);
     Piece tail[3]{};
-    for (int i = 0; i < 3; ++i) tail[i] = makePiece(*root, kTail[i], art::tailPiece(kTail[i].size), cont, kTail[i].name, kTail[i].order);
+    for (int i = 0; i < 3; ++i) tail[i] = ragdoll.piece(kTail[i], art::tailPiece(kTail[i].size), kTailNames[i], kTail[i].order);
 
     // Held at the spawn point until the map has loaded: the pelvis fixed, the feet kinematic.
     bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
@@ -307,20 +238,20 @@ eng::GameObject* buildKaiju() {
     bassin.part->solRes = kPelvisGroundRes;
 
     // Hinges: each on the moving piece, connected to the piece it hangs from.
-    hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
-    hinge(corps, ventre, kChestJoint, -kTrunkWindow, kTrunkWindow);
-    cont->hj_head = hinge(tete, corps, kNeck, 0.f, characters::vorgaxMove::HeadTurn);
-    cont->hjBras1 = hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjBras2 = hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjMain1 = hinge(bras1, epaule1, kElbow, -VorgaxCont::HandWindow, 0.f);
-    cont->hjMain2 = hinge(bras2, epaule2, kElbow, -VorgaxCont::HandWindow, 0.f);
-    cont->hjJambe1 = hinge(jambe1, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
-    cont->hjJambe2 = hinge(jambe2, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
-    cont->hjPied1 = hinge(pied1, jambe1, kKnee, 0.f, characters::vorgaxMove::StandFoot);
-    cont->hjPied2 = hinge(pied2, jambe2, kKnee, 0.f, characters::vorgaxMove::StandFoot);
+    ragdoll.hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
+    ragdoll.hinge(corps, ventre, kChestJoint, -kTrunkWindow, kTrunkWindow);
+    cont->hj_head = ragdoll.hinge(tete, corps, kNeck, 0.f, characters::vorgaxMove::HeadTurn);
+    cont->hjBras1 = ragdoll.hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjBras2 = ragdoll.hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjMain1 = ragdoll.hinge(bras1, epaule1, kElbow, -VorgaxCont::HandWindow, 0.f);
+    cont->hjMain2 = ragdoll.hinge(bras2, epaule2, kElbow, -VorgaxCont::HandWindow, 0.f);
+    cont->hjJambe1 = ragdoll.hinge(jambe1, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
+    cont->hjJambe2 = ragdoll.hinge(jambe2, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
+    cont->hjPied1 = ragdoll.hinge(pied1, jambe1, kKnee, 0.f, characters::vorgaxMove::StandFoot);
+    cont->hjPied2 = ragdoll.hinge(pied2, jambe2, kKnee, 0.f, characters::vorgaxMove::StandFoot);
     for (int i = 0; i < 3; ++i) {
         const float up = characters::vorgaxMove::TailUpFirst + characters::vorgaxMove::TailUpStep * static_cast<float>(i);
-        cont->hj_tail.emplace_back(hinge(tail[i], i == 0 ? bassin : tail[i - 1], kTailRoot[i], -characters::vorgaxMove::TailDown, up));
+        cont->hj_tail.emplace_back(ragdoll.hinge(tail[i], i == 0 ? bassin : tail[i - 1], kTailRoot[i], -characters::vorgaxMove::TailDown, up));
         cont->tail.emplace_back(tail[i].rb);
     }
 
@@ -437,18 +368,10 @@ eng::GameObject* buildKaiju() {
     walk->groundMask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
 
     // Push fields: one around the body, one under each jet foot (masks set after spawning).
-    eng::GameObject* bodyField = field(*root, "pushField", corps.rb, {});
-    auto* bodyCircle = bodyField->AddComponent<eng::CircleCollider2D>();
-    bodyCircle->setRadius(kBodyPushRadius);
-    bodyCircle->setIsTrigger(true);
-    auto* pe = bodyField->AddComponent<eng::PointEffector2D>();
-    pe->setColliderMask(0u);
-    pe->setForceMagnitude(kBodyPush);
-    pe->setForceMode(eng::EffectorForceMode2D::InverseLinear);
-    life->pe = pe;
+    life->pe = creature::addBodyPushField(*root, corps.rb, kBodyPushRadius, kBodyPush);
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
-        eng::GameObject* jetField = field(*root, "footPropulse", p.rb, kJetFieldOffset);
+        eng::GameObject* jetField = creature::followField(*root, "footPropulse", p.rb, kJetFieldOffset);
         auto* box = jetField->AddComponent<eng::BoxCollider2D>();
         box->setSize(kJetFieldSize);
         box->setIsTrigger(true);
@@ -465,31 +388,10 @@ eng::GameObject* buildKaiju() {
     body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
     for (int i = 0; i < 2; ++i) {
         const Piece& hand = i == 0 ? bras1 : bras2;
-        auto* blow = hand.go->AddComponent<body::MegaPunch>();
-        blow->rc = cont;
-        blow->main1 = i == 0;
-        blow->pr = corps.part;
-        blow->hitEffect = push;
-        blow->force = kBlowForce;
-        auto* hold = hand.go->AddComponent<eng::HingeJoint2D>();
-        hold->setBreakForce(kGrabBreakForce);
-        hold->setUseLimits(true);
-        hold->setLimits(0.f, 0.f);
-        hold->setEnabled(false);
-        auto* grab = hand.go->AddComponent<body::grabAbility>();
-        grab->rc = cont;
-        grab->main1 = i == 0;
-        grab->hjColl = hold;
-        grab->spHand = hand.sprite;
-        cont->grab[static_cast<size_t>(i)] = grab;
+        creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
+        cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
     }
-    for (const Piece* p : {&pied1, &pied2, static_cast<const Piece*>(&tail[2])}) {
-        auto* ram = p->go->AddComponent<body::tankColl>();
-        ram->pr = p->part;
-        ram->hitEffect = push;
-        ram->force = kBlowForce;
-        ram->impactToPush = kRamSpeedSq;
-    }
+    for (const Piece* p : {&pied1, &pied2, static_cast<const Piece*>(&tail[2])}) creature::addRam(*p, push, kBlowForce, kRamSpeedSq);
 
     // Walking and flying.
     walk->headPushForce = kHeadPush;
@@ -507,8 +409,8 @@ eng::GameObject* buildKaiju() {
     // Losses: each handler runs when a block it is bound to breaks.
     characters::bindBlockLoss(bras1.part, cont, {6, 7, 8}, [cont] { cont->Lostfinger1(); });
     characters::bindBlockLoss(bras2.part, cont, {6, 7, 8}, [cont] { cont->Lostfinger2(); });
-    characters::bindBlockLoss(bras1.part, cont, range(0, 6), [cont] { cont->Lostbras1(); });
-    characters::bindBlockLoss(bras2.part, cont, range(0, 6), [cont] { cont->Lostbras2(); });
+    characters::bindBlockLoss(bras1.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras1(); });
+    characters::bindBlockLoss(bras2.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras2(); });
     characters::bindBlockLoss(epaule1.part, cont, {}, [cont] { cont->lowerStrenght1(kShoulderGripLoss); });
     characters::bindBlockLoss(epaule2.part, cont, {}, [cont] { cont->lowerStrenght2(kShoulderGripLoss); });
     characters::bindBlockLoss(tete.part, cont, {}, [cont] {
@@ -527,28 +429,10 @@ eng::GameObject* buildKaiju() {
     return root;
 }
 
-eng::GameObject* buildKaijuPilot() {
-    eng::GameObject* go = eng::GameObject::Create("kaijuPilot");
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(art::pilotFigure());
-    r->setSortingOrder(kPilotOrder);
-    auto* p = go->AddComponent<characters::pilot>();
-    p->sp = {eng::Ref<eng::render::SpriteRenderer>(r)};
-    p->size = eng::render::AnimationCurve({{0.f, 0.6f}, {1.f, 1.2f}, {3.f, 0.8f}});
-    p->sizeMax = 10.f;
-    p->speed = 6.f;
-    p->rotSpeed = 300.f;
-    return go;
-}
+eng::GameObject* buildKaijuPilot() { return creature::buildPilotFigure("kaijuPilot"); }
 
 void registerKaiju(eng::Engine& engine) {
-    const std::string address = ContentAddresses::kFighters[ContentAddresses::kKaijuType];
-    engine.templates().registerTemplate(address, [] { return buildKaiju(); });
-    eng::assets::install(engine).registry().registerAsset<eng::TemplateAsset>(address, [address] {
-        auto t = std::make_shared<eng::TemplateAsset>();
-        t->name = address;
-        t->build = [] { return buildKaiju(); };
-        return t;
-    });
+    creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kKaijuType], [] { return buildKaiju(); });
 }
 
 }  // namespace content

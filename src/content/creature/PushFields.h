@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/math/Vec2.h"
+
+namespace eng {
+class GameObject;
+class PointEffector2D;
+class RigidBody2D;
+}  // namespace eng
+
+namespace content::creature {
+
+// A push field's own kinematic body under the root, kept on a body part at an offset in the
+// part's frame.
+eng::GameObject* followField(eng::GameObject& root, const char* name, eng::RigidBody2D* target, eng::Vec2 offset = {});
+// The field that pushes other fighters away from the body: a trigger circle around the target
+// with a point effector that weakens with distance. It reaches no one until the appearance opens
+// its mask to the other teams after spawning.
+eng::PointEffector2D* addBodyPushField(eng::GameObject& root, eng::RigidBody2D* target, float radius, float force);
+
+}  // namespace content::creature
