@@ -1,9 +1,7 @@
 #include "characters/ape/brakkaFoot.h"
 
 #include "characters/ape/brakkaCont.h"
-#include "engine/math/Mathf.h"
-#include "engine/object/Time.h"
-#include "engine/physics/RigidBody2D.h"
+#include "characters/common/pelvisDrive.h"
 
 namespace characters {
 
@@ -29,21 +27,9 @@ void brakkaFoot::FixedUpdate() {
     eng::RigidBody2D* pelvis = c ? c->getBassin() : nullptr;
     addSpeed = 1.f;
     ++time;
-    if (c && pelvis && c->stun <= 0) {
-        const float dt = eng::Time::fixedDeltaTime();
-        const eng::Vec2 stick = c->getDirection();
-        const eng::Vec2 p = pelvis->position();
-        const float vx = pelvis->velocity().x;
-        if (stick.x != 0.f) {
-            const bool slow = stick.x > 0.f ? vx < SlowSpeed : vx > -SlowSpeed;
-            addSpeed = slow ? changeDirSPeed : baseDirSPeed;
-            const float v = eng::Mathf::Clamp(vx / SpeedKeep + stick.x * speedWalk * addSpeed, -maxSpeed, maxSpeed);
-            const float lift = stick.y > CrouchStick ? groundForce : 0.f;
-            pelvis->MovePosition({p.x + v * dt, p.y + lift * dt});
-        } else if (pelvis->isDynamic()) {
-            pelvis->MovePosition({p.x, p.y + groundForce * dt});
-        }
-    }
+    if (c && pelvis && c->stun <= 0)
+        addSpeed = drivePelvis(*pelvis, c->getDirection(),
+                               {speedWalk, changeDirSPeed, baseDirSPeed, SlowSpeed, SpeedKeep, maxSpeed, groundForce, CrouchStick});
     if (time > DriveSteps) {
         time = 0;
         setEnabled(false);

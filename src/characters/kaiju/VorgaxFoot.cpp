@@ -1,10 +1,10 @@
 #include "characters/kaiju/VorgaxFoot.h"
 
 #include "characters/common/CreatureSettings.h"
+#include "characters/common/pelvisDrive.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Time.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
 
@@ -39,21 +39,9 @@ void VorgaxFoot::FixedUpdate() {
     eng::RigidBody2D* pelvis = c ? c->getBassin() : nullptr;
     addSpeed = 1.f;
     ++time;
-    if (c && pelvis && c->stun <= 0) {
-        const float dt = eng::Time::fixedDeltaTime();
-        const eng::Vec2 stick = c->getDirection();
-        const eng::Vec2 p = pelvis->position();
-        const float vx = pelvis->velocity().x;
-        if (stick.x != 0.f) {
-            const bool slow = stick.x > 0.f ? vx < SlowSpeed : vx > -SlowSpeed;
-            addSpeed = slow ? ADD_SPEED_MAX : ADD_SPEED_MIN;
-            const float v = eng::Mathf::Clamp(vx / SpeedKeep + stick.x * speedWalk * addSpeed, -MaxSpeed, MaxSpeed);
-            const float g = stick.y <= CrouchStick ? 0.f : groundForce;
-            pelvis->MovePosition({p.x + v * dt, p.y + g * dt});
-        } else if (pelvis->isDynamic()) {
-            pelvis->MovePosition({p.x, p.y + groundForce * dt});
-        }
-    }
+    if (c && pelvis && c->stun <= 0)
+        addSpeed = drivePelvis(*pelvis, c->getDirection(),
+                               {speedWalk, ADD_SPEED_MAX, ADD_SPEED_MIN, SlowSpeed, SpeedKeep, MaxSpeed, groundForce, CrouchStick});
     if (time > DriveSteps) {
         time = 0;
         setEnabled(false);

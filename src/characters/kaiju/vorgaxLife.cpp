@@ -7,18 +7,16 @@
 #include "body/BodySettings.h"
 #include "body/partRobot.h"
 #include "body/parts.h"
+#include "characters/common/teamLayers.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "core/PhysicsLayers.h"
-#include "core/PlayerController.h"
 #include "core/laserData.h"
 #include "core/laserManager.h"
-#include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Random.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Physics2DModule.h"
 #include "engine/physics/PointEffector2D.h"
@@ -31,19 +29,6 @@ namespace characters {
 namespace {
 
 bool isZero(eng::Vec2 v) { return v.x == 0.f && v.y == 0.f; }
-
-// A layer by its name, or the number the match gives it when the name is not known.
-int layerNamed(std::string_view name, int fallback) {
-    const int l = eng::LayerMask::NameToLayer(name);
-    return l >= 0 ? l : fallback;
-}
-
-// The fighter and weapon layers of a team.
-uint32_t teamPair(int team) {
-    const int f = layerNamed(core::PhysicsLayers::TeamFighterName[team], core::PhysicsLayers::TeamFighter[team]);
-    const int w = layerNamed(core::PhysicsLayers::TeamWeaponName[team], core::PhysicsLayers::TeamWeapon[team]);
-    return eng::LayerMask::Bit(f) | eng::LayerMask::Bit(w);
-}
 
 bool isWeaponOrBuilding(int layer) { return layer == core::PhysicsLayers::Building || core::PhysicsLayers::isWeaponLayer(layer); }
 
@@ -72,54 +57,19 @@ eng::RaycastHit2D beamHit(eng::Vec2 from, eng::Vec2 to, uint32_t mask) {
 
 // ---- Registry -------------------------------------------------------------------------------------
 
-std::vector<eng::RigidBody2D*> vorgaxLife::getAllRb() {
-    if (rb.empty())
-        for (eng::RigidBody2D* body : gameObject().GetComponentsInChildren<eng::RigidBody2D>(true)) rb.emplace_back(body);
-    std::vector<eng::RigidBody2D*> out;
-    out.reserve(rb.size());
-    for (const auto& r : rb)
-        if (eng::RigidBody2D* body = r.get()) out.push_back(body);
-    return out;
-}
-
-core::PlayerController* vorgaxLife::getControl() { return pc.get(); }
-
-void vorgaxLife::setControl(core::PlayerController* c) { pc = c; }
-
-void vorgaxLife::setRobotColor(int index) {
-    if (colSets.empty()) {
-        eng::Log::Warn("vorgaxLife: no colour sets; the kaiju keeps its painted colours");
-        rb_Col = -1;
-        return;
-    }
-    const int checked = core::ROBOT_COLOR::checkedIndex(index, colSets.size());
-    if (checked != index) eng::Log::Warn("vorgaxLife: colour set ", index, " is not one of ", colSets.size(), "; set 0");
-    rb_Col = checked;
-}
-
-const core::ROBOT_COLOR* vorgaxLife::getRobotColor() {
-    if (rb_Col < 0 || rb_Col >= static_cast<int>(colSets.size())) return nullptr;
-    return &colSets[static_cast<size_t>(rb_Col)];
-}
+vorgaxLife::vorgaxLife() : creatureLife("vorgaxLife", "the kaiju") {}
 
 void vorgaxLife::initColor(int slot, int step) {
     const core::ROBOT_COLOR* c = getRobotColor();
     if (c)
         if (eng::render::SpriteRenderer* v = visor.get()) v->setColor(c->Visor);
-    if (allSp.empty())
-        for (eng::render::SpriteRenderer* r : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true)) allSp.emplace_back(r);
-    for (auto& s : allSp)
-        if (eng::render::SpriteRenderer* r = s.get()) r->setSortingOrder(r->sortingOrder() + slot * step);
+    raiseSprites(slot * step);
     if (VorgaxCont* cont = rc.get()) {
         const int a = !pied.empty() && pied[0] ? pied[0]->sortingOrder() : 0;
         const int b = pied.size() > 1 && pied[1] ? pied[1]->sortingOrder() : a;
         cont->increaseBootsSpLayer(a, b);
     }
     if (!c) return;
-    auto paint = [](SpriteList& list, const eng::Color& colour) {
-        for (auto& s : list)
-            if (eng::render::SpriteRenderer* r = s.get()) r->setColor(colour);
-    };
     paint(Tete, c->Tete);
     paint(cou, c->cou);
     paint(corps, c->corps);
@@ -141,33 +91,22 @@ void vorgaxLife::Start() {
 }
 
 void vorgaxLife::postSpawn() {
-    rb.clear();
-    for (eng::RigidBody2D* body : gameObject().GetComponentsInChildren<eng::RigidBody2D>(true)) rb.emplace_back(body);
     if (VorgaxCont* cont = rc.get()) {
         cont->onPunch.remove(punchListener);
         punchListener = cont->onPunch.add(this, [this] { setLaserOn(); });
     }
-    const float scale = transform().localScale().x;
-    const int layer = gameObject().layer();
-    for (eng::RigidBody2D* body : getAllRb()) {
-        body->setMass(body->mass() * scale);
-        body->gameObject().setLayer(layer);
-    }
+    const int layer = spreadScaleAndLayer();
     // The flare burns on the fighter's own layer, so it never burns its own side.
     if (eng::GameObject* flare = explosion.get()) flare->setLayer(layer);
     Invoke("putLaserMouth", eng::Random::Range(FirstBeamMin, FirstBeamMax), [this] { putLaserMouth(); });
 
-    int team = -1;
-    for (int t = 0; t < 4; ++t)
-        if (layer == layerNamed(core::PhysicsLayers::TeamFighterName[t], core::PhysicsLayers::TeamFighter[t])) team = t;
+    const int team = teamLayers::teamOfFighterLayer(layer);
     if (team < 0) return;
-    uint32_t others = 0;
-    for (int t = 0; t < 4; ++t)
-        if (t != team) others |= teamPair(t);
+    const uint32_t others = teamLayers::otherTeamsMask(team);
     if (eng::PointEffector2D* e = pe.get()) e->setColliderMask(e->colliderMask() | others);
     for (auto& f : footPropulse)
         if (eng::AreaEffector2D* e = f.get()) e->setColliderMask(e->colliderMask() | others);
-    layerLaser &= ~teamPair(team);
+    layerLaser &= ~teamLayers::teamMask(team);
 }
 
 // ---- Beam -----------------------------------------------------------------------------------------

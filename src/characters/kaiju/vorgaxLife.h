@@ -4,8 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/ROBOTLIFE_CLASS.h"
-#include "core/ROBOT_COLOR.h"
+#include "characters/common/creatureLife.h"
 #include "core/laserClashHandler.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Event.h"
@@ -23,9 +22,8 @@ class SpriteRenderer;
 }  // namespace eng
 
 namespace core {
-class PlayerController;
 struct laserData;
-}  // namespace core
+}
 
 namespace body {
 class partRobot;
@@ -40,7 +38,7 @@ class VorgaxCont;
 // its push fields), and fires the beam when the kaiju punches: a line from the mouth that pushes
 // what it hits, reflects off mirror-like things and stops where it meets another fighter's beam
 // (through the beam registry).
-class vorgaxLife : public core::ROBOTLIFE_CLASS, public core::laserClashHandler {
+class vorgaxLife : public creatureLife, public core::laserClashHandler {
 public:
     static constexpr float PostSpawnDelay = 0.04f;
     // The beam is first ready after 10 to 15 s, then 15 to 20 s after each beam.
@@ -68,15 +66,7 @@ public:
     static constexpr size_t AimBody = 4;
 
     eng::Ref<VorgaxCont> rc;
-    std::vector<eng::Ref<eng::RigidBody2D>> rb;
-    std::vector<core::ROBOT_COLOR> colSets;
-    // The chosen colour set (index into colSets; -1 none).
-    int rb_Col = -1;
-    using SpriteList = std::vector<eng::Ref<eng::render::SpriteRenderer>>;
     SpriteList Tete, cou, corps, bassin, jambe, pied, bras, main, tail, spyke;
-    SpriteList allSp;
-    eng::Ref<eng::render::SpriteRenderer> visor;
-    eng::Ref<core::PlayerController> pc;
     eng::Ref<eng::PointEffector2D> pe;
     std::array<eng::Ref<eng::AreaEffector2D>, 2> footPropulse{};
     uint32_t layerLaser = 0;
@@ -97,14 +87,9 @@ public:
     std::shared_ptr<core::laserData> laser;
     bool canShootlaser = false;
 
-    // ---- ROBOTLIFE_CLASS ---------------------------------------------------------------------------
-    std::vector<eng::RigidBody2D*> getAllRb() override;
-    core::PlayerController* getControl() override;
-    void setControl(core::PlayerController* c) override;
+    vorgaxLife();
+
     void initColor(int slot, int step) override;
-    // An index outside the colour sets is logged and the first set taken.
-    void setRobotColor(int index) override;
-    const core::ROBOT_COLOR* getRobotColor() override;
 
     // ---- Beam owner ------------------------------------------------------------------------------
     void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
