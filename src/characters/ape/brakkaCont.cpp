@@ -8,7 +8,6 @@
 #include "characters/ape/brakkaFoot.h"
 #include "characters/ape/brakkaLife.h"
 #include "characters/common/blockLoss.h"
-#include "core/GAME_STATE.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -173,12 +172,7 @@ void brakkaCont::destroyEye() {
 
 void brakkaCont::piedDestroid() {
     --numPied;
-    const bool handMove = core::GAME_STATE::instance ? core::GAME_STATE::instance->HAND_MOVE : true;
-    if (numPied <= 0 && handMove) {
-        main2Mobility = true;
-        if (eng::HingeJoint2D* h = hjBras2.get()) h->setUseLimits(false);
-        if (body::partRobot* pelvis = bassinPart.get()) pelvis->solRes = FreeFootGroundResistance;
-    }
+    if (numPied <= 0) loseFooting(bassinPart.get(), FreeFootGroundResistance);
 }
 
 // ---- Death ---------------------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "characters/common/armedCreatureCont.h"
 
+#include "body/partRobot.h"
+#include "core/GAME_STATE.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Time.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -89,6 +91,14 @@ void armedCreatureCont::steerArms() {
         applyRecord(hjBras1.get(), jmBras1);
         applyRecord(hjBras2.get(), jmBras2);
     }
+}
+
+void armedCreatureCont::loseFooting(body::partRobot* pelvisPart, float groundResistance) {
+    const bool handMove = core::GAME_STATE::instance ? core::GAME_STATE::instance->HAND_MOVE : true;
+    if (!handMove) return;
+    main2Mobility = true;
+    if (eng::HingeJoint2D* h = hjBras2.get()) h->setUseLimits(false);
+    if (pelvisPart) pelvisPart->solRes = groundResistance;
 }
 
 }  // namespace characters

@@ -64,6 +64,9 @@ protected:
     void recordArmLimits();
     // One physics step of the steering (the caller checks HAND).
     void steerArms();
+    // The last foot block is gone: where the match lets hands move freely, arm 2 spins freely
+    // from now on and the pelvis takes the ground with that resistance.
+    void loseFooting(body::partRobot* pelvisPart, float groundResistance);
 };
 
 }  // namespace characters

@@ -7,7 +7,6 @@
 #include "characters/common/blockLoss.h"
 #include "characters/kaiju/VorgaxFoot.h"
 #include "characters/kaiju/vorgaxLife.h"
-#include "core/GAME_STATE.h"
 #include "core/ROBOT_COLOR.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
@@ -268,12 +267,7 @@ void VorgaxCont::piedDestroid() {
     const float k = static_cast<float>(propulsor1 + propulsor2) / static_cast<float>(2 * JetsPerFoot);
     maxFuel = MAX_FUEL * (0.5f + 0.5f * k);
     flySpeed = MaxFlySpeed * (0.5f + 0.5f * k);
-    const bool handMove = core::GAME_STATE::instance ? core::GAME_STATE::instance->HAND_MOVE : true;
-    if (numPied <= 0 && handMove) {
-        main2Mobility = true;
-        if (eng::HingeJoint2D* h = hjBras2.get()) h->setUseLimits(false);
-        if (body::partRobot* pelvis = bassinPart.get()) pelvis->solRes = FreeFootGroundResistance;
-    }
+    if (numPied <= 0) loseFooting(bassinPart.get(), FreeFootGroundResistance);
 }
 
 void VorgaxCont::stunEffect(float x) { stun = eng::Mathf::RoundToInt(eng::Mathf::Clamp(x, static_cast<float>(MinStun), static_cast<float>(MaxStun))); }

@@ -1,6 +1,5 @@
 #include "content/ape/ApeTemplate.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 
@@ -162,12 +161,8 @@ eng::GameObject* buildApe() {
     // Block supports: limbs hang from their joint end, head and trunk stand on theirs.
     for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
     for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
-                             std::pair{&pied2, &jambe2}}) {
-        low->part->connectBot = false;
-        low->part->isConnectToPart = true;
-        low->part->conectToLow = true;
-        low->part->connectedPart = high->part;
-    }
+                             std::pair{&pied2, &jambe2}})
+        creature::RagdollBuilder::hangFrom(*low, *high);
     for (const Piece* p : {&tete, &corps, &ventre}) p->part->connectBot = true;
     for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
     for (const Piece* p : {&jambe1, &jambe2}) p->part->solRes = kLegGroundRes;

@@ -46,4 +46,11 @@ eng::HingeJoint2D* RagdollBuilder::hinge(const Piece& own, const Piece& to, eng:
     return h;
 }
 
+void RagdollBuilder::hangFrom(const Piece& low, const Piece& high) {
+    low.part->connectBot = false;
+    low.part->isConnectToPart = true;
+    low.part->conectToLow = true;
+    low.part->connectedPart = high.part;
+}
+
 }  // namespace content::creature

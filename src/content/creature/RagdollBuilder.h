@@ -26,6 +26,9 @@ public:
     // A limited hinge on the moving piece, connected to the piece it hangs from, at a pivot
     // relative to the pelvis.
     eng::HingeJoint2D* hinge(const Piece& own, const Piece& to, eng::Vec2 pivot, float lo, float hi) const;
+    // The lower piece of a limb (a hand, a foot) hangs its blocks from the low end of the piece
+    // above it.
+    static void hangFrom(const Piece& low, const Piece& high);
 
 private:
     eng::GameObject& root_;

@@ -1,7 +1,7 @@
 #include "content/kaiju/KaijuTemplate.h"
 
-#include <memory>
 #include <string>
+#include <utility>
 
 #include "body/BodySettings.h"
 #include "body/grabAbility.h"
@@ -221,12 +221,8 @@ eng::GameObject* buildKaiju() {
     // Block supports: limbs hang from their joint end, the head and tail stand on theirs.
     for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
     for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
-                             std::pair{&pied2, &jambe2}}) {
-        low->part->connectBot = false;
-        low->part->isConnectToPart = true;
-        low->part->conectToLow = true;
-        low->part->connectedPart = high->part;
-    }
+                             std::pair{&pied2, &jambe2}})
+        creature::RagdollBuilder::hangFrom(*low, *high);
     for (const Piece* p : {&tete, &corps, &ventre, static_cast<const Piece*>(&tail[0])}) p->part->connectBot = true;
     for (int i = 1; i < 3; ++i) {
         tail[i].part->connectBot = true;
