@@ -1,6 +1,7 @@
 // The snake's block losses through the template's bindings: the twelve vital blocks (the back
 // of the head and the neck segment) kill it at the last one, once, into the match's count and
-// only while the match runs; the snout takes the eye; the spine toward the tail slows it.
+// only while the match runs, and so does a neck cut through; the snout takes the eye; the spine
+// toward the tail slows it, and a cut through the body leaves it a crawl.
 #include <algorithm>
 
 #include "characters/SnakeFixture.h"
@@ -93,6 +94,73 @@ TEST_F(SnakeLoss, TheSnoutTakesTheEyeAndTheSpineTowardTheTailTheSpeed) {
     breakBlock(partOf(s->segment(4)), 1);
     breakBlock(partOf(s->segment(5)), 4);
     EXPECT_FLOAT_EQ(s->speed, speed - 30.f);
+
+    // The spine slows the snake no further once it crawls, and no loss turns its pull around.
+    s->speed = 35.f;
+    breakBlock(partOf(s->segment(4)), 4);
+    EXPECT_FLOAT_EQ(s->speed, 20.f);
+    breakBlock(partOf(s->segment(5)), 1);
+    EXPECT_FLOAT_EQ(s->speed, 20.f);
+    s->reduceSpeed();
+    s->reduceSpeed();
+    EXPECT_FLOAT_EQ(s->speed, 0.f);
+}
+
+TEST_F(SnakeLoss, ANeckCutThroughKillsTheSnakeThoughTheHeadKeepsItsVitalBlocks) {
+    rival();
+    auto* s = ready();
+    for (int b : {3, 4, 5, 0, 1}) breakBlock(partOf(s->segment(1)), b);
+    EXPECT_TRUE(s->isAlive());
+    EXPECT_EQ(s->numMainPart, 7);
+    breakBlock(partOf(s->segment(1)), 2);
+    EXPECT_FALSE(s->isAlive());
+    EXPECT_EQ(s->numMainPart, 0);
+    EXPECT_FALSE(inMatch(s));
+}
+
+// Cut through a body segment, the snake keeps only a crawl: the piece left at the head, even
+// shredded to its lightest, cannot climb after a stick held up, with gravity coming back after
+// each floor contact; the pieces cut off behind no longer strike or switch gravity off.
+TEST_F(SnakeLoss, ASnakeCutInTwoCannotLiftWhatIsLeftAtItsHead) {
+    ground();
+    for (const int cut : {2, 4}) {
+        SCOPED_TRACE(cut);
+        auto* s = ready();
+        // As light as its losses can make it while it lives: the head down to one block, the
+        // neck to one (ten vital blocks gone).
+        for (int b : {6, 7, 8, 3, 4, 5, 1, 2}) breakBlock(partOf(s->getHead()), b);
+        for (int b : {3, 4, 5, 0, 1}) breakBlock(partOf(s->segment(1)), b);
+        ASSERT_EQ(s->numMainPart, 2);
+        EXPECT_FLOAT_EQ(s->getHead()->mass(), 5.f);
+        EXPECT_FLOAT_EQ(s->segment(1)->mass(), 7.5f);
+        for (int b : {3, 4, 5, 0, 1, 2}) breakBlock(partOf(s->segment(cut)), b);
+        steps(1);
+        ASSERT_FALSE(s->segment(cut)->simulated()) << "cut through";
+        ASSERT_TRUE(s->isAlive());
+        EXPECT_GT(s->speed, 0.f);
+        EXPECT_LE(2.f * s->speed, 60.f) << "the most the head can pull";
+        EXPECT_LT(2.f * s->speed, 12.5f * 9.81f) << "less than the head and the neck weigh";
+        EXPECT_TRUE(partScript(s, 0).enabled());
+        for (int i = cut; i < snakeCont::Segments; ++i) EXPECT_FALSE(partScript(s, i).enabled()) << "segment " << i;
+
+        seconds(2.f);  // down from its rearing start
+        ASSERT_LT(s->getHead()->position().y, 1.5f);
+        // Held up for eight seconds: it may rear and hop, but it keeps coming back to the floor.
+        float highest = s->getHead()->position().y;
+        float lowestLately = 1e9f;
+        constexpr int kSteps = 400, kLately = 100;
+        for (int i = 0; i < kSteps; ++i) {
+            s->setDirection({0.f, 1.f});
+            engine->runFrames(1, kFrame);
+            highest = std::max(highest, s->getHead()->position().y);
+            if (i >= kSteps - kLately) lowestLately = std::min(lowestLately, s->segment(cut - 1)->position().y);
+        }
+        EXPECT_LT(highest, 4.5f) << "the head climbed";
+        EXPECT_LT(lowestLately, 1.f) << "the piece stays off the floor";
+        EXPECT_GT(lowestLately, -0.5f) << "the piece has left the floor's slab";
+        eng::Destroy(&s->gameObject());
+        steps(1);
+    }
 }
 
 TEST_F(SnakeLoss, ADyingSnakeLeavesTheCameraAsTheProtocolSaysAndFlingsItsPilotFromTheHead) {

@@ -31,6 +31,24 @@ void bindBlockLoss(body::partRobot* part, const eng::Component* owner, std::vect
     else part->destroyedPart.add(std::move(fire));
 }
 
+void bindPartEmptied(body::partRobot* part, const eng::Component* owner, std::function<void()> handler) {
+    if (!part || !handler) return;
+    auto done = std::make_shared<bool>(false);
+    eng::Ref<body::partRobot> link(part);
+    auto fire = [link, done, handler = std::move(handler)] {
+        body::partRobot* p = link.get();
+        if (!p || *done || p->bloc.empty()) return;
+        for (const eng::Ref<body::parts>& r : p->bloc) {
+            const body::parts* b = r.get();
+            if (b && b->state != body::BlockState::destroyed && b->state != body::BlockState::empty) return;
+        }
+        *done = true;
+        handler();
+    };
+    if (owner) part->destroyedPart.add(owner, std::move(fire));
+    else part->destroyedPart.add(std::move(fire));
+}
+
 int liveBlocks(const body::partRobot* part, const std::vector<int>& indices) {
     if (!part) return 0;
     int n = 0;

@@ -18,6 +18,10 @@ namespace characters {
 void bindBlockLoss(body::partRobot* part, const eng::Component* owner, std::vector<int> blocks,
                    std::function<void()> handler);
 
+// Binds a handler to the moment a block part loses its last block (the part is then cut off:
+// its joint goes off and its body stops simulating). It runs once.
+void bindPartEmptied(body::partRobot* part, const eng::Component* owner, std::function<void()> handler);
+
 // Blocks among `indices` of the part that are still attached (state taken or free).
 int liveBlocks(const body::partRobot* part, const std::vector<int>& indices);
 

@@ -1,5 +1,6 @@
 #include "characters/snake/snakeCont.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -224,7 +225,8 @@ void snakeCont::loseHead() {
     if (eng::render::SpriteRenderer* eye = spEye.get()) eye->setEnabled(false);
 }
 
-void snakeCont::reduceSpeed() { speed -= SpeedLoss; }
+// Never below zero: a negative speed would turn the head's pull around.
+void snakeCont::reduceSpeed() { speed = std::max(0.f, speed - SpeedLoss); }
 
 void snakeCont::onDeath() {
     creatureCont::onDeath();

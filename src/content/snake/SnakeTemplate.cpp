@@ -1,5 +1,6 @@
 #include "content/snake/SnakeTemplate.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,12 +114,22 @@ constexpr float kReadyScale = 1.4f;
 constexpr float kEyeScale = 1.6f;
 // The pilot flies over every fighter.
 constexpr int kPilotOrder = 100;
-// The vital blocks: the back of the head (its first two rows) and the whole neck segment. The
-// spine of segments 4 and 5 carries the speed.
+// The vital blocks: the back of the head (its first two rows) and the whole neck segment. A
+// snake whose neck is cut through (its last block gone) has lost them all: the head alone does
+// not fight on.
 const std::vector<int> kVitalHeadBlocks = {0, 1, 2, 3, 4, 5};
 constexpr int kVitalSegment = 1;
+// The speed: the spine of segments 4 and 5 carries some of it, and a body segment that is cut
+// through (its last block gone) takes it down, step by step, to a crawl; no loss takes it lower.
+// At a crawl the pull (twice the speed at most, 60) cannot lift what is left at the head against
+// gravity, however light its lost blocks have made it: the head with the neck segment weighs at
+// least 12.5 kg. Yet a cut snake can still drag itself to a fight. The pieces cut off behind take
+// no part in switching gravity off, so it comes back on once the head's piece leaves the floor.
+constexpr float kCrawlSpeed = 30.f;
 constexpr int kSlowingSegments[2] = {4, 5};
 const std::vector<int> kSpineBlocks = {1, 4};
+constexpr int kFirstBodySegment = 2;
+constexpr int kLastBodySegment = 5;
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
@@ -255,8 +266,10 @@ eng::GameObject* buildSnake() {
 
     // One knock-back for the body's slams and spins.
     body::hitEffector* slam = body::hitEffector::create("slamEffector", &root->transform());
+    std::array<eng::Ref<characters::snakePart>, snakeCont::Segments> scripts{};
     for (int i = 0; i < snakeCont::Segments; ++i) {
         auto* s = seg[i].go->AddComponent<characters::snakePart>();
+        scripts[static_cast<size_t>(i)] = s;
         s->snakeC = cont;
         s->pr = seg[i].part;
         s->hitEffect = slam;
@@ -311,12 +324,31 @@ eng::GameObject* buildSnake() {
     life->allSp.emplace_back(ready);
     tip->SetActive(false);
 
-    // Losses: the back of the head and the neck are vital (twelve blocks), the head's snout holds
-    // the eye, the spine toward the tail carries the speed.
+    // Losses: the back of the head and the neck are vital (twelve blocks) and a neck cut through
+    // is fatal, the head's snout holds the eye, the spine toward the tail and every cut through
+    // the body cost speed.
     characters::bindBlockLoss(seg[snakeCont::Head].part, cont, kVitalHeadBlocks, [cont] { cont->loseMainPart(); });
     characters::bindBlockLoss(seg[kVitalSegment].part, cont, {}, [cont] { cont->loseMainPart(); });
     characters::bindBlockLoss(seg[snakeCont::Head].part, cont, {}, [cont] { cont->loseHead(); });
-    for (int s : kSlowingSegments) characters::bindBlockLoss(seg[s].part, cont, kSpineBlocks, [cont] { cont->reduceSpeed(); });
+    characters::bindPartEmptied(seg[kVitalSegment].part, cont, [cont] {
+        while (cont->isAlive() && cont->numMainPart > 0) cont->loseMainPart();
+    });
+    for (int s : kSlowingSegments)
+        characters::bindBlockLoss(seg[s].part, cont, kSpineBlocks, [cont] {
+            if (cont->speed > kCrawlSpeed) cont->reduceSpeed();
+        });
+    // A snake cut in two drags on at a crawl, and the segments cut off behind no longer strike
+    // nor count their floor contacts (which would switch gravity off for the head as well).
+    for (int s = kFirstBodySegment; s <= kLastBodySegment; ++s)
+        characters::bindPartEmptied(seg[s].part, cont, [cont, scripts, s] {
+            while (cont->speed > kCrawlSpeed) cont->reduceSpeed();
+            for (int i = s; i < snakeCont::Segments; ++i) {
+                characters::snakePart* script = scripts[static_cast<size_t>(i)].get();
+                if (!script) continue;
+                script->setEnabled(false);
+                if (body::partRobot* part = script->pr.get()) part->invincible = false;
+            }
+        });
     return root;
 }
 
