@@ -13,6 +13,10 @@ creatureLife::creatureLife(const char* script, const char* creature) : script_(s
 std::vector<eng::RigidBody2D*> creatureLife::getAllRb() {
     if (rb.empty())
         for (eng::RigidBody2D* body : gameObject().GetComponentsInChildren<eng::RigidBody2D>(true)) rb.emplace_back(body);
+    return liveBodies();
+}
+
+std::vector<eng::RigidBody2D*> creatureLife::liveBodies() const {
     std::vector<eng::RigidBody2D*> out;
     out.reserve(rb.size());
     for (const auto& r : rb)

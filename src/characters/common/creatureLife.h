@@ -18,11 +18,11 @@ class PlayerController;
 
 namespace characters {
 
-// The appearance and body registry the walking creatures of the cast share: the fighter's bodies
-// (every body under it, listed once when the template gave none), its colour sets and the chosen
-// one, its player, and the steps each creature's appearance is made of: painting a region's
-// sprites, raising every sprite into the fighter's own drawing band, and after spawning scaling
-// the bodies' masses by the fighter's scale and putting them on its layer.
+// The appearance and body registry the creatures of the cast share: the fighter's bodies (every
+// body under it, listed once when the template gave none), its colour sets and the chosen one,
+// its player, and the steps a creature's appearance is made of: painting a region's sprites,
+// raising every sprite into the fighter's own drawing band, and after spawning scaling the
+// bodies' masses by the fighter's scale and putting them on its layer.
 class creatureLife : public core::ROBOTLIFE_CLASS {
 public:
     using SpriteList = std::vector<eng::Ref<eng::render::SpriteRenderer>>;
@@ -48,6 +48,8 @@ protected:
     // The names the log gives the script and its creature ("brakkaLife", "the ape").
     creatureLife(const char* script, const char* creature);
 
+    // The bodies of rb that are still there.
+    std::vector<eng::RigidBody2D*> liveBodies() const;
     static void paint(const SpriteList& list, const eng::Color& colour);
     // Adds `raise` to the sorting order of every sprite of the fighter.
     void raiseSprites(int raise);

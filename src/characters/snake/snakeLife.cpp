@@ -2,9 +2,7 @@
 
 #include "characters/common/CreatureSettings.h"
 #include "core/PhysicsLayers.h"
-#include "core/PlayerController.h"
 #include "core/ROBOTCONT_CLASS.h"
-#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -12,35 +10,11 @@
 
 namespace characters {
 
+snakeLife::snakeLife() : creatureLife("snakeLife", "the snake") {}
+
 // ---- Registry -------------------------------------------------------------------------------------
 
-std::vector<eng::RigidBody2D*> snakeLife::getAllRb() {
-    std::vector<eng::RigidBody2D*> out;
-    out.reserve(rb.size());
-    for (const auto& r : rb)
-        if (eng::RigidBody2D* body = r.get()) out.push_back(body);
-    return out;
-}
-
-core::PlayerController* snakeLife::getControl() { return pc.get(); }
-
-void snakeLife::setControl(core::PlayerController* c) { pc = c; }
-
-void snakeLife::setRobotColor(int index) {
-    if (colSets.empty()) {
-        eng::Log::Warn("snakeLife: no colour sets; the snake keeps its painted colours");
-        rb_Col = -1;
-        return;
-    }
-    const int checked = core::ROBOT_COLOR::checkedIndex(index, colSets.size());
-    if (checked != index) eng::Log::Warn("snakeLife: colour set ", index, " is not one of ", colSets.size(), "; set 0");
-    rb_Col = checked;
-}
-
-const core::ROBOT_COLOR* snakeLife::getRobotColor() {
-    if (rb_Col < 0 || rb_Col >= static_cast<int>(colSets.size())) return nullptr;
-    return &colSets[static_cast<size_t>(rb_Col)];
-}
+std::vector<eng::RigidBody2D*> snakeLife::getAllRb() { return liveBodies(); }
 
 // ---- Colours --------------------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 #include "content/creature/PilotFigure.h"
 #include "content/creature/PushFields.h"
 #include "content/creature/RagdollBuilder.h"
+#include "content/creature/SpriteChild.h"
 #include "content/creature/StrikeFittings.h"
 #include "content/kaiju/KaijuArt.h"
 #include "content/kaiju/KaijuColorSets.h"
@@ -43,6 +44,7 @@ namespace {
 using characters::VorgaxCont;
 using creature::Piece;
 using creature::PieceSpec;
+using creature::spriteChild;
 using eng::Color;
 using eng::Vec2;
 namespace art = KaijuArt;
@@ -129,16 +131,6 @@ constexpr float kGlowSize = 1.6f;
 constexpr float kSpikeScale = 1.4f;
 
 // ---- Helpers -------------------------------------------------------------------------------------
-
-eng::GameObject* child(eng::Transform* parent, const char* name, Vec2 at, const art::SpritePtr& picture, int order,
-                       eng::render::SpriteRenderer** out = nullptr) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
-    go->transform().setLocalPosition(at);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
-    r->setSortingOrder(order);
-    if (out) *out = r;
-    return go;
-}
 
 eng::render::ParticleSystem* jetFlame(eng::Transform* parent, Vec2 at, int order) {
     eng::GameObject* go = eng::GameObject::Create("jetFlame", parent);
@@ -291,19 +283,19 @@ eng::GameObject* buildKaiju() {
     for (const Piece& t : tail) life->tail.emplace_back(t.sprite);
 
     // Eye, porthole, decals and spikes.
-    cont->eye = child(&tete.go->transform(), "eye", VorgaxCont::EyeAt, art::eye(), kTete.order + 1);
+    cont->eye = spriteChild(&tete.go->transform(), "eye", VorgaxCont::EyeAt, art::eye(), kTete.order + 1);
     eng::render::SpriteRenderer* visor = nullptr;
-    child(&corps.go->transform(), "visor", {0.f, 0.12f}, art::visor(), kCorps.order + 1, &visor);
+    spriteChild(&corps.go->transform(), "visor", {0.f, 0.12f}, art::visor(), kCorps.order + 1, &visor);
     life->visor = visor;
     for (size_t i = 0; i < 4; ++i) {
         eng::render::SpriteRenderer* d = nullptr;
-        child(&(i < 2 ? corps : bassin).go->transform(), "decal", VorgaxCont::DecalAt[i], art::decal(),
+        spriteChild(&(i < 2 ? corps : bassin).go->transform(), "decal", VorgaxCont::DecalAt[i], art::decal(),
               (i < 2 ? kCorps.order : kBassin.order) + 1, &d);
         cont->pics[i] = d;
     }
     for (int i = 0; i < 3; ++i) {
         eng::render::SpriteRenderer* s = nullptr;
-        eng::GameObject* spike = child(&tail[i].go->transform(), "spyke", {0.f, kTail[i].size.y * 0.4f}, art::spike(), -1, &s);
+        eng::GameObject* spike = spriteChild(&tail[i].go->transform(), "spyke", {0.f, kTail[i].size.y * 0.4f}, art::spike(), -1, &s);
         spike->transform().setLocalScale({kSpikeScale, kSpikeScale});
         life->spyke.emplace_back(s);
     }
@@ -315,16 +307,16 @@ eng::GameObject* buildKaiju() {
         const float column = static_cast<float>(i % 3) - 1.f;
         const Vec2 jet{column * kPied.size.x / 3.f, -kPied.size.y * 0.25f};
         eng::render::SpriteRenderer* back = nullptr;
-        eng::GameObject* gauge = child(&p.go->transform(), "fuelBarBack", jet + Vec2{0.f, kGaugeLift}, art::gaugeBack(), p.sprite->sortingOrder() + 1, &back);
+        eng::GameObject* gauge = spriteChild(&p.go->transform(), "fuelBarBack", jet + Vec2{0.f, kGaugeLift}, art::gaugeBack(), p.sprite->sortingOrder() + 1, &back);
         eng::render::SpriteRenderer* bar = nullptr;
-        child(&gauge->transform(), "fuelBar", {}, art::gaugeBar(), p.sprite->sortingOrder() + 2, &bar);
+        spriteChild(&gauge->transform(), "fuelBar", {}, art::gaugeBar(), p.sprite->sortingOrder() + 2, &bar);
         cont->fuelBarBack[i] = back;
         cont->fuelBar[i] = bar;
         cont->propulsor[i] = jetFlame(&p.go->transform(), {jet.x, -kPied.size.y * 0.5f}, p.sprite->sortingOrder() + 1);
     }
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
-        eng::GameObject* g = child(&p.go->transform(), "jetGlow", {0.f, -kPied.size.y * 0.6f}, art::glow(), p.sprite->sortingOrder() - 1);
+        eng::GameObject* g = spriteChild(&p.go->transform(), "jetGlow", {0.f, -kPied.size.y * 0.6f}, art::glow(), p.sprite->sortingOrder() - 1);
         g->transform().setLocalScale({kGlowSize, kGlowSize});
         g->SetActive(false);
         cont->pr[i] = g;
@@ -339,14 +331,14 @@ eng::GameObject* buildKaiju() {
     lr->setSortingOrder(kBeamOrder);
     lr->setEnabled(false);
     life->laserLine = lr;
-    eng::GameObject* flareObject = child(&root->transform(), "laserFlare", {}, art::flare(), kFlareOrder);
+    eng::GameObject* flareObject = spriteChild(&root->transform(), "laserFlare", {}, art::flare(), kFlareOrder);
     auto* flareCollider = flareObject->AddComponent<eng::CircleCollider2D>();
     flareCollider->setRadius(kFlareRadius);
     flareCollider->setIsTrigger(true);
     flareObject->transform().setLocalScale({1.5f, 1.5f});
     flareObject->SetActive(false);
     life->explosion = flareObject;
-    eng::GameObject* indic = child(&root->transform(), "laserIndic", {}, art::indicator(), kFlareOrder);
+    eng::GameObject* indic = spriteChild(&root->transform(), "laserIndic", {}, art::indicator(), kFlareOrder);
     indic->SetActive(false);
     life->laserIndic = indic;
     life->pushforceMax = kBeamPush;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/creature/Canvas.h"
 #include "engine/math/Color.h"
 #include "engine/render/ShapePainter.h"
 
@@ -11,6 +12,7 @@ namespace content::SnakeArt {
 
 namespace {
 
+using creature::Canvas;
 using eng::Color;
 using eng::Vec2;
 using eng::render::Paint;
@@ -25,15 +27,6 @@ const Color kLine{0.32f, 0.32f, 0.32f, 1.f};
 const Color kLight{1.f, 1.f, 1.f, 1.f};
 const Color kDark{0.14f, 0.14f, 0.16f, 1.f};
 constexpr float kOutline = 2.f;
-
-int pixels(float units) { return std::max(4, static_cast<int>(std::lround(units * PixelsPerUnit))); }
-
-struct Canvas {
-    ShapePainter p;
-    float w, h;
-    explicit Canvas(Vec2 size) : p(pixels(size.x), pixels(size.y)), w(static_cast<float>(pixels(size.x))), h(static_cast<float>(pixels(size.y))) {}
-    SpritePtr sprite() const { return p.toSprite(PixelsPerUnit); }
-};
 
 // Lit from both flanks toward the spine, so the piece reads the same mirrored.
 Paint flank(const Canvas& c) { return Paint::radial({c.w * 0.5f, c.h * 0.5f}, std::max(c.w, c.h) * 0.75f, kLight, kShade); }
@@ -65,7 +58,7 @@ void scales(Canvas& c, float from, float to) {
 }  // namespace
 
 SpritePtr head(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // The broad back of the skull at the top, the snout at the bottom.
     std::vector<Vec2> outline = {{w * 0.14f, h - 1.f}, {w * 0.86f, h - 1.f}, {w - 1.f, h * 0.62f}, {w * 0.84f, h * 0.14f},
@@ -90,7 +83,7 @@ SpritePtr head(Vec2 size) {
 }
 
 SpritePtr segment(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     const Rect r{0.f, 0.f, w, h};
     c.p.fillRoundedBox(r, w * 0.3f, flank(c));
@@ -104,7 +97,7 @@ SpritePtr segment(Vec2 size) {
 }
 
 SpritePtr tailEnd(Vec2 size) {
-    Canvas c(size);
+    Canvas c(size, PixelsPerUnit);
     const float w = c.w, h = c.h;
     // Full width where it joins the body (bottom), tapering to the tip (top).
     std::vector<Vec2> outline = {{1.f, 1.f}, {w - 1.f, 1.f}, {w * 0.78f, h * 0.55f}, {w * 0.56f, h * 0.9f}, {w * 0.5f, h - 1.f},
@@ -143,17 +136,6 @@ SpritePtr tongueTip() {
 SpritePtr tongueReady() {
     ShapePainter p(14, 14);
     p.fillCircle({7.f, 7.f}, 6.5f, Paint::radial({7.f, 7.f}, 7.f, Color{1.f, 1.f, 1.f, 0.95f}, Color{1.f, 1.f, 1.f, 0.05f}));
-    return p.toSprite(PixelsPerUnit);
-}
-
-SpritePtr pilotFigure() {
-    ShapePainter p(12, 20);
-    p.fillCircle({6.f, 16.f}, 3.2f, kLight);
-    p.line({6.f, 13.f}, {6.f, 6.f}, 2.f, kLight);
-    p.line({6.f, 11.f}, {1.5f, 8.f}, 1.6f, kLight);
-    p.line({6.f, 11.f}, {10.5f, 8.f}, 1.6f, kLight);
-    p.line({6.f, 6.f}, {2.5f, 1.f}, 1.6f, kLight);
-    p.line({6.f, 6.f}, {9.5f, 1.f}, 1.6f, kLight);
     return p.toSprite(PixelsPerUnit);
 }
 

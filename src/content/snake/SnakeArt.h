@@ -17,10 +17,9 @@ SpritePtr head(eng::Vec2 size);
 SpritePtr segment(eng::Vec2 size);
 SpritePtr tailEnd(eng::Vec2 size);
 
-// Details and the tongue: the eye, the tongue's forked tip and its ready glow, the pilot figure.
+// Details and the tongue: the eye, the tongue's forked tip and its ready glow.
 SpritePtr eye();
 SpritePtr tongueTip();
 SpritePtr tongueReady();
-SpritePtr pilotFigure();
 
 }  // namespace content::SnakeArt

@@ -10,19 +10,19 @@
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
 #include "characters/common/blockLoss.h"
-#include "characters/common/partSounds.h"
-#include "characters/common/pilot.h"
 #include "characters/snake/snakeCont.h"
 #include "characters/snake/snakeLife.h"
 #include "characters/snake/snakePart.h"
 #include "characters/snake/tailHit.h"
 #include "content/ContentAddresses.h"
+#include "content/creature/CreatureRoot.h"
+#include "content/creature/FighterRegistration.h"
+#include "content/creature/Piece.h"
+#include "content/creature/PilotFigure.h"
+#include "content/creature/SpriteChild.h"
+#include "content/creature/StrikeFittings.h"
 #include "content/snake/SnakeArt.h"
 #include "content/snake/SnakeColorSets.h"
-#include "core/ServicesSettings.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/assets/TemplateAsset.h"
-#include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -30,7 +30,6 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "robot/robotAiCont.h"
 
 namespace content {
 
@@ -38,6 +37,8 @@ namespace {
 
 using characters::SnakePartKind;
 using characters::snakeCont;
+using creature::Piece;
+using creature::spriteChild;
 using eng::Color;
 using eng::Vec2;
 namespace art = SnakeArt;
@@ -112,8 +113,6 @@ constexpr int kTongueOrder = 7;
 constexpr Vec2 kReadyAt{0.f, -0.78f};
 constexpr float kReadyScale = 1.4f;
 constexpr float kEyeScale = 1.6f;
-// The pilot flies over every fighter.
-constexpr int kPilotOrder = 100;
 // The vital blocks: the back of the head (its first two rows) and the whole neck segment. A
 // snake whose neck is cut through (its last block gone) has lost them all: the head alone does
 // not fight on.
@@ -132,13 +131,6 @@ constexpr int kFirstBodySegment = 2;
 constexpr int kLastBodySegment = 5;
 
 // ---- Helpers -------------------------------------------------------------------------------------
-
-struct Piece {
-    eng::GameObject* go;
-    eng::RigidBody2D* rb;
-    eng::render::SpriteRenderer* sprite;
-    body::partRobot* part;
-};
 
 art::SpritePtr pictureOf(int i, Vec2 size) {
     if (i == snakeCont::Head) return art::head(size);
@@ -190,16 +182,6 @@ eng::HingeJoint2D* hinge(const Piece& own, int k, const Piece& to) {
     return h;
 }
 
-eng::GameObject* child(eng::Transform* parent, const char* name, Vec2 at, const art::SpritePtr& picture, int order,
-                       eng::render::SpriteRenderer** out) {
-    eng::GameObject* go = eng::GameObject::Create(name, parent);
-    go->transform().setLocalPosition(at);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
-    r->setSortingOrder(order);
-    *out = r;
-    return go;
-}
-
 eng::render::LineRenderer* tongueLine(eng::Transform* parent, const char* name, float width, const Color& colour, int order) {
     eng::GameObject* go = eng::GameObject::Create(name, parent);
     auto* lr = go->AddComponent<eng::render::LineRenderer>();
@@ -217,14 +199,8 @@ eng::GameObject* buildSnake() {
     eng::GameObject* root = eng::GameObject::Create("snake");
     auto* cont = root->AddComponent<snakeCont>();
     auto* life = root->AddComponent<characters::snakeLife>();
-    auto* sounds = root->AddComponent<characters::partSounds>();
-    sounds->contactAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
-    sounds->punchAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    sounds->explodeAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    // The computer opponent; the match switches it on outside practice.
-    auto* ai = root->AddComponent<robot::robotAiCont>();
-    ai->setEnabled(false);
-    ai->rc = cont;
+    creature::addImpactSounds(*root);
+    creature::addComputerOpponent(*root, cont);
 
     cont->rl = life;
     cont->Pilot = [] { return buildSnakePilot(); };
@@ -256,7 +232,7 @@ eng::GameObject* buildSnake() {
 
     // The eye (the first sprite, keeping its own colour: the set's eye colour).
     eng::render::SpriteRenderer* eye = nullptr;
-    child(&seg[snakeCont::Head].go->transform(), "eye", snakeCont::EyeAt, art::eye(), kSegments[0].order + 1, &eye)
+    spriteChild(&seg[snakeCont::Head].go->transform(), "eye", snakeCont::EyeAt, art::eye(), kSegments[0].order + 1, &eye)
         ->transform()
         .setLocalScale({kEyeScale, kEyeScale});
     cont->spEye = eye;
@@ -278,20 +254,7 @@ eng::GameObject* buildSnake() {
     }
 
     // The head grabs with a holding hinge of its own.
-    {
-        const Piece& h = seg[snakeCont::Head];
-        auto* hold = h.go->AddComponent<eng::HingeJoint2D>();
-        hold->setBreakForce(kGrabBreakForce);
-        hold->setUseLimits(true);
-        hold->setLimits(0.f, 0.f);
-        hold->setEnabled(false);
-        auto* grab = h.go->AddComponent<body::grabAbility>();
-        grab->rc = cont;
-        grab->main1 = true;
-        grab->hjColl = hold;
-        grab->spHand = h.sprite;
-        cont->grab[0] = grab;
-    }
+    cont->grab[0] = creature::addGrab(seg[snakeCont::Head], cont, true, kGrabBreakForce);
 
     // The tongue: the tip (inactive until a lash), its sprite and two lines back to the head,
     // and the ready glow in front of the snout.
@@ -316,7 +279,7 @@ eng::GameObject* buildSnake() {
     life->tongueLine = tongueLine(&tip->transform(), "tongueLine", kTongueWidth, Color::white(), kTongueOrder);
     life->tongueLineOutline = tongueLine(&tip->transform(), "tongueLineOutline", kOutlineWidth, kOutlineColour, kTongueOrder - 1);
     eng::render::SpriteRenderer* ready = nullptr;
-    child(&seg[snakeCont::Head].go->transform(), "tongueIndic", kReadyAt, art::tongueReady(), kSegments[0].order + 2, &ready)
+    spriteChild(&seg[snakeCont::Head].go->transform(), "tongueIndic", kReadyAt, art::tongueReady(), kSegments[0].order + 2, &ready)
         ->transform()
         .setLocalScale({kReadyScale, kReadyScale});
     life->tongueIndic = ready;
@@ -352,28 +315,10 @@ eng::GameObject* buildSnake() {
     return root;
 }
 
-eng::GameObject* buildSnakePilot() {
-    eng::GameObject* go = eng::GameObject::Create("snakePilot");
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(art::pilotFigure());
-    r->setSortingOrder(kPilotOrder);
-    auto* p = go->AddComponent<characters::pilot>();
-    p->sp = {eng::Ref<eng::render::SpriteRenderer>(r)};
-    p->size = eng::render::AnimationCurve({{0.f, 0.6f}, {1.f, 1.2f}, {3.f, 0.8f}});
-    p->sizeMax = 10.f;
-    p->speed = 6.f;
-    p->rotSpeed = 300.f;
-    return go;
-}
+eng::GameObject* buildSnakePilot() { return creature::buildPilotFigure("snakePilot"); }
 
 void registerSnake(eng::Engine& engine) {
-    const std::string address = ContentAddresses::kFighters[ContentAddresses::kSnakeType];
-    engine.templates().registerTemplate(address, [] { return buildSnake(); });
-    eng::assets::install(engine).registry().registerAsset<eng::TemplateAsset>(address, [address] {
-        auto t = std::make_shared<eng::TemplateAsset>();
-        t->name = address;
-        t->build = [] { return buildSnake(); };
-        return t;
-    });
+    creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kSnakeType], [] { return buildSnake(); });
 }
 
 }  // namespace content
