@@ -68,17 +68,17 @@ constexpr SegmentSpec kSegments[snakeCont::Segments] = {
     {"tailEnd", {0.6f, 1.f}, -6.7f, 180.f, 5.f, 1, 2, 2, SnakePartKind::tail},
 };
 // The snake spawns rearing, held in the air until the map has loaded: the head and segments 1
-// to 3 stand as in the straight chain, lifted so that the tail, which lies coiled on segment 3
-// (segment 4 folded back up along it, segment 5 down again and the tail end pointing up, each
-// where its hinges put it), uncoils under it without striking the ground (a spawn point stands
-// 4.9 over the ground).
+// to 3 stand as in the straight chain, lifted a little, so that the tail, which lies coiled on
+// segment 3 (segment 4 folded back up along it, segment 5 down again and the tail end pointing
+// up, each where its hinges put it), uncoils onto the ground from a short drop (a spawn point
+// stands 4.9 over the ground): from higher up the landing costs it blocks.
 struct SpawnPose {
     float centre;
     float rotation;
 };
 constexpr SpawnPose kSpawn[snakeCont::Segments] = {{-2.f, 180.f},    {-2.875f, 0.f}, {-3.625f, 0.f}, {-4.375f, 0.f},
                                                   {-4.375f, 180.f}, {-4.375f, 0.f}, {-4.3f, 0.f}};
-constexpr float kLift = 2.4f;
+constexpr float kLift = 1.2f;
 // Where segment k hangs on segment k - 1 (heights over the spawn point, in the straight chain).
 constexpr float kPivot[snakeCont::Segments] = {0.f, -2.5f, -3.25f, -4.f, -4.75f, -5.5f, -6.25f};
 // The head's rows, from its back to the snout: the snout row (blocks 6, 7, 8) holds the eye.
@@ -90,16 +90,16 @@ constexpr float kNeckWindow = 55.f;
 constexpr float kSpeed = 120.f;
 constexpr float kSpeedRotation = 10.f;
 constexpr float kFactorByPart = 1.f;
-constexpr float kLashSpeed = 26.f;
+constexpr float kLashSpeed = 34.f;
 constexpr float kLinearDrag = 0.4f;
 constexpr float kAngularDrag = 0.05f;
 constexpr float kBodyFriction = 0.25f;
 constexpr float kHeadFriction = 0.5f;
-constexpr float kGroundResistance = 0.25f;
+constexpr float kGroundResistance = 1.f;
 // Knock-backs: of a slam or a spinning segment, and of the tongue.
 constexpr float kHeadForce = 700.f;
 constexpr float kTailForce = 600.f;
-constexpr float kTongueForce = 1500.f;
+constexpr float kTongueForce = 2500.f;
 constexpr float kTongueReach = 12.f;
 constexpr float kTongueImpact = 0.5f;
 constexpr float kGrabBreakForce = 2500.f;
@@ -157,7 +157,7 @@ Piece makeSegment(eng::GameObject& root, int i, snakeCont* cont, const std::shar
     part->yLenght = spec.rows;
     if (i == snakeCont::Head) part->spYSize = kHeadRows;
     part->damageRes = part->mechaRes = 1.f;
-    // The snake lives on the ground: its own slithering and falls hardly hurt it.
+    // The ground hurts the snake as much as any fighter: its own slams and falls cost it blocks.
     part->solRes = kGroundResistance;
     part->isConnectToPart = false;
     // Each segment's blocks hang from its row nearest the head (the tail end's lowest row).
