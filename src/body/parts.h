@@ -85,6 +85,8 @@ public:
     void setHitPoints(int32_t value);
     // True when the block is part of the grid but no block was cut for it.
     bool isPlaceholder() const { return state == BlockState::empty; }
+    // True when the block no longer stands in its part: broken off, or never cut.
+    bool isGone() const { return state == BlockState::destroyed || isPlaceholder(); }
     // A support of this block is still attached.
     bool hasAttachedSupport() const;
     // The hit points of a fresh block for this slot's armour and controller (human or not),

@@ -40,7 +40,7 @@ void bindPartEmptied(body::partRobot* part, const eng::Component* owner, std::fu
         if (!p || *done || p->bloc.empty()) return;
         for (const eng::Ref<body::parts>& r : p->bloc) {
             const body::parts* b = r.get();
-            if (b && b->state != body::BlockState::destroyed && b->state != body::BlockState::empty) return;
+            if (b && !b->isGone()) return;
         }
         *done = true;
         handler();
@@ -55,7 +55,7 @@ int liveBlocks(const body::partRobot* part, const std::vector<int>& indices) {
     for (int i : indices) {
         if (i < 0 || i >= static_cast<int>(part->bloc.size())) continue;
         const body::parts* b = part->bloc[static_cast<size_t>(i)].get();
-        if (b && b->connected && b->state != body::BlockState::destroyed && b->state != body::BlockState::empty) ++n;
+        if (b && b->connected && !b->isGone()) ++n;
     }
     return n;
 }
