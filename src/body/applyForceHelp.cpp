@@ -1,7 +1,7 @@
 #include "body/applyForceHelp.h"
 
 #include "body/partRobot.h"
-#include "body/robotCont.h"
+#include "core/ROBOTCONT_CLASS.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Time.h"
 #include "engine/object/Transform.h"
@@ -14,7 +14,7 @@ float applyForceHelp::assistTorque(float rotation, float aim, int rotTorque) {
 }
 
 void applyForceHelp::applyHelp() {
-    robotCont* fighter = rc.get();
+    core::ROBOTCONT_CLASS* fighter = rc.get();
     partRobot* part = pr.get();
     if (!fighter || !part) return;
     const eng::Vec2 d = fighter->getDirection();

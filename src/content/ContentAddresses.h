@@ -5,18 +5,34 @@ namespace content::ContentAddresses {
 
 // The plain fighter that stands in until the characters exist. It is not a character type.
 inline constexpr const char* kTestFighter = "testFighter";
-// The character types of the match, in their fixed order: type 0 is the kaiju, 1 the ape and 2
-// the snake (the starting set of the random pick). A slot's typeMecha counts from the random
-// entry 0, so typeMecha 1 asks for the kaiju. The test fighters take no place in the list.
+// The character types of the match, in their fixed order. A slot's typeMecha counts from the
+// random entry 0 (typeMecha = type + 1), and the menu's character kinds and icons follow the same
+// numbers, so typeMecha 1 asks for the kaiju.
 inline constexpr int kKaijuType = 0;
 inline constexpr int kApeType = 1;
 inline constexpr int kSnakeType = 2;
+inline constexpr int kTankType = 3;
+inline constexpr int kStarfishType = 4;
+inline constexpr int kSharkType = 5;
+inline constexpr int kSquidType = 6;
+inline constexpr int kHumanoidType = 7;
+inline constexpr int kElephantType = 8;
+// A place in the order with no fighter: its address has no template and the random pick drops it.
+inline constexpr int kNoneType = 9;
+inline constexpr int kRobotType = 10;
 // The fighter template of each character type, registered by the characters themselves (the
-// menu previews live under "characters/").
-inline constexpr const char* kFighters[] = {"fighters/kaiju", "fighters/ape", "fighters/snake"};
-// The hand-wired humanoid that tries out the body behaviours (not a character type either): its
-// address, and its short name, which the command line's character list also takes.
-inline constexpr const char* kHumanoid = "fighters/humanoid";
+// menu previews live under "characters/"). The command line names a type by its address's last
+// part.
+inline constexpr const char* kFighters[] = {"fighters/kaiju", "fighters/ape",      "fighters/snake",    "fighters/tank",
+                                            "fighters/starfish", "fighters/shark",  "fighters/squid",    "fighters/humanoid",
+                                            "fighters/elephant", "fighters/none",   "fighters/robot"};
+inline constexpr int kFighterTypeCount = static_cast<int>(sizeof(kFighters) / sizeof(kFighters[0]));
+// Types the random pick leaves out although their address has a template: type 7's template is
+// still the hand-wired humanoid that tries out the body behaviours.
+inline constexpr int kNotInRandomPick[] = {kHumanoidType};
+// The hand-wired humanoid: its address, and its short name, which the command line's character
+// list also takes.
+inline constexpr const char* kHumanoid = kFighters[kHumanoidType];
 inline constexpr const char* kHumanoidName = "humanoid";
 // The maps, in the order of the map list.
 inline constexpr const char* kMaps[] = {"maps/plain"};

@@ -189,9 +189,10 @@ int GameManager::selectRandomRobot() {
     for (int k = 0; k < 5; ++k)
         if (has(6 + k)) randomRobots.push_back(10 + k);
     if (randomRobots.empty()) randomRobots.push_back(0);
-    // Only types that have a template can be drawn.
+    // Only types that have a template, and are not left out, can be drawn.
     std::erase_if(randomRobots, [this](int t) {
-        return t >= static_cast<int>(robotAdress.size()) || !isLoadable(robotAdress[t]);
+        return t >= static_cast<int>(robotAdress.size()) || !isLoadable(robotAdress[t]) ||
+               std::find(notInRandomPick.begin(), notInRandomPick.end(), t) != notInRandomPick.end();
     });
     if (randomRobots.empty()) return -1;
     return randomRobots[eng::Random::Range(0, static_cast<int>(randomRobots.size()))];

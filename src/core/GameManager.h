@@ -85,6 +85,8 @@ public:
     int forceMap = 0;
     // One character template address per character type.
     std::vector<std::string> robotAdress;
+    // Character types the random pick leaves out even where their address has a template.
+    std::vector<int> notInRandomPick;
     // The plain fighter used when no character template can be had.
     std::string testFighterAdress;
     // One map template address per map.

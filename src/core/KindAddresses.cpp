@@ -9,6 +9,9 @@
 
 namespace core::KindAddresses {
 
+// Each menu character kind shows the icon of the same number.
+static_assert(CharIconKindCount == CharacterKindCount);
+
 namespace {
 template <class Names>
 std::vector<std::string> join(std::string_view prefix, const Names& names) {

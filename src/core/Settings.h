@@ -98,11 +98,12 @@ inline constexpr std::string_view StorePagePrefix = "https://play.google.com/sto
 inline constexpr std::string_view ApplicationId = "com.stompfield.game";
 
 // Owned-character identifiers the random character pick reads, in the order it reads them: the
-// first brings the three hand-built creatures (types 0, 1, 2), the next five types 3, 4, 5, 6 and 8,
-// the last five types 10 to 14.
+// first brings the three hand-built creatures (types 0, 1, 2), the next five types 3, 4, 5, 6 and 8
+// (the tank, the starfish, the shark, the squid and the elephant), the last five types 10 to 14
+// (the robot fighter first).
 inline constexpr std::string_view RandomPickCharacterIds[11] = {
-    "char_mechas", "char_tank",    "char_squid",   "char_star",    "char_shark",   "char_elephant",
-    "char_robot",  "char_type11",  "char_type12",  "char_type13",  "char_type14",
+    "char_mechas", "char_tank",   "char_star",   "char_shark",  "char_squid",  "char_elephant",
+    "char_robot",  "char_type11", "char_type12", "char_type13", "char_type14",
 };
 
 // Names of the match manager's timed calls.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/CharacterKind.h"
 #include "core/GAME_STATE.h"
 #include "core/ROBOT_MENU_CLASS.h"
 #include "core/SaveManager.h"
@@ -269,6 +270,19 @@ void MenuManager::setCharacter(int slot, int type) {
     if (!record) return;
     record->typeMecha = wrapIndex(type, characterCount());
     loadPreview(slot);
+}
+
+void MenuManager::stepCharacter(int slot, int step) {
+    core::GAME_STATE* s = state();
+    if (!s || slot < 0 || slot >= SlotCount) return;
+    const core::MechaRef& record = s->mechas[static_cast<size_t>(slot)];
+    if (!record) return;
+    const int count = characterCount();
+    int type = wrapIndex(record->typeMecha + step, count);
+    // A kind beyond the known ones (a longer list of previews) is selectable.
+    for (int k = 0; k < count && type < core::CharacterKindCount && !core::isSelectableKind(type); ++k)
+        type = wrapIndex(type + (step < 0 ? -1 : 1), count);
+    setCharacter(slot, type);
 }
 
 void MenuManager::setColorPlayer(int slot, int step) {

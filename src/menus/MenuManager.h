@@ -150,6 +150,9 @@ public:
     // The slot-indexed forms of the numbered handlers.
     void setCharacterTeam(int slot);
     void setCharacter(int slot, int type);
+    // The selection arrows: the next kind that way (wrapping round), stepping over a kind with no
+    // fighter.
+    void stepCharacter(int slot, int step);
     void setColorPlayer(int slot, int step);
     void setColorPl(int slot, int index);
     // A swatch of the slot's colour panel: the slot's colour number and flat picture take the

@@ -1,6 +1,7 @@
 #include "characters/common/creatureCont.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "body/grabAbility.h"
 #include "characters/common/CreatureSettings.h"
@@ -32,6 +33,10 @@ bool isZero(eng::Vec2 v) { return v.x == 0.f && v.y == 0.f; }
 }  // namespace
 
 // ---- Contract -------------------------------------------------------------------------------------
+
+void creatureCont::Protocol::speedFactors(std::array<float, 3> factors) {
+    for (size_t d = 0; d < difficulty.size(); ++d) difficulty[d].factor = factors[d];
+}
 
 void creatureCont::initClass(core::MechaRef record) {
     data = std::move(record);
@@ -120,6 +125,7 @@ void creatureCont::startWhenMapLoaded() {
 // ---- Punch ---------------------------------------------------------------------------------------
 
 float creatureCont::punchCooldown() const {
+    if (protocol.rearmTime >= 0.f) return protocol.rearmTime;
     return core::GAME_STATE::instance ? core::GAME_STATE::instance->PUNCH_COOLDOWN : 1.f;
 }
 
@@ -141,7 +147,8 @@ void creatureCont::startStrike() {
     const eng::Vec2 u = hand->up();
     dirPunch = u * -protocol.strikeSpeed;
     eng::RigidBody2D* belly = ventre.get();
-    const eng::Vec2 v = belly ? belly->velocity() : eng::Vec2{};
+    eng::RigidBody2D* carrier = strikeCarrierBody();
+    const eng::Vec2 v = carrier ? carrier->velocity() : eng::Vec2{};
     if (isZero(v) || eng::Mathf::Angle(u * -1.f, v) < StrikeFollowAngle) dirPunch += u * eng::Vec2::Dot(u, v);
     if (eng::HingeJoint2D* j = hjBras1.get()) j->setEnabled(false);
     hand->setFreezeRotation(true);
@@ -185,12 +192,17 @@ void creatureCont::setFingerColor(eng::Color32 colour) {
     if (body::grabAbility* g = grab[0].get()) g->setFingerColor(colour);
 }
 
+eng::RigidBody2D* creatureCont::strikeCarrierBody() const {
+    return protocol.strikeCarrier == StrikeCarrier::chest ? corps.get() : ventre.get();
+}
+
 void creatureCont::protocolStep() {
     eng::RigidBody2D* hand = bras1.get();
     eng::RigidBody2D* shoulder = epaule1.get();
     eng::RigidBody2D* belly = ventre.get();
     if (punching && hand && shoulder) {
-        const eng::Vec2 v = dirPunch + (belly ? belly->velocity() : eng::Vec2{});
+        eng::RigidBody2D* carrier = strikeCarrierBody();
+        const eng::Vec2 v = dirPunch + (carrier ? carrier->velocity() : eng::Vec2{});
         hand->setVelocity(v);
         shoulder->setVelocity(v);
     }
@@ -202,6 +214,7 @@ void creatureCont::protocolStep() {
         shoulder->MovePosition(s + ((b - posArmRelativeToBody) - s) * PullBackShare);
     }
     if (!isZero(dirPlayer)) dirMemo = dirPlayer;
+    if (timeGround > std::numeric_limits<int>::min()) --timeGround;
 }
 
 // ---- Death ---------------------------------------------------------------------------------------
@@ -230,6 +243,31 @@ void creatureCont::lostHead() {
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotRemoved();
     goLimp();
     Invoke(call(CreatureSettings::CallStoreLimpLimits), protocol.limpAgainDelay, [this] { goLimp(); });
+}
+
+void creatureCont::destroyBot() {
+    if (protocol.death == DeathForm::vitalPart) vitalPartDeath();
+    else lostHead();
+}
+
+void creatureCont::vitalPartDeath() {
+    if (!head) return;
+    beforeVitalDeath();
+    if (core::GameManager::endGame) return;
+    canPunch = false;
+    punching = false;
+    unPunching = false;
+    head = false;
+    onDeath();
+    CancelInvoke(call(CreatureSettings::CallRearmPunch));
+    playExplosion();
+    Invoke(call(CreatureSettings::CallFlingPilot), protocol.flingPilotDelay, [this] { flingPilot(); });
+    if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);
+    core::GameManager* gm = core::GameManager::Instance.get();
+    if (gm) std::erase_if(gm->robotInMatch, [this](const eng::Ref<core::ROBOTCONT_CLASS>& r) { return r.get() == this; });
+    Invoke(call(CreatureSettings::CallLeaveCamera), protocol.leaveCameraDelay, [this] { leaveCamera(); });
+    hideOnVitalDeath();
+    if (gm) gm->robotRemoved();
 }
 
 void creatureCont::leaveCamera() {

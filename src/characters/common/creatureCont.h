@@ -21,8 +21,10 @@ namespace characters {
 // The controller protocol every creature of the cast follows, built once: the slot record and
 // the deferred resize, the start (hinge windows stored, first state script, the creature's timed
 // steps, joining the match, scaling a computer fighter by difficulty), the release once the map
-// has loaded, the direction memo, the gated punch with its strike, pull-back and re-arm, the
-// finger colours that show punch readiness, and the death (its camera leave and pilot fling).
+// has loaded, the direction memo and the ground countdown, the gated punch with its strike,
+// pull-back and re-arm, the finger colours that show punch readiness, and the death in one of two
+// forms (its camera leave and pilot fling): the head form of the kaiju, the ape and the snake, and
+// the vital-part form of the fighters that die when their last vital part is gone.
 // A creature sets its constants in `protocol` and overrides the steps it does differently.
 class creatureCont : public core::ROBOTCONT_CLASS {
 public:
@@ -32,12 +34,21 @@ public:
         float maxSpeedArm;
         float factor;
     };
+    // How the fighter dies (see lostHead and vitalPartDeath).
+    enum class DeathForm { head, vitalPart };
+    // The body whose velocity the strike adds to the arm each step.
+    enum class StrikeCarrier { belly, chest };
     // The protocol's constants; the defaults are the kaiju's.
     struct Protocol {
         float setUpDelay = 0.06f;
         float releaseDelay = 1.8f;
         float releasePoll = 0.2f;
+        // The punch time (its active phase) and the re-arm time; a negative re-arm time takes
+        // the match's punch cooldown.
         float strikeTime = 0.15f;
+        float rearmTime = -1.f;
+        DeathForm death = DeathForm::head;
+        StrikeCarrier strikeCarrier = StrikeCarrier::belly;
         // The strike: the hand and shoulder fly at this speed along the hand's down axis.
         float strikeSpeed = 15.f;
         float pullBackTime = 0.1f;
@@ -47,6 +58,8 @@ public:
         // The limp windows are stored again this long after the death.
         float limpAgainDelay = 0.5f;
         std::array<DifficultyLevel, 3> difficulty{{{3.f, 30.f, 0.5f}, {5.f, 40.f, 0.75f}, {6.f, 50.f, 0.9f}}};
+        // Only the factor follows the difficulty (settings 0, 1, 2); the arm limits stay as built.
+        void speedFactors(std::array<float, 3> factors);
     };
     // Finger colours: grey from the end of the pull-back, white once re-armed.
     static constexpr eng::Color32 FingerWaiting{130, 130, 130, 255};
@@ -65,6 +78,8 @@ public:
     eng::Ref<eng::GameObject> joystick;
     eng::Vec2 dirPlayer{};
     eng::Vec2 dirMemo{};
+    // Physics steps left in which the fighter counts as grounded (lowered by 1 each step).
+    int timeGround = 0;
     // Alive.
     bool head = true;
     // Set once the map has loaded; the punch needs it.
@@ -110,6 +125,8 @@ public:
     body::grabAbility* getGrab(int hand) override;
     bool isPunching() override { return punching; }
     bool isAlive() override { return head; }
+    // Kills the fighter from outside (it has left the map): its own death form, once.
+    void destroyBot() override;
 
     // ---- Protocol steps ---------------------------------------------------------------------------
     // Disables every state script and enables stateScript[i].
@@ -121,8 +138,12 @@ public:
     void endStrike();
     void endPullBack();
     void rearmPunch();
-    // The death. Only the first call acts.
+    // The death, head form. Only the first call acts; after the match has ended the fighter still
+    // switches off but leaves the match's lists alone.
     void lostHead();
+    // The death, vital-part form. Nothing when already dead or the match has ended; otherwise the
+    // fighter switches off, leaves the match and the match recounts.
+    void vitalPartDeath();
     void leaveCamera();
     void flingPilot();
 
@@ -155,6 +176,12 @@ protected:
     virtual void setFingerColor(eng::Color32 colour);
     // The death's own steps: scripts off, effects stopped (before the match is told).
     virtual void onDeath();
+    // Of the vital-part form: what the fighter does before the death's guards (even when the
+    // match has ended), and what it hides once it is dead (before the match is told).
+    virtual void beforeVitalDeath() {}
+    virtual void hideOnVitalDeath() {}
+    // The body the strike's arm moves with.
+    eng::RigidBody2D* strikeCarrierBody() const;
     // Loosens the body once dead (stores the limp windows and applies them).
     virtual void goLimp() {}
     // Where the pilot is flung from, and its tint.

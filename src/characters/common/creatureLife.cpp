@@ -1,5 +1,6 @@
 #include "characters/common/creatureLife.h"
 
+#include "characters/common/CreatureSettings.h"
 #include "core/PlayerController.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
@@ -54,6 +55,16 @@ void creatureLife::raiseSprites(int raise) {
         for (eng::render::SpriteRenderer* r : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true)) allSp.emplace_back(r);
     for (auto& s : allSp)
         if (eng::render::SpriteRenderer* r = s.get()) r->setSortingOrder(r->sortingOrder() + raise);
+}
+
+void creatureLife::Start() {
+    Invoke(CreatureSettings::call(CreatureSettings::CallPostSpawn), PostSpawnDelay, [this] { postSpawnSetup(); });
+}
+
+void creatureLife::postSpawnSetup() {
+    const int layer = gameObject().layer();
+    for (eng::RigidBody2D* body : getAllRb()) body->gameObject().setLayer(layer);
+    ownPostSpawn();
 }
 
 int creatureLife::spreadScaleAndLayer() {

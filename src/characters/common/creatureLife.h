@@ -25,6 +25,10 @@ namespace characters {
 // bodies' masses by the fighter's scale and putting them on its layer.
 class creatureLife : public core::ROBOTLIFE_CLASS {
 public:
+    // The post-spawn step runs this long after the start (a creature whose life object does not
+    // schedule its own).
+    static constexpr float PostSpawnDelay = 0.04f;
+
     using SpriteList = std::vector<eng::Ref<eng::render::SpriteRenderer>>;
 
     std::vector<eng::Ref<eng::RigidBody2D>> rb;
@@ -44,6 +48,12 @@ public:
     void setRobotColor(int index) override;
     const core::ROBOT_COLOR* getRobotColor() override;
 
+    // Schedules the post-spawn step.
+    void Start() override;
+    // Every body of the fighter on the fighter's own layer (its team layer), then the
+    // creature's own set-up.
+    void postSpawnSetup();
+
 protected:
     // The names the log gives the script and its creature ("brakkaLife", "the ape").
     creatureLife(const char* script, const char* creature);
@@ -56,6 +66,8 @@ protected:
     // Lists the fighter's bodies anew, scales their masses by its scale and puts them on its
     // layer, which it returns.
     int spreadScaleAndLayer();
+    // The creature's own share of the post-spawn step.
+    virtual void ownPostSpawn() {}
 
 private:
     const char* script_;

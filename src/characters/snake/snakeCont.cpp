@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "body/BlockState.h"
 #include "body/grabAbility.h"
@@ -100,9 +99,8 @@ void snakeCont::setEyeFacing(bool right) {
 
 void snakeCont::FixedUpdate() {
     driveTongue();
-    if (timeGround > std::numeric_limits<int>::min()) --timeGround;
-    if (timeGround == GravityBackAt) GravitySet(true);
     protocolStep();
+    if (timeGround == GravityBackAt) GravitySet(true);
     if (!isZero(dirPlayer) && readyToFight) pullHead();
     steerChain();
 }

@@ -90,8 +90,8 @@ public:
     // ---- State -----------------------------------------------------------------------------------
     // The head's turn error this step (degrees).
     float angleHead = 0.f;
-    // Physics steps since the last floor contact, counted down from FloorTime.
-    int timeGround = 0;
+    // timeGround (the protocol's ground countdown) counts the physics steps since the last floor
+    // contact down from FloorTime.
     // Vital blocks left.
     int numMainPart = 12;
 

@@ -22,7 +22,7 @@ namespace content {
 namespace {
 
 constexpr std::array<std::string_view, core::CharacterKindCount> kCharacterNames = {
-    "RANDOM", "KAIJU", "APE", "SNAKE", "TANK", "STARFISH", "SHARK",
+    "RANDOM", "KAIJU", "APE", "SNAKE", "TANK", "STARFISH", "SHARK", "SQUID", "HUMANOID", "ELEPHANT", "NONE", "ROBOT",
 };
 // One name per map of ContentAddresses::kMaps, after the random choice.
 constexpr std::string_view kMapNames[] = {"RANDOM MAP", "PLAIN FIELD"};

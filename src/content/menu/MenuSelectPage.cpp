@@ -74,12 +74,6 @@ MenuManager::FlatPicture& flatOf(MenuManager& mm, int slot) {
     }
 }
 
-int typeOf(int slot) {
-    core::GAME_STATE* gs = core::GAME_STATE::instance.get();
-    if (!gs || !gs->mechas[static_cast<size_t>(slot)]) return 0;
-    return gs->mechas[static_cast<size_t>(slot)]->typeMecha;
-}
-
 int colourOf(int slot) {
     core::GAME_STATE* gs = core::GAME_STATE::instance.get();
     if (!gs) return 0;
@@ -186,7 +180,7 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
 
     auto character = [m, slot](int step) {
         m->selectArrowSFX();
-        m->setCharacter(slot, typeOf(slot) + step);
+        m->stepCharacter(slot, step);
     };
     w.iconButton(c, "CharLeft", w.art().chevron(true), {kCentre, {-kCardSize.x * 0.5f + 48.f, 20.f}, kArrow}, Style::Quiet,
                  [character] { character(-1); }, back);

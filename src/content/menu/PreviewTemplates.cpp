@@ -290,6 +290,7 @@ eng::GameObject* build(int kind, PreviewArt& art) {
     case static_cast<int>(CharacterKind::brakkastick): return buildApe(art);
     case static_cast<int>(CharacterKind::snake): return buildSnake(art);
     case static_cast<int>(CharacterKind::tank): return buildTank(art);
+    case static_cast<int>(CharacterKind::robot): return buildRobot(art);
     default: return buildPlaceholder(kind);
     }
 }
