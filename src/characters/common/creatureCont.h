@@ -125,7 +125,8 @@ public:
     body::grabAbility* getGrab(int hand) override;
     bool isPunching() override { return punching; }
     bool isAlive() override { return head; }
-    // Kills the fighter from outside (it has left the map): its own death form, once.
+    // Kills the fighter from outside (it has left the map): the vital-part form runs its death
+    // once; the head form keeps the contract's answer.
     void destroyBot() override;
 
     // ---- Protocol steps ---------------------------------------------------------------------------
