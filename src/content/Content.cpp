@@ -1,6 +1,7 @@
 #include "content/Content.h"
 
 #include "body/AssemblySettings.h"
+#include "characters/parts/PartSpriteCache.h"
 #include "content/SceneIndex.h"
 #include "content/SoundLibrary.h"
 #include "content/ape/ApeTemplate.h"
@@ -14,6 +15,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/services/ServiceContent.h"
 #include "content/snake/SnakeTemplate.h"
+#include "content/tank/TankAtlas.h"
 #include "content/world/DebrisTemplate.h"
 #include "core/PhysicsLayers.h"
 #include "engine/assets/AssetModule.h"
@@ -30,6 +32,9 @@ static_assert(kMenuScene == menus::Settings::MenuSceneIndex && kMatchScene == me
 void registerContent(eng::Engine& engine) {
     if (engine.module<eng::Physics2DModule>()) core::PhysicsLayers::apply(engine);
     registerSounds(eng::assets::install(engine).registry());
+    // The generated body-part pictures: their cache, emptied through the match core's hook.
+    characters::parts::PartSpriteCache::install(engine);
+    registerTankAtlas(engine);
     // The menu's pictures take the character-preview addresses before the services' stand-ins.
     registerMenuContent(engine);
     registerServiceContent(engine);

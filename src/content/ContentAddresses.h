@@ -39,5 +39,7 @@ inline constexpr const char* kMaps[] = {"maps/plain"};
 inline constexpr const char* kTeamIndicator = "teamIndicator";
 // The loose debris object that broken blocks take from the map's debris pool.
 inline constexpr const char* kDebrisBlock = "debris/block";
+// The polygon atlases the body-part pictures are drawn from.
+inline constexpr const char* kTankAtlas = "atlases/tank";
 
 }  // namespace content::ContentAddresses

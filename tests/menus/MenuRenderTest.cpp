@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "core/CharacterKind.h"
 #include "core/charManager.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "menus/MenuManager.h"
 #include "menus/PreviewMenu.h"
+#include "support/KeepPng.h"
 #include "support/MenuFixture.h"
 
 namespace {
@@ -120,6 +122,7 @@ TEST_F(MenuRender, TheSelectionPageShowsFourColouredPreviews) {
     expectLabelsFit("selection page with previews");
     const bool written = eng::render::WritePng(file("selection.png").string(), render->lastFrame());
     EXPECT_TRUE(written);
+    keepPng(file("selection.png"));
 
     auto* loader = core::charManager::Instance.get();
     ASSERT_TRUE(loader);
@@ -140,6 +143,40 @@ TEST_F(MenuRender, TheSelectionPageShowsFourColouredPreviews) {
     const eng::Color32 panel = pixelAt(menu().paramPanel[3].get(), {0.5f, 0.9f});
     EXPECT_LT(panel.r, 80);
     EXPECT_LT(panel.g, 80);
+}
+
+// The tank's preview is drawn from its polygon atlas: the hull wears the set's body colour inside
+// a dark outline, and every piece shows one texture, the atlas's.
+TEST_F(MenuRender, TheTankPreviewShowsItsGeneratedPieces) {
+    menu().setNumPlayer(2);
+    menu().cpuChange(0);
+    menu().setMainPage(false);
+    menu().setSelectionPage(true);
+    menu().setCharacter(0, static_cast<int>(core::CharacterKind::tank));
+    engine->runSeconds(0.5f, kFrame);
+    const bool written = eng::render::WritePng(file("tank.png").string(), render->lastFrame());
+    EXPECT_TRUE(written);
+    keepPng(file("tank.png"));
+
+    auto* preview = dynamic_cast<menus::PreviewMenu*>(core::charManager::Instance->robot_menu[0].get());
+    ASSERT_TRUE(preview);
+    eng::render::TexturePtr atlas;
+    for (const char* name : {"Hull", "Turret", "Cannon", "Ring", "Wheel0"}) {
+        eng::Transform* t = preview->robot->transform().FindDeep(name);
+        ASSERT_TRUE(t) << name;
+        auto* image = t->gameObject().GetComponent<eng::ui::Image>();
+        ASSERT_TRUE(image && image->sprite && image->sprite->isValid()) << name;
+        if (!atlas) atlas = image->sprite->texture();
+        EXPECT_EQ(image->sprite->texture(), atlas) << name;
+    }
+    eng::GameObject* hull = &preview->robot->transform().FindDeep("Hull")->gameObject();
+    const eng::Color32 inside = pixelAt(hull, {0.5f, 0.75f});
+    const eng::Color32 want = eng::Color32::From(preview->colSets[static_cast<size_t>(slotColour(0))].corps);
+    EXPECT_NEAR(inside.r, want.r, 50);
+    EXPECT_NEAR(inside.g, want.g, 50);
+    EXPECT_NEAR(inside.b, want.b, 50);
+    const eng::Color32 edge = pixelAt(hull, {0.5f, 0.99f});
+    EXPECT_LT(edge.r + edge.g + edge.b, 120) << "the outline along the top";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "characters/parts/PartController.h"
 #include "content/ape/ApeColorSets.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/kaiju/KaijuColorSets.h"
@@ -12,6 +13,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PreviewArt.h"
 #include "content/snake/SnakeColorSets.h"
+#include "content/tank/TankAtlas.h"
 #include "core/CharacterKind.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Image.h"
@@ -209,21 +211,33 @@ eng::GameObject* buildSnake(PreviewArt& art) {
 
 // ---- The tank ----------------------------------------------------------------------------------------------------
 
+// A piece drawn from the tank's polygon atlas when the preview starts.
+Image* generated(eng::Transform* parent, const std::string& name, characters::parts::PartId id, Vec2 at, Vec2 size,
+                 Vec2 pivot = kCentre, float angle = 0.f) {
+    Image* im = piece(parent, name, nullptr, at, size, pivot, angle);
+    auto* controller = im->gameObject().AddComponent<characters::parts::PartController>();
+    controller->partIdentity = id;
+    controller->atlasDef = tankAtlas();
+    return im;
+}
+
 eng::GameObject* buildTank(PreviewArt& art) {
+    using characters::parts::PartId;
     const int kind = static_cast<int>(CharacterKind::tank);
     Frame f = frame(characterName(kind));
     auto* menu = attach<menus::tankMenu>(kind, f);
     eng::Transform* p = f.picture;
-    Image* cannon = piece(p, "Cannon", art.box({112.f, 20.f}, 8.f), {22.f, 14.f}, {112.f, 20.f}, {0.f, 0.5f}, 8.f);
+    Image* cannon = generated(p, "Cannon", PartId::Tank_Turret, {22.f, 14.f}, {112.f, 20.f}, {0.f, 0.5f}, 8.f);
     menu->cannon = {cannon};
-    menu->spMainColor = {piece(p, "Turret", art.box({104.f, 52.f}, 22.f), {-6.f, 12.f}, {104.f, 52.f})};
-    menu->spNeckColor = {piece(p, "Ring", art.box({124.f, 16.f}, 8.f), {-6.f, -16.f}, {124.f, 16.f})};
-    menu->body = {piece(p, "Hull", art.box({206.f, 46.f}, 14.f), {0.f, -42.f}, {206.f, 46.f})};
+    menu->spMainColor = {generated(p, "Turret", PartId::Tank_Head, {-6.f, 13.f}, {104.f, 46.f})};
+    menu->spNeckColor = {generated(p, "Ring", PartId::Tank_Neck, {-6.f, -16.f}, {124.f, 16.f})};
+    menu->body = {generated(p, "Hull", PartId::Tank_Body, {0.f, -42.f}, {206.f, 46.f})};
     menu->wheelsSupport = {piece(p, "Track", art.box({224.f, 46.f}, 23.f), {0.f, -82.f}, {224.f, 46.f})};
     for (int i = 0; i < 5; ++i) {
-        Image* wheel = piece(p, "Wheel" + std::to_string(i), art.wheel(36.f), {-84.f + i * 42.f, -82.f}, {36.f, 36.f});
+        Image* wheel = generated(p, "Wheel" + std::to_string(i), PartId::Tank_Wheels, {-84.f + i * 42.f, -82.f}, {36.f, 36.f});
         menu->wheelsExt.push_back(wheel);
-        menu->wheelsInt.push_back(piece(of(wheel), "Hub", art.ellipse({14.f, 14.f}), {0.f, 0.f}, {14.f, 14.f}));
+        // The hub's own colour: a smaller wheel picture over the middle.
+        menu->wheelsInt.push_back(generated(of(wheel), "Hub", PartId::Tank_Wheels, {0.f, 0.f}, {20.f, 20.f}));
     }
     menu->parts = {node(cannon)};
     menu->angleMax = 6.f;

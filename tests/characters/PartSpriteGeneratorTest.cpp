@@ -1,0 +1,324 @@
+// Body-part pictures drawn from polygons: the outline and shade bands inside the polygon, hidden
+// edges, sub-shapes, gradients, image sizes and shrinking, and the packing of an atlas.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "characters/parts/PartSpriteGenerator.h"
+#include "characters/parts/ShapeFactory.h"
+#include "engine/core/Log.h"
+#include "engine/core/Engine.h"
+
+namespace {
+
+using characters::parts::AtlasDefinition;
+using characters::parts::Edge;
+using characters::parts::GradientMode;
+using characters::parts::PartDefinition;
+using characters::parts::PartId;
+using characters::parts::PartSpriteGenerator;
+using characters::parts::RawPart;
+using characters::parts::SubShapeDefinition;
+using eng::Color;
+using eng::Color32;
+using eng::Vec2;
+
+constexpr Color32 kFill{255, 0, 0, 255};
+constexpr Color32 kShade{0, 255, 0, 255};
+constexpr Color32 kOutline{0, 0, 255, 255};
+constexpr Color32 kSub{255, 255, 0, 255};
+constexpr Color32 kClear{0, 0, 0, 0};
+
+std::vector<Vec2> box(float w, float h) { return {{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, h}}; }
+
+PartDefinition square(float side, PartId id = PartId::Tank_Body) {
+    PartDefinition def;
+    def.partId = id;
+    def.vertices = box(side, side);
+    def.outlineThickness = 4;
+    def.shadeWidth = 4;
+    def.fillColor = kFill.toColor();
+    def.shadeColor = kShade.toColor();
+    return def;
+}
+
+AtlasDefinition atlasOf(std::vector<PartDefinition> parts) {
+    AtlasDefinition a;
+    a.address = "atlases/test";
+    a.outlineColor = kOutline.toColor();
+    a.parts = std::move(parts);
+    return a;
+}
+
+RawPart draw(const PartDefinition& def) { return PartSpriteGenerator::GenerateRawPartPixels(def, atlasOf({})); }
+
+// ---- Bands ----------------------------------------------------------------------------------------
+
+struct BandCase {
+    const char* what;
+    float side;
+    std::vector<Edge> hidden;
+    std::vector<SubShapeDefinition> subs;
+    int x, y;
+    Color32 want;
+};
+
+SubShapeDefinition leftStripe() {
+    SubShapeDefinition s;
+    s.fillColor = kSub.toColor();
+    s.vertices = {{0.f, 10.f}, {12.f, 10.f}, {12.f, 30.f}, {0.f, 30.f}};
+    return s;
+}
+
+void PrintTo(const BandCase& c, std::ostream* os) { *os << c.what; }
+
+class Bands : public ::testing::TestWithParam<BandCase> {};
+
+// Pixel centres sit at half pixels, so pixel 2 of a 40 px square is 2.5 px in from its edge; in a
+// 41 px square pixel 4 is exactly 4 px in, where the outline (thickness 4) has ended.
+TEST_P(Bands, OutlineThenShadeThenFillInsideTheVisibleEdges) {
+    const BandCase& c = GetParam();
+    PartDefinition def = square(c.side);
+    def.hiddenEdges = c.hidden;
+    def.subShapes = c.subs;
+    const RawPart raw = draw(def);
+    ASSERT_TRUE(raw.hasPixels());
+    const int ox = static_cast<int>(raw.trimOffset.x), oy = static_cast<int>(raw.trimOffset.y);
+    EXPECT_EQ(raw.at(c.x - ox, c.y - oy), c.want) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Square, Bands,
+    ::testing::Values(BandCase{"2 px in: outline", 40.f, {}, {}, 2, 20, kOutline},
+                      BandCase{"6 px in: shade", 40.f, {}, {}, 6, 20, kShade},
+                      BandCase{"centre: fill", 40.f, {}, {}, 20, 20, kFill},
+                      BandCase{"bottom row: outline", 40.f, {}, {}, 20, 0, kOutline},
+                      BandCase{"exactly 4 px in: shade", 41.f, {}, {}, 4, 20, kShade},
+                      BandCase{"exactly 8 px in: fill", 41.f, {}, {}, 8, 20, kFill},
+                      BandCase{"hidden top edge: fill to the border", 40.f, {Edge{3, 2}}, {}, 20, 39, kFill},
+                      BandCase{"hidden top edge: the side keeps its outline", 40.f, {Edge{3, 2}}, {}, 2, 39, kOutline},
+                      BandCase{"sub-shape in the outline band: outline", 40.f, {}, {leftStripe()}, 2, 20, kOutline},
+                      BandCase{"sub-shape in the shade band: its colour", 40.f, {}, {leftStripe()}, 6, 20, kSub},
+                      BandCase{"sub-shape over the fill: its colour", 40.f, {}, {leftStripe()}, 10, 20, kSub}));
+
+TEST(PartPixels, WithoutOutlineAndShadeTheFillReachesTheEdgeAndLaterSubShapesPaintOver) {
+    PartDefinition def = square(40.f);
+    def.hasOutlineAndShade = false;
+    SubShapeDefinition under = leftStripe(), over = leftStripe(), off = leftStripe();
+    over.fillColor = kShade.toColor();
+    over.vertices = {{0.f, 20.f}, {12.f, 20.f}, {12.f, 30.f}, {0.f, 30.f}};
+    off.enabled = false;
+    off.fillColor = kOutline.toColor();
+    def.subShapes = {under, over, off};
+    const RawPart raw = draw(def);
+    ASSERT_EQ(raw.width, 40);
+    EXPECT_EQ(raw.at(0, 5), kFill);
+    EXPECT_EQ(raw.at(2, 15), kSub);
+    EXPECT_EQ(raw.at(2, 25), kShade);
+}
+
+TEST(PartPixels, ATransparentColourLeavesThePixelAsItWas) {
+    PartDefinition def = square(40.f);
+    def.shadeColor = Color::clear();
+    AtlasDefinition atlas = atlasOf({});
+    atlas.outlineColor = Color::clear();
+    const RawPart raw = PartSpriteGenerator::GenerateRawPartPixels(def, atlas);
+    // Outline and shade bands are left transparent, so the picture trims to the fill.
+    EXPECT_EQ(raw.width, 40 - 16);
+    EXPECT_EQ(raw.trimOffset.x, 8.f);
+    EXPECT_EQ(raw.at(0, 0), kFill);
+}
+
+// ---- Gradients ------------------------------------------------------------------------------------
+
+struct GradientCase {
+    GradientMode mode;
+    Vec2 direction;
+    int bottom, middle, top;  // red channel, white light end and black dark end
+};
+
+void PrintTo(const GradientCase& c, std::ostream* os) {
+    *os << "mode " << static_cast<int>(c.mode) << " direction (" << c.direction.x << ", " << c.direction.y << ")";
+}
+
+class Gradients : public ::testing::TestWithParam<GradientCase> {};
+
+TEST_P(Gradients, RunAlongTheDirectionAcrossThePolygonsBox) {
+    const GradientCase& c = GetParam();
+    PartDefinition def = square(40.f);
+    def.hasOutlineAndShade = false;
+    def.useLinearGradient = true;
+    def.gradientMode = c.mode;
+    def.gradientDirection = c.direction;
+    def.gradientLightColor = Color::white();
+    def.gradientDarkColor = Color::black();
+    const RawPart raw = draw(def);
+    ASSERT_EQ(raw.height, 40);
+    EXPECT_NEAR(raw.at(20, 0).r, c.bottom, 8);
+    EXPECT_NEAR(raw.at(20, 20).r, c.middle, 8);
+    EXPECT_NEAR(raw.at(20, 39).r, c.top, 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, Gradients,
+    ::testing::Values(GradientCase{GradientMode::LightToDark, {0.f, 1.f}, 255, 128, 0},
+                      GradientCase{GradientMode::DarkToLight, {0.f, 1.f}, 0, 128, 255},
+                      GradientCase{GradientMode::DarkLightDark, {0.f, 1.f}, 0, 255, 0},
+                      GradientCase{GradientMode::LightDarkLight, {0.f, 1.f}, 255, 0, 255},
+                      GradientCase{GradientMode::LightToDark, {0.f, -3.f}, 0, 128, 255},
+                      // Across the rows: every row has the same colour in the middle column.
+                      GradientCase{GradientMode::LightToDark, {1.f, 0.f}, 128, 128, 128},
+                      // No direction: the flat fill.
+                      GradientCase{GradientMode::LightToDark, {0.f, 0.f}, 255, 255, 255}));
+
+// ---- Sizes ----------------------------------------------------------------------------------------
+
+TEST(PartPixels, TheImageIsThePolygonsBoxRoundedUpToEvenSides) {
+    PartDefinition def = square(1.f);
+    def.vertices = box(31.f, 20.f);
+    // A sub-shape over the whole box paints every pixel, so trimming keeps the whole image.
+    SubShapeDefinition all;
+    all.vertices = {{-5.f, -5.f}, {40.f, -5.f}, {40.f, 30.f}, {-5.f, 30.f}};
+    def.subShapes = {all};
+    const RawPart raw = draw(def);
+    EXPECT_EQ(raw.width, 32);
+    EXPECT_EQ(raw.height, 20);
+    EXPECT_FLOAT_EQ(raw.scaleFactor, 1.f);
+}
+
+TEST(PartPixels, APartOverMaxSizeShrinksWithItsOutlineAndItsSpriteKeepsItsWorldSize) {
+    PartDefinition def = square(1.f);
+    def.vertices = box(2000.f, 100.f);
+    def.outlineThickness = 9;
+    def.maxSize = 500;
+    def.pixelsPerUnit = 25;
+    const float s = 500.f / 2018.f;
+    const RawPart raw = draw(def);
+    EXPECT_FLOAT_EQ(raw.scaleFactor, s);
+    EXPECT_EQ(raw.width, 496);  // 2000 s = 495.5, rounded up to even
+    auto sprite = PartSpriteGenerator::GenerateSinglePart(def, atlasOf({}));
+    ASSERT_TRUE(sprite);
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 25.f * s);
+    EXPECT_NEAR(sprite->size().x, 2000.f / 25.f, 0.1f);
+}
+
+TEST(PartPixels, NothingIsDrawnForTooFewVerticesAFlatPolygonOrOneBeyondTheTextureLimit) {
+    eng::Engine engine;
+    std::vector<std::string> warnings;
+    engine.logger().setSink([&warnings](eng::LogLevel level, const std::string& line) {
+        if (level == eng::LogLevel::Warning) warnings.push_back(line);
+    });
+    const std::vector<std::vector<Vec2>> shapes = {
+        {},
+        {{0.f, 0.f}, {10.f, 10.f}},
+        {{0.f, 0.f}, {10.f, 0.f}, {20.f, 0.f}},  // no height
+        box(5000.f, 10.f),                       // wider than the limit, with no maxSize
+    };
+    for (const auto& vertices : shapes) {
+        PartDefinition def = square(1.f);
+        def.vertices = vertices;
+        const RawPart raw = draw(def);
+        EXPECT_FALSE(raw.hasPixels()) << vertices.size();
+        EXPECT_FALSE(PartSpriteGenerator::GenerateSinglePart(def, atlasOf({}))) << vertices.size();
+    }
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find("Tank_Body"), std::string::npos) << warnings.front();
+    // The same part with a limit is drawn, smaller.
+    PartDefinition limited = square(1.f);
+    limited.vertices = box(5000.f, 10.f);
+    limited.maxSize = 1000;
+    EXPECT_TRUE(draw(limited).hasPixels());
+}
+
+// ---- The atlas ------------------------------------------------------------------------------------
+
+PartDefinition rect(PartId id, float w, float h) {
+    PartDefinition def = square(1.f, id);
+    def.vertices = box(w, h);
+    return def;
+}
+
+TEST(Atlas, PartsArePackedTallestFirstInRowsUpTo1024PixelsIntoOneTexture) {
+    // Listed out of height order: the packing sorts them (600 is the tallest, 300 the lowest).
+    const AtlasDefinition atlas = atlasOf({rect(PartId::Tank_Neck, 300.f, 40.f), rect(PartId::Tank_Body, 600.f, 60.f),
+                                           rect(PartId::Tank_Head, 500.f, 50.f)});
+    const auto generated = PartSpriteGenerator::GenerateAtlas(&atlas);
+    ASSERT_TRUE(generated.texture);
+    ASSERT_EQ(generated.sprites.size(), 3u);
+    auto rectOf = [&](PartId id) { return generated.sprites.at(id)->rect(); };
+    EXPECT_EQ(rectOf(PartId::Tank_Body), (eng::render::Rect{0.f, 0.f, 600.f, 60.f}));
+    EXPECT_EQ(rectOf(PartId::Tank_Head), (eng::render::Rect{0.f, 60.f, 500.f, 50.f})) << "600 + 500 opens row 2";
+    EXPECT_EQ(rectOf(PartId::Tank_Neck), (eng::render::Rect{500.f, 60.f, 300.f, 40.f})) << "500 + 300 joins it";
+    EXPECT_EQ(generated.texture->width(), 800);
+    EXPECT_EQ(generated.texture->height(), 110);
+    EXPECT_EQ(generated.texture->format(), eng::render::TextureFormat::RGBA4444);
+    EXPECT_EQ(generated.texture->filterMode(), eng::render::FilterMode::Point);
+    for (const auto& [id, sprite] : generated.sprites) {
+        EXPECT_EQ(sprite->texture(), generated.texture);
+        EXPECT_EQ(sprite->pivot(), (Vec2{0.5f, 0.5f}));
+        EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), 25.f);
+        EXPECT_EQ(sprite->name(), std::string(characters::parts::partIdName(id)) + "_generated");
+    }
+    // The pixels stay readable: the hull's centre is its fill, a corner its outline.
+    EXPECT_EQ(generated.texture->GetPixel(300, 30), kFill);
+    EXPECT_EQ(generated.texture->GetPixel(0, 0), kOutline);
+    EXPECT_EQ(generated.texture->GetPixel(700, 105), kClear) << "beside the neck, nothing";
+}
+
+TEST(Atlas, AnAtlasTallerThanTheLimitPlacesWhatFitsAndWarnsOfTheRest) {
+    eng::Engine engine;
+    std::vector<std::string> warnings;
+    engine.logger().setSink([&warnings](eng::LogLevel level, const std::string& line) {
+        if (level == eng::LogLevel::Warning) warnings.push_back(line);
+    });
+    // Rows of 1400: the third would end at 4200. The low wheel still finds room below the second.
+    const AtlasDefinition atlas =
+        atlasOf({rect(PartId::Tank_Body, 600.f, 1400.f), rect(PartId::Tank_Head, 600.f, 1400.f),
+                 rect(PartId::Tank_Turret, 600.f, 1400.f), rect(PartId::Tank_Wheels, 600.f, 200.f)});
+    const auto generated = PartSpriteGenerator::GenerateAtlas(&atlas);
+    ASSERT_TRUE(generated.texture);
+    EXPECT_EQ(generated.sprites.size(), 3u);
+    EXPECT_FALSE(generated.sprites.count(PartId::Tank_Turret));
+    EXPECT_EQ(generated.sprites.at(PartId::Tank_Wheels)->rect().y, 2800.f);
+    EXPECT_EQ(generated.texture->height(), 3000);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("Tank_Turret"), std::string::npos) << warnings[0];
+}
+
+TEST(Atlas, AMissingOrUndrawableAtlasGivesNoSpritesAndNoTexture) {
+    EXPECT_FALSE(PartSpriteGenerator::GenerateAtlas(nullptr).texture);
+    const AtlasDefinition empty = atlasOf({});
+    EXPECT_TRUE(PartSpriteGenerator::GenerateAtlas(&empty).sprites.empty());
+    PartDefinition line = square(1.f);
+    line.vertices = {{0.f, 0.f}, {4.f, 0.f}};
+    const AtlasDefinition undrawable = atlasOf({line});
+    const auto generated = PartSpriteGenerator::GenerateAtlas(&undrawable);
+    EXPECT_TRUE(generated.sprites.empty());
+    EXPECT_FALSE(generated.texture);
+}
+
+TEST(Atlas, ALaterPartWithTheSameIdReplacesTheEarlier) {
+    const AtlasDefinition atlas = atlasOf({rect(PartId::Tank_Body, 40.f, 20.f), rect(PartId::Tank_Body, 60.f, 10.f)});
+    const auto generated = PartSpriteGenerator::GenerateAtlas(&atlas);
+    ASSERT_EQ(generated.sprites.size(), 1u);
+    EXPECT_EQ(generated.sprites.at(PartId::Tank_Body)->rect().width, 60.f);
+}
+
+// ---- Test shapes ----------------------------------------------------------------------------------
+
+TEST(ShapeFactory, APolygonSpriteHasATransparentMarginAnEdgeBandAndAWhiteInside) {
+    auto sprite = characters::parts::ShapeFactory::CreateSpriteFromPolygon(box(10.f, 10.f), 2, kOutline.toColor());
+    ASSERT_TRUE(sprite);
+    const auto& t = *sprite->texture();
+    EXPECT_EQ(t.width(), 14);
+    EXPECT_EQ(t.height(), 14);
+    EXPECT_EQ(t.GetPixel(1, 7), kClear);
+    EXPECT_EQ(t.GetPixel(2, 7), kOutline);
+    EXPECT_EQ(t.GetPixel(3, 7), kOutline);
+    EXPECT_EQ(t.GetPixel(4, 7), (Color32{255, 255, 255, 255}));
+    EXPECT_FALSE(characters::parts::ShapeFactory::CreateSpriteFromPolygon({{0.f, 0.f}, {1.f, 1.f}}, 2));
+}
+
+}  // namespace
