@@ -28,5 +28,6 @@ std::vector<std::string> characterTemplates() {
 std::vector<std::string> charIcons() { return join(ServicesSettings::CharIconPrefix, CharIconKindNames); }
 std::vector<std::string> weaponSprites() { return join(ServicesSettings::WeaponSpritePrefix, WeaponIdNames); }
 std::vector<std::string> itemTemplates() { return join(ServicesSettings::ItemTemplatePrefix, WeaponIdNames); }
+std::vector<std::string> weaponTemplates() { return join(ServicesSettings::WeaponTemplatePrefix, WeaponIdNames); }
 
 }  // namespace core::KindAddresses

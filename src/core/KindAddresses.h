@@ -9,5 +9,6 @@ std::vector<std::string> characterTemplates();
 std::vector<std::string> charIcons();
 std::vector<std::string> weaponSprites();
 std::vector<std::string> itemTemplates();
+std::vector<std::string> weaponTemplates();
 
 }  // namespace core::KindAddresses

@@ -12,11 +12,16 @@ inline constexpr std::string_view CharacterTemplatePrefix = "characters/";
 inline constexpr std::string_view CharIconPrefix = "icons/characters/";
 inline constexpr std::string_view WeaponSpritePrefix = "sprites/weapons/";
 inline constexpr std::string_view ItemTemplatePrefix = "items/";
+inline constexpr std::string_view WeaponTemplatePrefix = "weapons/";
 // The template of one pooled hit effect.
 inline constexpr std::string_view HitEffectTemplate = "effects/hit";
 // The clip lists of the contact sounds.
 inline constexpr std::string_view ImpactSoundsAddress = "soundReceip/impacts";
 inline constexpr std::string_view HeavyImpactSoundsAddress = "soundReceip/heavyImpacts";
+
+// ---- Run report ---------------------------------------------------------------------------------
+// Weapons handed over by pick-up items in the match.
+inline constexpr std::string_view ReportPickups = "pickups";
 
 // ---- Power-up file -----------------------------------------------------------------------------
 // Plain JSON in the data folder: {"values": [true, false, ...]}, one flag per item kind.

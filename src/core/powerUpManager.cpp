@@ -10,6 +10,7 @@
 #include "core/mapSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Random.h"
@@ -32,6 +33,8 @@ void powerUpManager::Awake() {
 
 void powerUpManager::Start() {
     powerInGame_Waiting.clear();
+    weaponsHandedOver = 0;
+    publishPickups();
     Invoke(str(ServicesSettings::CallLoadEnabledItems), LoadItemsDelay, [this] { loadEnabledItems(); });
     Invoke(str(ServicesSettings::CallStartRoundItems), StartItemsDelay, [this] { startRoundItems(); });
     instance = this;
@@ -41,6 +44,16 @@ void powerUpManager::OnDestroy() {
     if (instance.get() == this) instance.reset();
     for (int k : powerInGame_Loaded) eng::Assets::Release(powerup[static_cast<size_t>(k)]);
     powerInGame_Loaded.clear();
+}
+
+void powerUpManager::weaponHandedOver() {
+    ++weaponsHandedOver;
+    publishPickups();
+}
+
+void powerUpManager::publishPickups() {
+    if (auto* report = engine().service<eng::RunReport>())
+        report->set(std::string(ServicesSettings::ReportPickups), static_cast<long long>(weaponsHandedOver));
 }
 
 // ---- Settings -------------------------------------------------------------------------------

@@ -55,6 +55,8 @@ public:
     int chanceWeapon = 12;
     // Items alive now, kept by the items themselves.
     int NUMBER_ITEM = 0;
+    // Weapons handed over by items in this match; the run report's "pickups" field.
+    int weaponsHandedOver = 0;
     bool equal = false;
 
     eng::Vec2 spawnPoint1{-7.f, 4.9f};
@@ -78,6 +80,8 @@ public:
     void instantiateItem(int kind, float x, float y);
     // The position in powerInGame_Number of the next start item; -1 when no kind is enabled.
     int pickNextItemIndex();
+    // Counts one weapon handed over by an item (and writes the count to the run report).
+    void weaponHandedOver();
 
     // The timed steps.
     void loadEnabledItems();
@@ -103,6 +107,7 @@ private:
     void armTimedDrop(float delay);
     void armStartSpawner(std::string_view callName, void (powerUpManager::*step)());
     int gamesPlayed() const;
+    void publishPickups();
 
     bool warnedNoMap_ = false;
 };

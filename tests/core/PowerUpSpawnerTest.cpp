@@ -16,6 +16,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DModule.h"
 #include "engine/platform/Files.h"
 #include "support/CoreFixture.h"
 
@@ -30,6 +32,9 @@ class PowerUps : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        // The items carry a trigger on a body; with no gravity they never sink from where they appear.
+        eng::physics::install(*engine);
+        eng::Physics2D::setGravity({0.f, 0.f});
         content::registerServiceContent(*engine);
         state = eng::GameObject::Create("GAME_STATE")->AddComponent<core::GAME_STATE>();
     }
@@ -139,7 +144,8 @@ TEST_F(PowerUps, OneHumanAgainstOneComputerInTheFirstGamesGetsTheForcedItemAtThe
     state->numBot = 1;
     state->WEAPON_NEXT_ROUND = 7;
     auto* s = runningSpawner();
-    engine->runSeconds(1.5f, 1.f / 60.f);  // start items at 0.54 s; the first timed drop comes at 4 s or later
+    // Start items at 0.54 s, drifting from 1.04 s on; the first timed drop comes at 4 s or later.
+    engine->runSeconds(1.f, 1.f / 60.f);
     auto made = items();
     ASSERT_EQ(made.size(), 1u);
     EXPECT_EQ(made[0]->kind, 7);

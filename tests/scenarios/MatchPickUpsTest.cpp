@@ -1,6 +1,6 @@
 // A headless match on the plain map with the shared services in its scene: the spawner drops
-// placeholder items of the kinds the power-up file allows, timed drops inside the map's item
-// area, never more than four alive.
+// items of the kinds the power-up file allows, timed drops inside the map's item area (where they
+// drift, turned back within a step of its edges), never more than four alive.
 #include <gtest/gtest.h>
 
 #include "core/GroundImpactParticles.h"
@@ -47,6 +47,8 @@ TEST_F(MatchPickUps, TheSpawnerDropsAllowedItemsInsideTheMapsItemArea) {
     EXPECT_LE(items.size(), 4u);
     EXPECT_EQ(spawner->NUMBER_ITEM, static_cast<int>(items.size()));
 
+    // The spawner's margin plus one step of drift past an edge.
+    constexpr float kSlack = 0.01f + 2.f * 0.02f;
     int inArea = 0;
     for (core::Item* item : items) {
         EXPECT_TRUE(allowed[static_cast<size_t>(item->kind)]) << item->kind;
@@ -54,10 +56,10 @@ TEST_F(MatchPickUps, TheSpawnerDropsAllowedItemsInsideTheMapsItemArea) {
         const bool atStart = p == spawner->spawnPoint1 || p == spawner->spawnPoint2;
         if (atStart) continue;
         ++inArea;
-        EXPECT_GE(p.x, map->minAreaItem.x - 0.01f);
-        EXPECT_LE(p.x, map->maxAreaItem.x + 0.01f);
-        EXPECT_GE(p.y, map->minAreaItem.y - 0.01f);
-        EXPECT_LE(p.y, map->maxAreaItem.y + 0.01f);
+        EXPECT_GE(p.x, map->minAreaItem.x - kSlack);
+        EXPECT_LE(p.x, map->maxAreaItem.x + kSlack);
+        EXPECT_GE(p.y, map->minAreaItem.y - kSlack);
+        EXPECT_LE(p.y, map->maxAreaItem.y + kSlack);
     }
     EXPECT_GE(inArea, 1);
 }

@@ -10,6 +10,8 @@
 #include "characters/snake/snakeCont.h"
 #include "characters/snake/snakeLife.h"
 #include "core/PlayerController.h"
+#include "core/PowerUpFile.h"
+#include "core/WeaponId.h"
 #include "core/ROBOTLIFE_CLASS.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
@@ -26,6 +28,8 @@ protected:
 };
 
 TEST_F(SnakeScenario, TwoSnakesSettleThenOneSlithersRightAndLashes) {
+    // No pick-ups: a club in the slithering snake's jaws would strike the other one.
+    ASSERT_TRUE(core::PowerUpFile::write({std::vector<bool>(core::WeaponIdCount, false)}));
     bootMatch({.characters = {"snake", "snake"}});
     engine->runSeconds(10.f, kFrame);
     auto list = snakes();

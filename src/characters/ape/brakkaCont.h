@@ -24,7 +24,9 @@ class brakkaLife;
 class brakkaCont : public armedCreatureCont {
 public:
     // ---- Rules -----------------------------------------------------------------------------------
-    static constexpr float HandOffset = -2.5f;
+    // A held weapon's anchor sits at the fist: the forearm piece is 1.7 long about its centre, so
+    // its end is 0.85 down the hand, and the weapons' own offsets (about -0.5) reach it from here.
+    static constexpr float HandOffset = -0.35f;
     // The punch throws the hand and shoulder at this speed along the hand's down axis.
     static constexpr float StrikeSpeed = 18.f;
     // At start the head turns fully toward the middle of the field.

@@ -165,7 +165,11 @@ eng::GameObject* buildHumanoid() {
         const int order = (i == 0 ? kFrontOrder : kBackOrder) + 1;
         eng::GameObject* arm = piece(*chest, i == 0 ? "epaule1" : "epaule2", BodyPartType::Arm, i, {0.25f, 0.65f},
                                      {0.f, 1.05f}, order);
-        piece(*arm, i == 0 ? "bras1" : "bras2", BodyPartType::Hand, i, {0.22f, 0.6f}, {0.f, 0.5f}, order);
+        eng::GameObject* hand =
+            piece(*arm, i == 0 ? "bras1" : "bras2", BodyPartType::Hand, i, {0.22f, 0.6f}, {0.f, 0.5f}, order);
+        // The grip at the fist: with the hand's one block it makes two children, so a held weapon
+        // knows the hand is there until its block breaks away.
+        eng::GameObject::Create("grip", &hand->transform())->transform().setPosition({0.f, 0.25f});
     }
     // Decorations: a visor that faces the way the fighter looks, a chest light shown while the
     // chest is whole, an antenna that goes with the head's last blocks.

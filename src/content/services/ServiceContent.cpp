@@ -7,11 +7,11 @@
 #include "content/SoundSynth.h"
 #include "content/services/PlaceholderArt.h"
 #include "content/services/PlaceholderPreview.h"
+#include "content/weapons/WeaponContent.h"
 #include "core/CharIconKind.h"
 #include "core/CharIconManager.h"
 #include "core/CharacterKind.h"
 #include "core/GroundImpactParticles.h"
-#include "core/Item.h"
 #include "core/KindAddresses.h"
 #include "core/ServicesSettings.h"
 #include "core/SoundManager.h"
@@ -90,30 +90,6 @@ void registerCharacterPlaceholders(eng::AssetRegistry& assets) {
     }
 }
 
-void registerItemPlaceholders(eng::AssetRegistry& assets) {
-    const auto addresses = core::KindAddresses::itemTemplates();
-    const int n = static_cast<int>(addresses.size());
-    for (int i = 0; i < n; ++i) {
-        const std::string& address = addresses[static_cast<size_t>(i)];
-        if (assets.isRegistered(address)) continue;
-        const std::string label(core::WeaponIdNames[static_cast<size_t>(i)]);
-        assets.registerAsset<eng::TemplateAsset>(address, [label, i, n] {
-            auto t = std::make_shared<eng::TemplateAsset>();
-            t->name = "item " + label;
-            // One picture shared by every copy of the kind.
-            SpritePtr picture = PlaceholderArt::disc(i, n);
-            t->build = [label, i, picture] {
-                eng::GameObject* go = eng::GameObject::Create("item " + label);
-                auto* sr = go->AddComponent<eng::render::SpriteRenderer>(picture);
-                sr->setSortingOrder(5);
-                go->AddComponent<core::Item>()->kind = i;
-                return go;
-            };
-            return t;
-        });
-    }
-}
-
 void registerSoundLists(eng::AssetRegistry& assets) {
     using W = SoundRecipes::HitWeight;
     auto list = [&assets](std::string_view address, std::vector<W> weights) {
@@ -134,9 +110,9 @@ void registerServiceContent(eng::Engine& engine) {
     engine.templates().registerTemplate(std::string(core::ServicesSettings::HitEffectTemplate), buildHitEffect);
     eng::AssetRegistry& assets = eng::Assets::registry();
     registerSprites(assets, core::KindAddresses::charIcons(), &PlaceholderArt::tile);
-    registerSprites(assets, core::KindAddresses::weaponSprites(), &PlaceholderArt::tile);
     registerCharacterPlaceholders(assets);
-    registerItemPlaceholders(assets);
+    // The weapons, their pick-up items and weapon sprites.
+    registerWeapons(engine);
     registerSoundLists(assets);
 }
 

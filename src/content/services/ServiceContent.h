@@ -7,8 +7,8 @@ class Engine;
 namespace content {
 
 // Registers what the shared match services load: the hit-effect template, the contact sounds,
-// and a plain placeholder at every character, icon, weapon-sprite and item address until the
-// real ones exist.
+// the weapons with their pick-up items and weapon sprites, and a plain placeholder at every
+// character and icon address until the real ones exist.
 void registerServiceContent(eng::Engine& engine);
 
 // Makes the match scene's shared services (hit effects, dust, sounds, beams, pick-ups).

@@ -1,0 +1,18 @@
+#include "content/weapons/WeaponContent.h"
+
+#include "content/weapons/PickupTable.h"
+#include "content/weapons/PlainWeapons.h"
+
+namespace content {
+
+void addWeaponModules(PickupTable& table) {
+    registerPlainWeapons(table);
+}
+
+void registerWeapons(eng::Engine& engine) {
+    PickupTable table;
+    addWeaponModules(table);
+    table.registerAll(engine);
+}
+
+}  // namespace content

@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/object/Component.h"
+
+namespace weapons {
+
+// A marker that weapon templates may carry; nothing looks for it.
+class magnetCol : public eng::Component {};
+
+}  // namespace weapons
