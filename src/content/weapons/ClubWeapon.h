@@ -11,12 +11,12 @@ namespace content::ClubWeapon {
 // The club's shape in the weapon's own space: the grip at the top (the hinge's weapon-side
 // anchor, y 0.4), a handle down to the head.
 inline constexpr float HandleTop = 0.55f;
-inline constexpr float HandleBottom = -0.6f;
-inline constexpr float HandleWidth = 0.18f;
-inline constexpr float HeadTop = -0.5f;
-inline constexpr float HeadBottom = -1.4f;
-inline constexpr float HeadWidth = 0.44f;
-inline constexpr float Mass = 2.f;
+inline constexpr float HandleBottom = -0.35f;
+inline constexpr float HandleWidth = 0.16f;
+inline constexpr float HeadTop = -0.3f;
+inline constexpr float HeadBottom = -0.95f;
+inline constexpr float HeadWidth = 0.38f;
+inline constexpr float Mass = 1.5f;
 // Swing window of the hinge (degrees either side of the hand's line).
 inline constexpr float SwingMin = -60.f;
 inline constexpr float SwingMax = 60.f;

@@ -11,7 +11,7 @@ using eng::Vec2;
 using eng::render::Rect;
 
 // The club's canvas in weapon space.
-constexpr float kLeft = -0.25f, kRight = 0.25f, kBottom = -1.45f, kTop = 0.6f;
+constexpr float kLeft = -0.22f, kRight = 0.22f, kBottom = -1.f, kTop = 0.6f;
 
 Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 }  // namespace
@@ -36,7 +36,7 @@ eng::render::SpritePtr club(const ClubColors& colors) {
                      eng::render::Paint::linear({head.x, 0}, {head.x + head.width, 0}, colors.head,
                                                 darker(colors.head, 0.65f)));
     // Studs on the head.
-    for (float y : {-0.75f, -1.1f}) p.fillCircle({px(0.f), py(y)}, 5.f, darker(colors.head, 0.45f));
+    for (float y : {-0.5f, -0.75f}) p.fillCircle({px(0.f), py(y)}, 5.f, darker(colors.head, 0.45f));
     p.fillRoundedBox({handle.x, py(0.28f), handle.width, 0.1f * PixelsPerUnit}, 3.f, colors.band);
     const float pivotY = (0.f - kBottom) / (kTop - kBottom);
     const float pivotX = (0.f - kLeft) / (kRight - kLeft);
