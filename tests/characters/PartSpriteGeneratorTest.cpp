@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/parts/PartSpriteGenerator.h"
@@ -319,6 +320,21 @@ TEST(ShapeFactory, APolygonSpriteHasATransparentMarginAnEdgeBandAndAWhiteInside)
     EXPECT_EQ(t.GetPixel(3, 7), kOutline);
     EXPECT_EQ(t.GetPixel(4, 7), (Color32{255, 255, 255, 255}));
     EXPECT_FALSE(characters::parts::ShapeFactory::CreateSpriteFromPolygon({{0.f, 0.f}, {1.f, 1.f}}, 2));
+}
+
+// ---- Part ids --------------------------------------------------------------------------------------
+
+// Authored data keeps the numbers: they run 0 to 120 in the fixed order, with their own spelling.
+TEST(PartIds, KeepTheirNumbersAndNames) {
+    using characters::parts::partIdName;
+    const std::pair<int, const char*> pinned[] = {{0, "None"},           {7, "Tank_Body"},
+                                                  {11, "Tank_Neck"},     {17, "Starfish_ArmMid"},
+                                                  {24, "Creab_right_Leg"}, {25, "Creab_right_Foot"},
+                                                  {47, "Shark_Whole"},   {106, "Snake_Tongue"},
+                                                  {117, "Eleph_Defence"}, {120, "wings3"}};
+    for (const auto& [number, name] : pinned) EXPECT_EQ(partIdName(static_cast<PartId>(number)), name) << number;
+    EXPECT_EQ(characters::parts::PartIdCount, 121);
+    EXPECT_EQ(partIdName(static_cast<PartId>(121)), "Unknown");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // child, named after it, showing an outlined picture from the one atlas texture.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "characters/parts/PartSpriteGenerator.h"
 #include "content/ContentAddresses.h"
 #include "content/tank/TankAtlas.h"
+#include "engine/assets/Assets.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
@@ -73,6 +75,18 @@ TEST_F(TankAtlas, TheBuilderShowsEveryPartOutlinedFromOneTexture) {
     for (const auto& part : atlas->parts) want.insert(std::string(partIdName(part.partId)));
     EXPECT_EQ(names, want);
     EXPECT_EQ(want.size(), 5u);
+}
+
+TEST_F(TankAtlas, IsLoadedByItsAddress) {
+    content::registerTankAtlas(*engine);
+    std::shared_ptr<characters::parts::AtlasDefinition> loaded;
+    eng::Assets::Load<characters::parts::AtlasDefinition>(
+        content::ContentAddresses::kTankAtlas,
+        [&loaded](const eng::AssetResult<characters::parts::AtlasDefinition>& r) { loaded = r.asset; });
+    engine->runFrames(2, 1.f / 60.f);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->address, content::ContentAddresses::kTankAtlas);
+    EXPECT_EQ(loaded->parts.size(), content::tankAtlas()->parts.size());
 }
 
 }  // namespace
