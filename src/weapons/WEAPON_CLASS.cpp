@@ -7,6 +7,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace weapons {
 
@@ -112,6 +113,15 @@ void WEAPON_CLASS::removePunchHandler() {
     if (!punchToken_) return;
     if (core::ROBOTCONT_CLASS* owner = rc.get()) owner->onPunch.remove(punchToken_);
     punchToken_ = {};
+}
+
+void WEAPON_CLASS::drawOverHand(eng::render::SpriteRenderer* picture) const {
+    eng::RigidBody2D* h = hand.get();
+    if (!picture || !h) return;
+    if (const auto* handPicture = h->gameObject().GetComponent<eng::render::SpriteRenderer>()) {
+        picture->setSortingLayerName(handPicture->sortingLayerName());
+        picture->setSortingOrder(handPicture->sortingOrder() + 1);
+    }
 }
 
 void WEAPON_CLASS::OnDisable() { removePunchHandler(); }

@@ -10,6 +10,9 @@
 namespace eng {
 class HingeJoint2D;
 class RigidBody2D;
+namespace render {
+class SpriteRenderer;
+}
 }  // namespace eng
 namespace core {
 class ROBOTCONT_CLASS;
@@ -79,6 +82,9 @@ protected:
     void dropFromHand();
     // Takes the punch handler off the owner's event (done on disable).
     void removePunchHandler();
+    // Draws the weapon's picture just over the holding hand's own picture (the fighters' sprites
+    // take their slot's sorting band at spawn, so a fixed order would hide the weapon).
+    void drawOverHand(eng::render::SpriteRenderer* picture) const;
 
 private:
     eng::EventToken punchToken_{};

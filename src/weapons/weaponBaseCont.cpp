@@ -18,6 +18,7 @@ namespace weapons {
 void weaponBaseCont::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
     if (!attachToHand(handBody, owner, isFirstHand, anchor, connectedAnchor)) return;
     setHingeLimits(limMin, limMax, useLimits);
+    drawOverHand(sp.get());
 }
 
 void weaponBaseCont::removeWeap() {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/render/SpriteRenderer.h"
 #include "weapons/WeaponTestFixture.h"
 #include "weapons/swordLaunch.h"
 #include "weapons/weaponBaseCont.h"
@@ -51,8 +52,20 @@ TEST_F(AttachDrop, TheWeaponTakesItsSidesWeaponLayerOrKeepsItsOwn) {
     }
 }
 
+TEST_F(AttachDrop, TheOtherTeamsMaskHoldsBothLayersOfEveryOtherTeam) {
+    const uint32_t all = (1u << 6) | (1u << 10) | (1u << 9) | (1u << 11) | (1u << 14) | (1u << 12) | (1u << 15) | (1u << 13);
+    EXPECT_EQ(weapons::WEAPON_CLASS::otherTeamsMask(6), all & ~((1u << 6) | (1u << 10)));
+    EXPECT_EQ(weapons::WEAPON_CLASS::otherTeamsMask(12), all & ~((1u << 14) | (1u << 12)));
+    EXPECT_EQ(weapons::WEAPON_CLASS::otherTeamsMask(7), all);
+}
+
 TEST_F(AttachDrop, TheClubHangsOnTheSameHandsHingeUnbreakableWithinItsLimits) {
     TwoHandFighter* f = buildTwoHandFighter({0.f, 5.f}, 6);
+    // The hands' pictures sit in the fighter's sorting band; a held club is drawn just over them.
+    for (int hand : {0, 1}) {
+        auto* picture = f->hands[static_cast<size_t>(hand)]->gameObject().AddComponent<eng::render::SpriteRenderer>();
+        picture->setSortingOrder(40 + 10 * hand);
+    }
     steps(1);
     for (int hand : {0, 1}) {
         weapons::WEAPON_CLASS* w = attach(WeaponId::glasses, f, hand);
@@ -75,6 +88,7 @@ TEST_F(AttachDrop, TheClubHangsOnTheSameHandsHingeUnbreakableWithinItsLimits) {
         EXPECT_TRUE(hj->useLimits());
         EXPECT_FLOAT_EQ(hj->limits().min, club->limMin);
         EXPECT_FLOAT_EQ(hj->limits().max, club->limMax);
+        EXPECT_EQ(club->sp->sortingOrder(), 41 + 10 * hand);
     }
     // Held for a while, it stays held.
     seconds(1.f);
