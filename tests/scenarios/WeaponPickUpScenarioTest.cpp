@@ -3,8 +3,11 @@
 // dropped; the run report counts the weapons handed over.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
+#include "content/ContentAddresses.h"
 #include "core/Item.h"
 #include "core/PhysicsLayers.h"
 #include "core/powerUpManager.h"
@@ -55,9 +58,14 @@ TEST_F(WeaponPickUps, ComputerFightersTakeTheStartClubsAndAPunchThrowsOneThatDro
 }
 
 // Every fighter kind keeps its hand blocks under the hand's object, so a held club stays held.
+// The table is the fighter list itself: every kind whose template is registered is in it (the
+// handless test fighter is not a kind of the list).
 class EveryKindHolds : public WeaponScenarioFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EveryKindHolds, AWeaponTakenIntoHandOneStaysFiveSecondsUntouched) {
+    installModules();
+    content::registerContent(*engine);
+    if (!engine->templates().has(GetParam())) GTEST_SKIP() << GetParam() << " is not built";
     bootWeaponMatch({.characters = {GetParam(), "testFighter"}});
     core::ROBOTCONT_CLASS* f = core::GameManager::Instance->robotInMatch.at(0).get();
     ASSERT_TRUE(f);
@@ -69,8 +77,11 @@ TEST_P(EveryKindHolds, AWeaponTakenIntoHandOneStaysFiveSecondsUntouched) {
     EXPECT_EQ(field("pickups"), "1");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindHolds, ::testing::Values("kaiju", "ape", "snake", "humanoid"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Kinds, EveryKindHolds, ::testing::ValuesIn(content::ContentAddresses::kFighters),
+                         [](const auto& info) {
+                             const std::string address = info.param;
+                             return address.substr(address.find('/') + 1);
+                         });
 
 TEST_F(WeaponPickUps, TheSecondHandTakesAWeaponWhenTheFirstHoldsOne) {
     bootWeaponMatch({.characters = {"kaiju", "testFighter"}});
