@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "content/MapTable.h"
+
 namespace app {
 
 namespace {
@@ -27,6 +29,7 @@ bool toFloat(const std::string& s, float& out) {
 }  // namespace
 
 std::string usageText() {
+    const std::string maps = content::mapNameList();
     return "usage: stompfield [options]\n"
            "  --help               this text\n"
            "  --headless           no window and no sound; prints a summary line at the end\n"
@@ -40,7 +43,7 @@ std::string usageText() {
            "  --players N          human players (with --match)\n"
            "  --bots M             computer opponents (with --match)\n"
            "  --characters a,b,..  character per slot (or random)\n"
-           "  --map K              map index (0 random)\n"
+           "  --map NAME|K         map by name (" + maps + ") or number (0 random, K the K-th)\n"
            "  --teams 0,1,0,1      team per slot\n"
            "  --difficulty 0..2    computer difficulty\n"
            "  --mode practice|fight\n";
@@ -83,7 +86,13 @@ AppOptions parseOptions(int argc, char** argv) {
         else if (a == "--players") { if (nextInt(n)) o.players = static_cast<int>(n); }
         else if (a == "--bots") { if (nextInt(n)) o.bots = static_cast<int>(n); }
         else if (a == "--characters") next(o.characters);
-        else if (a == "--map") { if (nextInt(n)) o.map = static_cast<int>(n); }
+        else if (a == "--map") {
+            if (next(v)) {
+                if (auto k = content::mapNumber(v)) o.map = *k;
+                else o.errors.push_back("--map: no map '" + v + "' (known maps: " + content::mapNameList() + "; or 0 to " +
+                                        std::to_string(content::mapTable().size()) + ")");
+            }
+        }
         else if (a == "--teams") next(o.teams);
         else if (a == "--difficulty") { if (nextInt(n)) o.difficulty = static_cast<int>(n); }
         else if (a == "--mode") next(o.mode);

@@ -2,6 +2,7 @@
 
 #include "body/AssemblySettings.h"
 #include "characters/parts/PartSpriteCache.h"
+#include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "content/SoundLibrary.h"
 #include "content/ape/ApeTemplate.h"
@@ -9,7 +10,6 @@
 #include "content/fighter/TestFighterTemplate.h"
 #include "content/kaiju/KaijuTemplate.h"
 #include "content/match/MatchScene.h"
-#include "content/match/PlainMap.h"
 #include "content/match/TeamMarkerTemplate.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuScene.h"
@@ -43,7 +43,7 @@ void registerContent(eng::Engine& engine) {
     registerKaiju(engine);
     registerApe(engine);
     registerSnake(engine);
-    registerPlainMap(engine);
+    registerMaps(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);
 

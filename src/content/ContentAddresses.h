@@ -34,8 +34,7 @@ inline constexpr int kNotInRandomPick[] = {kHumanoidType};
 // list also takes.
 inline constexpr const char* kHumanoid = kFighters[kHumanoidType];
 inline constexpr const char* kHumanoidName = "humanoid";
-// The maps, in the order of the map list.
-inline constexpr const char* kMaps[] = {"maps/plain"};
+// The maps' addresses are in the map table (MapTable.h).
 inline constexpr const char* kTeamIndicator = "teamIndicator";
 // The loose debris object that broken blocks take from the map's debris pool.
 inline constexpr const char* kDebrisBlock = "debris/block";

@@ -17,6 +17,7 @@
 #include "core/adsManager.h"
 #include "core/cam.h"
 #include "core/musicManager.h"
+#include "core/outOfMapRule.h"
 #include "core/teamIndicator.h"
 #include "core/victoryCount.h"
 #include "engine/assets/Assets.h"
@@ -63,7 +64,7 @@ std::string shortName(const std::string& address) {
 
 }  // namespace
 
-GameManager::GameManager() = default;
+GameManager::GameManager() : outOfMap_(std::make_unique<outOfMapRule>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::Awake() { eng::ClaimSingleInstance(Instance, this); }
@@ -414,6 +415,7 @@ void GameManager::loadMap(int index) {
         setActive(blackScreen, false);
         return;
     }
+    if (auto* report = engine().service<eng::RunReport>()) report->set("map", shortName(map[index]));
     eng::Assets::Load<eng::TemplateAsset>(map[index], this, [this](const eng::AssetResult<eng::TemplateAsset>& r) {
         onMapLoaded(r.asset, r.error);
     });
@@ -481,6 +483,12 @@ void GameManager::Update() {
     if (aliveCount() != lastPublishedAlive_) publishReport(endGame, -2);
 }
 
+void GameManager::FixedUpdate() {
+    if (spawned) outOfMap_->step(*this, eng::Time::fixedDeltaTime());
+}
+
+int GameManager::outOfMapDeaths() const { return outOfMap_->deaths(); }
+
 void GameManager::refreshSelectedButton() {
     eng::ui::EventSystem* events = eng::ui::EventSystem::current();
     if (!events) return;
@@ -490,11 +498,26 @@ void GameManager::refreshSelectedButton() {
 
 // ---- The end of the match -----------------------------------------------------------------------
 
+void GameManager::holdMatchEnd(bool hold) {
+    holdEnd_ = hold;
+    if (hold || !endPending_) return;
+    endPending_ = false;
+    robotRemoved();
+}
+
 void GameManager::robotRemoved() {
     std::erase_if(robotInMatch, [](const eng::Ref<ROBOTCONT_CLASS>& r) { return !r; });
-    if (endGame || robotInMatch.empty()) return;
-    MechaRef first = robotInMatch.front()->getClass();
-    const int team = first ? first->team : -1;
+    if (holdEnd_) {
+        endPending_ = true;
+        return;
+    }
+    if (endGame) return;
+    // No one left (the last fighters died together): a draw.
+    int team = DrawTeam;
+    if (!robotInMatch.empty()) {
+        MechaRef first = robotInMatch.front()->getClass();
+        team = first ? first->team : -1;
+    }
     for (const auto& r : robotInMatch) {
         MechaRef m = r->getClass();
         if ((m ? m->team : -1) != team) {
@@ -729,7 +752,9 @@ void GameManager::publishReport(bool matchEnded, int winnerTeam) {
     if (!report) return;
     report->set("alive", static_cast<long long>(lastPublishedAlive_));
     if (winnerTeam >= 0) report->set("winner_team", static_cast<long long>(winnerTeam));
+    else if (winnerTeam == DrawTeam) report->set("winner_team", std::string("draw"));
     else if (!matchEnded) report->set("winner_team", std::string("none"));
+    report->set("out_of_map", static_cast<long long>(outOfMapDeaths()));
     float xp = 0.f;
     if (SaveManager* save = SaveManager::Instance.get()) xp = save->Data.progression.xp;
     char buf[32];

@@ -27,6 +27,7 @@ namespace core {
 
 class GAME_STATE;
 class ComputerOpponent;
+class outOfMapRule;
 class MatchPadLayout;
 
 // What a player slot holds in the running match.
@@ -79,6 +80,8 @@ public:
     // A headless run ends this long after the match has ended, once the end screen's timed steps
     // have run.
     static constexpr float HeadlessEndGrace = 2.f;
+    // The winner "team" of a match whose last fighters died together.
+    static constexpr int DrawTeam = -3;
 
     // ---- Scene data --------------------------------------------------------------------------
     // Negative: replaces the set-up's map at spawn (a random map).
@@ -144,6 +147,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // The map's bounds rule, each physics step once the fighters are spawned.
+    void FixedUpdate() override;
 
     // ---- Buttons ----------------------------------------------------------------------------------
     void Pause();
@@ -162,8 +167,14 @@ public:
     void setWaitForBindingPl(int player, bool on);
 
     // ---- Called by the fighters ---------------------------------------------------------------
-    // A fighter left robotInMatch: ends the match when the fighters left are all of one team.
+    // A fighter left robotInMatch: ends the match when the fighters left are all of one team, or
+    // as a draw when none is left.
     void robotRemoved();
+    // While held, a death only leaves the list; the end is judged once when the hold is let go,
+    // so fighters that die in the same step end the match together.
+    void holdMatchEnd(bool hold);
+    // Fighters killed for leaving the map.
+    int outOfMapDeaths() const;
     void showReplayBtn();
 
     // ---- Steps --------------------------------------------------------------------------------
@@ -217,6 +228,9 @@ private:
     void releasePads(int count);
 
     int lastPublishedAlive_ = -1;
+    bool holdEnd_ = false;
+    bool endPending_ = false;
+    std::unique_ptr<outOfMapRule> outOfMap_;
     std::vector<std::string> failedTemplates_;
 };
 

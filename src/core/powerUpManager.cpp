@@ -179,15 +179,8 @@ void powerUpManager::armTimedDrop(float delay) {
 }
 
 void powerUpManager::spawnTimedItem() {
-    if (const mapSettings* map = mapSettings::instance()) {
-        spawnTimedItemIn(map->minAreaItem, map->maxAreaItem);
-        return;
-    }
-    if (!warnedNoMap_) {
-        eng::Log::Warn("powerUpManager: the scene has no map settings; items drop in the fallback area");
-        warnedNoMap_ = true;
-    }
-    spawnTimedItemIn(fallbackAreaMin, fallbackAreaMax);
+    const mapSettings::Values map = mapSettings::current();
+    spawnTimedItemIn(map.minAreaItem, map.maxAreaItem);
 }
 
 void powerUpManager::spawnTimedItemIn(eng::Vec2 areaMin, eng::Vec2 areaMax) {

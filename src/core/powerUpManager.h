@@ -65,10 +65,6 @@ public:
     eng::Vec2 spawnPoint4{-7.f, 20.f};
     eng::Vec2 spawnPoint5{7.f, 20.f};
 
-    // Where timed drops go when the scene has no map settings.
-    eng::Vec2 fallbackAreaMin{-10.f, 2.f};
-    eng::Vec2 fallbackAreaMax{10.f, 15.f};
-
     powerUpManager();
     void Awake() override;
     void Start() override;
@@ -108,8 +104,6 @@ private:
     void armStartSpawner(std::string_view callName, void (powerUpManager::*step)());
     int gamesPlayed() const;
     void publishPickups();
-
-    bool warnedNoMap_ = false;
 };
 
 }  // namespace core

@@ -75,11 +75,8 @@ void Item::drift() {
     const float dt = eng::Time::fixedDeltaTime();
     transform().setPosition(transform().position() + eng::Vec2{dir.x * speed * dt, dir.y * speed * dt});
     if (gravity) dir.y -= SinkRate;
-    if (const core::mapSettings* map = core::mapSettings::instance()) {
-        bounceInItemArea(map->minAreaItem, map->maxAreaItem);
-    } else if (const core::powerUpManager* spawner = core::powerUpManager::instance.get()) {
-        bounceInItemArea(spawner->fallbackAreaMin, spawner->fallbackAreaMax);
-    }
+    const core::mapSettings::Values map = core::mapSettings::current();
+    bounceInItemArea(map.minAreaItem, map.maxAreaItem);
 }
 
 void Item::bounceInItemArea(eng::Vec2 areaMin, eng::Vec2 areaMax) {

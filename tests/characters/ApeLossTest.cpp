@@ -6,7 +6,6 @@
 #include <string>
 
 #include "characters/ApeFixture.h"
-#include "core/NotImplementedError.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/StubFighter.h"
@@ -115,6 +114,8 @@ TEST_F(ApeLoss, TheEighthCabinBlockAndTheTwelfthPelvisBlockAreFatalAndTheApeFall
     };
     for (const Case c : {Case{"cabin", 8}, Case{"pelvis", 12}}) {
         SCOPED_TRACE(c.part);
+        // The ape dies alone in the match, which ends it as a draw; each case plays a match of its own.
+        core::GameManager::endGame = false;
         auto* a = ready();
         const bool cabin = std::string(c.part) == "cabin";
         body::partRobot* part = cabin ? partOf(a->getCorps()) : a->bassinPart.get();
@@ -146,9 +147,7 @@ TEST_F(ApeLoss, BreakingEveryBlockKillsOnceAndNeverAsksToDestroyTheApeFromOutsid
     rival->initClass(std::make_shared<core::MECHA_DATA_CLASS>(core::MechaControl::player, 1, 1, 1, 1, 1, 1, 1.f, 1));
     gm->robotInMatch.emplace_back(rival);
     auto* a = ready();
-    // destroyBot is the contract's not-implemented operation for the ape; a part that reached
-    // its threshold would call it.
-    EXPECT_THROW(a->destroyBot(), core::NotImplementedError);
+    // No part reaches a threshold that would ask for destroyBot (only leaving the map does).
     int deaths = 0;
     for (body::partRobot* p : a->gameObject().GetComponentsInChildren<body::partRobot>(true)) {
         for (int b = static_cast<int>(p->bloc.size()) - 1; b >= 0; --b) {

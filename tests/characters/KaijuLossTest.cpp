@@ -90,6 +90,8 @@ TEST_F(KaijuLoss, TheSeventhCabinBlockAndTheTwelfthPelvisBlockAreFatal) {
     };
     for (const Case c : {Case{"cabin", 7}, Case{"pelvis", 12}}) {
         SCOPED_TRACE(c.part);
+        // The kaiju dies alone in the match, which ends it as a draw; each case plays a match of its own.
+        core::GameManager::endGame = false;
         auto* k = ready();
         const bool cabin = std::string(c.part) == "cabin";
         body::partRobot* part = cabin ? partOf(k->getCorps()) : k->bassinPart.get();

@@ -10,6 +10,7 @@
 #include "core/Settings.h"
 #include "core/SpriteCacheHook.h"
 #include "core/adsManager.h"
+#include "engine/core/RunReport.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/object/Time.h"
 #include "engine/platform/Files.h"
@@ -68,14 +69,30 @@ TEST_F(MatchManager, OneTeamLeftEndsTheMatchAndEverySurvivorGetsAVictory) {
     EXPECT_TRUE(manager->replayBtn->activeSelf());
 }
 
-TEST_F(MatchManager, TwoTeamsLeftOrAnEmptyListDoNotEndTheMatch) {
+TEST_F(MatchManager, TwoTeamsLeftDoNotEndTheMatchAndAnEmptyListEndsItAsADraw) {
+    auto report = engine->setService(std::make_shared<eng::RunReport>());
     auto f = listed({0, 1, 2});
     f[0]->die();
     EXPECT_FALSE(GameManager::endGame);
     EXPECT_FLOAT_EQ(xp(), 0.f);
-    manager->robotInMatch.clear();
-    manager->robotRemoved();
+
+    // The last two die in the same step: while the end is held, each death only leaves the list.
+    manager->holdMatchEnd(true);
+    f[1]->die();
+    f[2]->die();
     EXPECT_FALSE(GameManager::endGame);
+    manager->holdMatchEnd(false);
+    EXPECT_TRUE(manager->robotInMatch.empty());
+    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_TRUE(camera->endGame);
+    EXPECT_FLOAT_EQ(xp(), 2.f);  // booked as at every end
+    EXPECT_EQ(wins().victoryPl1 + wins().victoryPl2 + wins().victoryPl3, 0);
+    std::string winner;
+    for (const auto& [k, v] : report->fields())
+        if (k == "winner_team") winner = v;
+    EXPECT_EQ(winner, "draw");
+    engine->runSeconds(0.6f, kFrame);
+    EXPECT_TRUE(manager->replayBtn->activeSelf());
 }
 
 TEST_F(MatchManager, AWonMatchBooksTwiceTheClampedExperienceRatioWhileBelowTheCeiling) {

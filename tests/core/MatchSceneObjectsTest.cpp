@@ -31,7 +31,7 @@ protected:
     core::GAME_STATE* state = nullptr;
 };
 
-TEST_F(MatchSceneObjects, EveryMapSettingsSetsItsGravityTimesTheGravityFactorAndOnlyTheFirstStays) {
+TEST_F(MatchSceneObjects, TheFirstMapSettingsSetsItsGravityTimesTheGravityFactorAndStays) {
     state->GRAVITY = 2.f;
     auto* first = eng::GameObject::Create("map")->AddComponent<core::mapSettings>();
     first->gravity = {0.f, -5.f};
@@ -43,9 +43,34 @@ TEST_F(MatchSceneObjects, EveryMapSettingsSetsItsGravityTimesTheGravityFactorAnd
     second->gravity = {1.f, -3.f};
     eng::Ref<core::mapSettings> secondRef(second);
     engine->runFrames(2, kFrame);
-    EXPECT_EQ(eng::Physics2D::gravity(), (eng::Vec2{2.f, -6.f}));  // the duplicate sets it too
+    EXPECT_EQ(eng::Physics2D::gravity(), (eng::Vec2{0.f, -10.f}));  // the duplicate leaves it alone
     EXPECT_EQ(core::mapSettings::instance(), first);
     EXPECT_FALSE(secondRef);
+}
+
+TEST_F(MatchSceneObjects, TheCurrentMapValuesAreTheLiveInstancesOrTheDefaultsWithoutAMap) {
+    const auto defaults = core::mapSettings::current();
+    EXPECT_EQ(defaults.gravity, (eng::Vec2{0.f, -9.81f}));
+    EXPECT_EQ(defaults.minAreaItem, (eng::Vec2{-10.f, 2.f}));
+    EXPECT_EQ(defaults.maxAreaItem, (eng::Vec2{10.f, 15.f}));
+    EXPECT_FALSE(defaults.waterWorld);
+
+    eng::GameObject* map = eng::GameObject::Create("map");
+    auto* settings = map->AddComponent<core::mapSettings>();
+    settings->gravity = {0.f, 0.f};  // a weightless map says so
+    settings->minAreaItem = {-3.f, 1.f};
+    settings->waterWorld = true;
+    engine->runFrames(1, kFrame);
+    const auto live = core::mapSettings::current();
+    EXPECT_EQ(live.gravity, (eng::Vec2{0.f, 0.f}));
+    EXPECT_EQ(eng::Physics2D::gravity(), (eng::Vec2{0.f, 0.f}));
+    EXPECT_EQ(live.minAreaItem, (eng::Vec2{-3.f, 1.f}));
+    EXPECT_TRUE(live.waterWorld);
+
+    eng::Destroy(map);
+    EXPECT_FALSE(core::mapSettings::current().waterWorld);  // already on its way out
+    engine->runFrames(1, kFrame);
+    EXPECT_EQ(core::mapSettings::current().minAreaItem, (eng::Vec2{-10.f, 2.f}));
 }
 
 TEST_F(MatchSceneObjects, ATeamMarkerTakesItsColourAndFloatsAboveItsFightersHead) {

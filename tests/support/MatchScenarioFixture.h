@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "content/Content.h"
+#include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "core/GameManager.h"
 #include "core/LaunchOptions.h"
@@ -26,6 +29,8 @@ struct MatchSetup {
     std::vector<std::string> characters{"testFighter", "testFighter"};
     std::string mode = "practice";
     bool headless = true;
+    // The map by its name in the map table; the training field keeps the landed scenarios' ground.
+    std::string map = "plain";
 };
 
 class MatchScenarioFixture : public CoreTest {
@@ -52,6 +57,8 @@ protected:
         options->bots = setup.bots;
         options->characters = setup.characters;
         options->mode = setup.mode;
+        if (auto number = content::mapNumber(setup.map)) options->map = *number;
+        else ADD_FAILURE() << "no map named '" << setup.map << "' in the map table";
         engine->setService(options);
         content::registerContent(*engine);
         engine->scenes().LoadScene(content::kMatchScene);

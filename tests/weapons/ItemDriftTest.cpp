@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/mapSettings.h"
 #include "engine/object/Random.h"
 #include "weapons/WeaponTestFixture.h"
 
@@ -91,7 +92,7 @@ TEST_F(ItemDrift, EdgesTurnTheDirectionInwardAndAValueOnTheEdgeIsNotTurned) {
 
 TEST_F(ItemDrift, AnItemDroppedJustOutsideTheAreaComesInAndStaysIn) {
     // Placed 0.01 outside each edge, heading in so slowly that one step does not bring it back.
-    const eng::Vec2 lo = spawner->fallbackAreaMin, hi = spawner->fallbackAreaMax;
+    const eng::Vec2 lo = core::mapSettings::current().minAreaItem, hi = core::mapSettings::current().maxAreaItem;
     struct Start {
         eng::Vec2 at, dir;
     };
@@ -115,7 +116,7 @@ TEST_F(ItemDrift, AnItemDroppedJustOutsideTheAreaComesInAndStaysIn) {
 
 TEST_F(ItemDrift, ASinkingItemBouncesOffTheBottomAndStaysInTheArea) {
     eng::Physics2D::setGravity({0.f, -9.81f});
-    const eng::Vec2 lo = spawner->fallbackAreaMin, hi = spawner->fallbackAreaMax;
+    const eng::Vec2 lo = core::mapSettings::current().minAreaItem, hi = core::mapSettings::current().maxAreaItem;
     weapons::Item* it = item({0.f, lo.y + 0.5f});
     ASSERT_TRUE(it);
     steps(1);

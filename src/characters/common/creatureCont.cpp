@@ -247,7 +247,7 @@ void creatureCont::lostHead() {
 
 void creatureCont::destroyBot() {
     if (protocol.death == DeathForm::vitalPart) vitalPartDeath();
-    else core::ROBOTCONT_CLASS::destroyBot();
+    else lostHead();
 }
 
 void creatureCont::vitalPartDeath() {

@@ -125,8 +125,8 @@ public:
     body::grabAbility* getGrab(int hand) override;
     bool isPunching() override { return punching; }
     bool isAlive() override { return head; }
-    // Kills the fighter from outside (it has left the map): the vital-part form runs its death
-    // once; the head form keeps the contract's answer.
+    // Kills the fighter from outside (it has left the map): its own death form, once (the
+    // vital-part form's death, or the head form's lostHead).
     void destroyBot() override;
 
     // ---- Protocol steps ---------------------------------------------------------------------------

@@ -212,6 +212,10 @@ void snakeCont::loseMainPart() {
     if (numMainPart < 1 && !core::GameManager::endGame) lostHead();
 }
 
+void snakeCont::destroyBot() {
+    while (isAlive() && numMainPart > 0) loseMainPart();
+}
+
 void snakeCont::loseHead() {
     const body::partRobot* part = headPr.get();
     if (!part) return;

@@ -126,6 +126,8 @@ public:
 
     // ---- Loss handlers (bound by the template to block losses) -------------------------------------
     void loseMainPart();
+    // Killed from outside: every vital part it has left is lost.
+    void destroyBot() override;
     void loseHead();
     void reduceSpeed();
 

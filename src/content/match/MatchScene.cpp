@@ -4,6 +4,7 @@
 
 #include "content/ContentAddresses.h"
 #include "content/InputDefaults.h"
+#include "content/MapTable.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/match/PadScreen.h"
@@ -138,7 +139,7 @@ void buildMatchScene() {
     for (const char* a : ContentAddresses::kFighters) gm->robotAdress.emplace_back(a);
     for (int t : ContentAddresses::kNotInRandomPick) gm->notInRandomPick.push_back(t);
     gm->testFighterAdress = ContentAddresses::kTestFighter;
-    for (const char* a : ContentAddresses::kMaps) gm->map.emplace_back(a);
+    for (const MapRow& row : mapTable()) gm->map.emplace_back(row.address);
     gm->colorBot = testColorSets();
     gm->colTeam.assign(std::begin(kTeamColours), std::end(kTeamColours));
     gm->teamIndicatorTemplate = ContentAddresses::kTeamIndicator;

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "content/ContentAddresses.h"
+#include "content/MapTable.h"
 #include "content/menu/PreviewArt.h"
 #include "content/menu/PreviewTemplates.h"
 #include "core/CharacterKind.h"
@@ -24,9 +24,6 @@ namespace {
 constexpr std::array<std::string_view, core::CharacterKindCount> kCharacterNames = {
     "RANDOM", "KAIJU", "APE", "SNAKE", "TANK", "STARFISH", "SHARK", "SQUID", "HUMANOID", "ELEPHANT", "NONE", "ROBOT",
 };
-// One name per map of ContentAddresses::kMaps, after the random choice.
-constexpr std::string_view kMapNames[] = {"RANDOM MAP", "PLAIN FIELD"};
-static_assert(std::size(kMapNames) == std::size(ContentAddresses::kMaps) + 1);
 
 }  // namespace
 
@@ -37,7 +34,9 @@ std::string characterName(int type) {
 
 std::shared_ptr<const menus::mapName> menuMapNames() {
     auto names = std::make_shared<menus::mapName>();
-    for (std::string_view n : kMapNames) names->mapNames.emplace_back(n);
+    // The random choice, then one name per map of the map table.
+    names->mapNames.emplace_back(kRandomMapLabel);
+    for (const MapRow& row : mapTable()) names->mapNames.emplace_back(row.menuName);
     return names;
 }
 

@@ -96,6 +96,10 @@ void Physics2DModule::IgnoreLayerCollision(int a, int b, bool ignore) {
     world_->refilterAll();
 }
 
+void Physics2DModule::collectBodies(std::vector<RigidBody2D*>& out) const {
+    out.assign(world_->bodies().begin(), world_->bodies().end());
+}
+
 void Physics2DModule::IgnoreCollision(const Collider2D* a, const Collider2D* b, bool ignore) { world_->setIgnore(a, b, ignore); }
 
 bool Physics2DModule::GetIgnoreCollision(const Collider2D* a, const Collider2D* b) const {

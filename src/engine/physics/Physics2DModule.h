@@ -16,6 +16,7 @@ namespace eng {
 class Engine;
 class Collider2D;
 class GameObject;
+class RigidBody2D;
 namespace physics {
 class World;
 }
@@ -69,6 +70,9 @@ public:
     std::vector<Collider2D*> OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter);
     ColliderDistance2D Distance(const Collider2D* a, const Collider2D* b);
     Vec2 ClosestPoint(Vec2 point, const Collider2D* collider);
+
+    // Replaces `out` with the bodies in the world (the caller keeps the buffer between calls).
+    void collectBodies(std::vector<RigidBody2D*>& out) const;
 
     // Builds what is waiting and moves bodies to where their objects were put, as the step
     // does first (queries otherwise see the poses of the last step).

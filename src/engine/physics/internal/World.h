@@ -64,6 +64,9 @@ public:
     void applyBodyEnabled(RigidBody2D& rb);
     void bodyTypeChanged(RigidBody2D& rb);
 
+    // The bodies in the world (enabled and built), in registration order.
+    const std::vector<RigidBody2D*>& bodies() const { return bodies_; }
+
     // Builds everything that waits (cheap when nothing does).
     void settle();
     bool hasPending() const {
