@@ -63,13 +63,14 @@ void outOfMapRule::killLeavers(GameManager& match, const mapBounds& bounds) {
     for (const auto& r : leaving_) {
         ROBOTCONT_CLASS* f = r.get();
         if (!f || !f->isAlive()) continue;
+        // Asked once: a kind that cannot die from outside is not asked again every step.
         killed_.push_back(r);
-        ++deaths_;
         try {
             f->destroyBot();
         } catch (const std::exception& e) {
             eng::Log::Error("outOfMapRule: '", f->gameObject().name(), "' left the map but cannot die: ", e.what());
         }
+        if (!f->isAlive()) ++deaths_;
     }
     match.holdMatchEnd(false);
 }

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "core/mapBounds.h"
@@ -33,10 +34,13 @@ public:
     eng::RigidBody2D* body = nullptr;
     core::ROBOTLIFE_CLASS* life = nullptr;
     int destroyed = 0;
+    // A kind that cannot be killed from outside.
+    bool cannotDie = false;
     eng::RigidBody2D* getBassin() override { return body; }
     core::ROBOTLIFE_CLASS* getRobotLife() override { return life; }
     void destroyBot() override {
         ++destroyed;
+        if (cannotDie) throw std::runtime_error("not implemented");
         die();
     }
 };
@@ -186,6 +190,25 @@ TEST_F(OutOfMap, NothingDiesAfterTheEnd) {
     EXPECT_TRUE(a->alive);
     EXPECT_EQ(a->destroyed, 0);
     EXPECT_EQ(manager->outOfMapDeaths(), 0);
+}
+
+TEST_F(OutOfMap, AFighterThatCannotDieFromOutsideIsAskedOnceAndNotCounted) {
+    auto [a, b] = pair();
+    a->cannotDie = true;
+    a->body->SetTransform({0.f, kKillMin.y - 1.f}, 0.f);
+    engine->runFixedSteps(5);
+    EXPECT_EQ(a->destroyed, 1);
+    EXPECT_TRUE(a->alive);
+    EXPECT_FALSE(GameManager::endGame);
+    EXPECT_EQ(manager->outOfMapDeaths(), 0);
+
+    // The match still ends when the other one falls out.
+    b->body->SetTransform({kKillMax.x + 1.f, 5.f}, 0.f);
+    engine->runFixedSteps(2);
+    EXPECT_FALSE(b->alive);
+    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_EQ(field("winner_team"), "0");
+    EXPECT_EQ(manager->outOfMapDeaths(), 1);
 }
 
 TEST_F(OutOfMap, LooseBodiesPastTheRectangleStopBeingSimulatedAndLiveFightersKeepTheirs) {
