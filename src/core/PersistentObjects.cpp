@@ -1,5 +1,7 @@
 #include "core/PersistentObjects.h"
 
+#include <utility>
+
 #include "core/GAME_STATE.h"
 #include "core/SaveManager.h"
 #include "core/adsManager.h"
@@ -10,12 +12,14 @@
 
 namespace core {
 
-void createPersistentObjects() {
+void createPersistentObjects() { createPersistentObjects(RewardTrack{}); }
+
+void createPersistentObjects(RewardTrack rewards) {
     // One batch, so every Awake runs in this order once all of them exist.
-    eng::Instantiate([]() -> eng::GameObject* {
+    eng::Instantiate([&rewards]() -> eng::GameObject* {
         eng::GameObject* state = eng::GameObject::Create("GAME_STATE");
         state->AddComponent<GAME_STATE>();
-        eng::GameObject::Create("SaveManager")->AddComponent<SaveManager>();
+        eng::GameObject::Create("SaveManager")->AddComponent<SaveManager>()->rewardTrack = std::move(rewards);
         eng::GameObject::Create("victoryCount")->AddComponent<victoryCount>();
         eng::GameObject::Create("adsManager")->AddComponent<adsManager>();
         // Belongs to the scene that makes the objects above: it starts before the set-up record

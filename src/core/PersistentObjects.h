@@ -1,4 +1,5 @@
 #pragma once
+#include "core/RewardTrack.h"
 
 namespace core {
 
@@ -7,5 +8,8 @@ namespace core {
 // start-up as an object of the current scene. The entry scene calls it; calling it again is
 // harmless, the copies destroy themselves.
 void createPersistentObjects();
+// The same, with the reward track the save manager grants from; it holds it before it first
+// reads the save. A save manager that already exists keeps its own.
+void createPersistentObjects(RewardTrack rewards);
 
 }  // namespace core

@@ -33,6 +33,7 @@ inline constexpr std::string_view CallAfterYoutube = "afterYoutube";
 inline constexpr std::string_view CallFadeToMatch = "fadeToMatch";
 inline constexpr std::string_view CallPrepareMatchScene = "prepareMatchScene";
 inline constexpr std::string_view CallLoadMatchScene = "loadMatchScene";
+inline constexpr std::string_view CallHideIfClosed = "hideIfClosed";
 
 // ---- Label texts --------------------------------------------------------------------------------------
 inline constexpr std::string_view CpuCountPrefix = "CPU ";

@@ -16,7 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuManager.h"
+#include "menus/ItemExp_UI.h"
 #include "menus/PreviewMenu.h"
+#include "menus/RewardCard.h"
+#include "menus/progressPanel.h"
+#include "content/SceneIndex.h"
+#include "core/SaveManager.h"
 #include "support/KeepPng.h"
 #include "support/MenuFixture.h"
 
@@ -177,6 +182,45 @@ TEST_F(MenuRender, TheTankPreviewShowsItsGeneratedPieces) {
     EXPECT_NEAR(inside.b, want.b, 50);
     const eng::Color32 edge = pixelAt(hull, {0.5f, 0.99f});
     EXPECT_LT(edge.r + edge.g + edge.b, 120) << "the outline along the top";
+}
+
+// The reward track window open over the main page with a save at 30 XP: the cards reached are
+// left of the marker, the greyed ones right of it, and the view is scrolled to show the marker.
+TEST_F(MenuRender, TheRewardWindowGreysOnlyTheCardsRightOfTheMarker) {
+    core::SaveManager& save = *core::SaveManager::Instance;
+    save.Data.progression.xp = 30.f;
+    ASSERT_TRUE(save.SaveGame());
+    engine->scenes().LoadScene(content::kMenuScene);
+    engine->runSeconds(1.2f, kFrame);
+    auto* panel = engine->findObjectOfType<menus::progressPanel>(true);
+    ASSERT_TRUE(panel);
+    eng::ui::Button* badge = control("passBtn");
+    ASSERT_TRUE(badge);
+    badge->Press();
+    engine->runSeconds(1.f, kFrame);
+    expectLabelsFit("reward window");
+    EXPECT_TRUE(eng::render::WritePng(file("reward_window.png").string(), render->lastFrame()));
+    keepPng(file("reward_window.png"));
+
+    const float marker = eng::ui::RectTransform::Of(panel->currentXPMarker.get())->worldRect().center().x;
+    EXPECT_GT(marker, 0.f);
+    EXPECT_LT(marker, static_cast<float>(kWidth)) << "the view shows the marker";
+    int greyed = 0, reached = 0;
+    for (eng::Transform* t : panel->contentGO->transform().children()) {
+        auto* card = t->gameObject().GetComponent<menus::ItemExp_UI>();
+        if (!card) continue;
+        const float x = eng::ui::RectTransform::Of(t->gameObject())->worldRect().center().x;
+        const eng::Color c = card->contour->color;
+        if (c == menus::RewardCard::LockedContour) {
+            ++greyed;
+            EXPECT_GT(x, marker) << card->rewardName->text;
+        } else {
+            ++reached;
+            EXPECT_LT(x, marker) << card->rewardName->text;
+        }
+    }
+    EXPECT_GT(reached, 3);
+    EXPECT_GT(greyed, 30);
 }
 
 }  // namespace

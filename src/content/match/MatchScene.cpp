@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/ContentAddresses.h"
+#include "content/RewardTrackContent.h"
 #include "content/InputDefaults.h"
 #include "content/MapTable.h"
 #include "content/SoundAddresses.h"
@@ -120,7 +121,7 @@ void buildScreen(core::GameManager* gm) {
 void buildMatchScene() {
     // A match that is the first scene of the run makes the run's objects itself (a second call
     // makes copies that remove themselves).
-    core::createPersistentObjects();
+    createRunObjects();
 
     eng::GameObject* camObject = eng::GameObject::Create("Main Camera");
     camObject->setTag("MainCamera");

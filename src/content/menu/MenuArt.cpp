@@ -227,6 +227,14 @@ SpritePtr paintBadge() {
     return finish(p);
 }
 
+SpritePtr paintMarker() {
+    ShapePainter p(32, 64);
+    p.fillRoundedBox({13, 2, 6, 60}, 3.f, kWhite);
+    p.fillCircle({16, 32}, 13.f, MenuStyle::Accent);
+    p.strokeCircle({16, 32}, 13.f, 3.f, kWhite);
+    return finish(p);
+}
+
 // ---- Character pictures (256 x 256, white to be tinted, dark eyes) --------------------------------
 
 void eye(ShapePainter& p, Vec2 at, float r) {
@@ -353,6 +361,7 @@ MenuArt::SpritePtr MenuArt::ring() { return cached("ring", paintRing); }
 MenuArt::SpritePtr MenuArt::roundPart() { return cached("part", paintRoundPart); }
 MenuArt::SpritePtr MenuArt::flag() { return cached("flag", paintFlag); }
 MenuArt::SpritePtr MenuArt::badge() { return cached("badge", paintBadge); }
+MenuArt::SpritePtr MenuArt::marker() { return cached("marker", paintMarker); }
 
 MenuArt::SpritePtr MenuArt::box(eng::Vec2 size, float radius, const Color& top, const Color& bottom, const Color& edge,
                                 float edgeWidth) {

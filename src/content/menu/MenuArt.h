@@ -35,6 +35,8 @@ public:
     SpritePtr roundPart();
     SpritePtr flag();
     SpritePtr badge();
+    // The progress marker: a knob on a stem, to sit across a bar.
+    SpritePtr marker();
     // A plain picture of a character kind (0 the random choice), white with dark eyes.
     static SpritePtr character(int kind);
 

@@ -29,6 +29,7 @@ constexpr Vec2 kPlayerButton{540.f, 100.f};
 constexpr float kPlayerButtonsTop = 80.f;
 constexpr float kPlayerButtonStep = 122.f;
 constexpr Vec2 kMechaSize{500.f, 700.f};
+constexpr Vec2 kPassSize{420.f, 130.f};
 constexpr float kSkylineHeight = 460.f;
 
 eng::GameObject* stretched(eng::Transform* parent, const std::string& name) {
@@ -111,10 +112,13 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
         if (eng::ui::Text* t = quitLabel.get()) t->text = "PRESS AGAIN";
     });
 
-    // The pass badge with the player's experience.
-    eng::ui::Image* pass = w.panel(p, "mechaPass", {kTopLeft, {250.f, -110.f}, {420.f, 130.f}}, MenuStyle::Panel,
-                                   MenuStyle::AccentLight, 24.f);
-    pass->raycastTarget = false;
+    // The pass badge with the player's experience: a button (it opens the reward track window)
+    // inside the holder whose rectangle the attention animation moves.
+    eng::GameObject* passHolder = MenuWidgets::node(p, "mechaPass", {kTopLeft, {250.f, -110.f}, kPassSize});
+    eng::ui::Button* pass = w.button(&passHolder->transform(), std::string(MenuPages::PassButtonName), "", {kCentre, {}, kPassSize},
+                                     Style::Quiet, {});
+    pass->GetComponent<eng::ui::Image>()->sprite =
+        w.art().box(kPassSize, 24.f, MenuStyle::Panel, MenuStyle::Panel, MenuStyle::AccentLight, 3.f);
     eng::Transform* pt = &pass->gameObject().transform();
     w.image(pt, "Badge", {{0.f, 0.5f}, {70.f, 0.f}, {96.f, 96.f}}, w.art().badge());
     MenuWidgets::label(pt, "Name", "MECHA PASS", {{0.f, 0.5f}, {265.f, 22.f}, {280.f, 50.f}}, MenuStyle::LabelSize,
@@ -122,7 +126,7 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
     eng::ui::Text* xp = MenuWidgets::label(pt, "Xp", "XP", {{0.f, 0.5f}, {265.f, -26.f}, {280.f, 44.f}},
                                            MenuStyle::CaptionSize, MenuStyle::AccentLight, Align::MiddleLeft, true);
     xp->gameObject().AddComponent<XpLabel>();
-    mm.mechaPassRt = &pass->gameObject();
+    mm.mechaPassRt = passHolder;
 #ifdef STOMPFIELD_DEV
     w.button(p, "DevXp", "+100 XP", {kTopLeft, {250.f, -230.f}, {220.f, 64.f}}, Style::Quiet, [m] {
         m->btn1SFX();

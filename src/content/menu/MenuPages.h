@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 namespace eng {
 class Transform;
@@ -11,6 +12,9 @@ class MenuWidgets;
 // The pages of the menu scene, each built under the canvas and linked into the menu controller.
 namespace MenuPages {
 
+// The pass badge's button on the main page, which opens the reward track window.
+inline constexpr std::string_view PassButtonName = "passBtn";
+
 // The sky, the city and the two giant robots of the main page.
 void buildBackground(MenuWidgets& w, eng::Transform* root);
 // Title, player-count buttons, the pass badge, options, links and quit.
@@ -20,6 +24,8 @@ void buildSelection(MenuWidgets& w, eng::Transform* root);
 // The options panel with its sound panel, and the controls page.
 void buildOptions(MenuWidgets& w, eng::Transform* root);
 void buildControls(MenuWidgets& w, eng::Transform* root);
+// The reward track window over every page, opened by the main page's pass badge.
+void buildRewardWindow(MenuWidgets& w, eng::Transform* root);
 
 }  // namespace MenuPages
 

@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "content/RewardTrackContent.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/menu/MenuArt.h"
@@ -69,13 +70,13 @@ void buildCover(menus::MenuManager* mm) {
 }  // namespace
 
 void buildEntryScene() {
-    core::createPersistentObjects();
+    createRunObjects();
     eng::GameObject::Create("tutorialSkip")->AddComponent<menus::tutorialSkip>();
 }
 
 void buildMenuScene() {
     // A menu that is the first scene of the run makes the run's objects itself.
-    if (!core::GAME_STATE::instance) core::createPersistentObjects();
+    if (!core::GAME_STATE::instance) createRunObjects();
 
     auto* mm = eng::GameObject::Create("MenuManager")->AddComponent<menus::MenuManager>();
     buildSound(mm);
@@ -93,6 +94,7 @@ void buildMenuScene() {
     MenuPages::buildSelection(widgets, root);
     MenuPages::buildOptions(widgets, root);
     MenuPages::buildControls(widgets, root);
+    MenuPages::buildRewardWindow(widgets, root);
     buildCover(mm);
     for (int slot = 0; slot < menus::MenuManager::SlotCount; ++slot) mm->showFlatPicture(slot);
 
