@@ -65,6 +65,7 @@ void abstPunch::punch() {
             if (eng::HingeJoint2D* j = jointOf(i); j && !j->enabled()) return;
         eng::RigidBody2D* belly = fighter->getVentre();
         const eng::Vec2 bellyVelocity = belly ? belly->velocity() : eng::Vec2{};
+        frozen_.clear();
         for (size_t i = 0; i < partPunch.size(); ++i) {
             const PunchHand h = partPunch[i];
             eng::RigidBody2D* hand = handOf(h);
@@ -76,8 +77,11 @@ void abstPunch::punch() {
                 stroke = fighter->getDirPower() * data.punchSpeed;
             stroke = carryOver(stroke, handUp, bellyVelocity);
             (h == PunchHand::hand1 ? dirPunchHand1 : dirPunchHand2) = stroke;
-            if (hand) hand->setFreezeRotation(true);
-            if (shoulder) shoulder->setFreezeRotation(true);
+            for (eng::RigidBody2D* b : {hand, shoulder}) {
+                if (!b) continue;
+                b->setFreezeRotation(true);
+                frozen_.emplace_back(b);
+            }
         }
     }
     Invoke(call(BodySettings::CallEndPunchStroke), data.punchDuration, [this] { endPunchStroke(); });
@@ -131,6 +135,9 @@ void abstPunch::endPunchStroke() {
                 b->setVelocity({});
             }
         }
+        for (const auto& f : frozen_)
+            if (eng::RigidBody2D* b = f.get()) b->setFreezeRotation(false);
+        frozen_.clear();
     }
     punching = false;
     unPunching = true;

@@ -62,6 +62,10 @@ public:
     void endPunchCooldown();
 
 private:
+    // The bodies the punch froze, freed again at the end of the stroke: a fighter may answer
+    // another body for a hand at every call (the squid's tentacles).
+    std::vector<eng::Ref<eng::RigidBody2D>> frozen_;
+
     eng::RigidBody2D* handOf(PunchHand h) const;
     eng::RigidBody2D* shoulderOf(PunchHand h) const;
     eng::HingeJoint2D* jointOf(size_t entry) const;

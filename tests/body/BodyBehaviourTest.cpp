@@ -236,6 +236,19 @@ TEST_F(PunchRig, FollowsTheDefaultTimeline) {
     EXPECT_TRUE(rc->canPunch);
 }
 
+TEST_F(PunchRig, TheBodiesThePunchFrozeAreFreedEvenWhenTheFighterNowAnswersOthers) {
+    armed();
+    rc->punch();
+    eng::RigidBody2D* struck = rc->bras1.get();
+    ASSERT_TRUE(struck->freezeRotation());
+    // A fighter may answer another body for its hand at every call (the squid's tentacles).
+    rc->bras1 = makeBody("otherHand", {0.f, 0.2f});
+    engine->runSeconds(0.2f, 0.02f);
+    EXPECT_FALSE(punch->punching);
+    EXPECT_FALSE(struck->freezeRotation());
+    EXPECT_FALSE(rc->epaule1->freezeRotation());
+}
+
 TEST_F(PunchRig, AnArmStillStrikingCancelsThePunchWithoutFreezingTheOtherArm) {
     punch->partPunch = {body::PunchHand::hand1, body::PunchHand::hand2};
     armed();
