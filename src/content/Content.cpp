@@ -15,6 +15,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/services/ServiceContent.h"
 #include "content/snake/SnakeTemplate.h"
+#include "content/squid/SquidTemplate.h"
 #include "content/tank/TankAtlas.h"
 #include "content/world/DebrisTemplate.h"
 #include "core/PhysicsLayers.h"
@@ -43,6 +44,7 @@ void registerContent(eng::Engine& engine) {
     registerKaiju(engine);
     registerApe(engine);
     registerSnake(engine);
+    registerSquid(engine);
     registerMaps(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);

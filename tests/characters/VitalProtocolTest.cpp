@@ -9,6 +9,8 @@
 
 #include "characters/CreatureFixture.h"
 #include "characters/common/creatureLife.h"
+#include "characters/squid/squidCont.h"
+#include "content/squid/SquidTemplate.h"
 #include "support/StubFighter.h"
 
 namespace creaturetest {
@@ -83,6 +85,11 @@ struct VitalKind {
 VitalKind plain() {
     return {"plain", &buildVitalTestFighter, 0.15f, 1.f, {0.7f, 0.8f, 1.f},
             [](creatureCont* c) -> float& { return static_cast<vitalTestCont*>(c)->speed; }};
+}
+
+VitalKind squid() {
+    return {"squid", [] { return content::buildSquid(); }, 0.25f, 0.5f, {0.7f, 0.85f, 1.f},
+            [](creatureCont* c) -> float& { return static_cast<characters::squidCont*>(c)->speed; }};
 }
 
 class VitalProtocol : public CreatureTest, public ::testing::WithParamInterface<VitalKind> {
@@ -259,7 +266,7 @@ TEST_P(VitalProtocol, TheFallenFighterOfATwoEntryCameraListStaysFramed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fighters, VitalProtocol, ::testing::Values(plain()),
+INSTANTIATE_TEST_SUITE_P(Fighters, VitalProtocol, ::testing::Values(plain(), squid()),
                          [](const ::testing::TestParamInfo<VitalKind>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/ContentAddresses.h"
 #include "content/menu/PreviewArt.h"
 #include "content/menu/PreviewTemplates.h"
+#include "content/menu/SquidPreviewMenu.h"
 #include "core/CharacterKind.h"
 #include "core/charManager.h"
 #include "engine/audio/AudioSource.h"
@@ -347,7 +348,8 @@ TEST_F(Previews, EveryKindHasAPreviewMenuWithTwelveColourSetsAndAsManyIcons) {
         const char* menu;
     };
     const Kind kinds[] = {{0, "randomMenu"}, {1, "stickVorgaxMenu"}, {2, "stickbrakkaMenu"}, {3, "snakeMenu"},
-                          {4, "tankMenu"},   {5, "MenuPreview"},     {6, "MenuPreview"},     {-1, "robotMenu"}};
+                          {4, "tankMenu"},   {5, "MenuPreview"},     {6, "MenuPreview"},     {7, "SquidPreviewMenu"},
+                          {-1, "robotMenu"}};
     for (const Kind& k : kinds) {
         eng::GameObject* go = k.kind < 0 ? content::PreviewTemplates::buildRobot(art) : content::PreviewTemplates::build(k.kind, art);
         auto* m = go->GetComponent<PreviewMenu>();
@@ -392,6 +394,35 @@ TEST_F(Previews, PiecesSwayAboutTheirRestAnglesByTheGameClock) {
         EXPECT_NEAR(angle(snake->parts[i]), snake->baseAngles[i] + snake->angleMax * ss, 1e-3f) << i;
     for (size_t i = 0; i < snake->partsInverse.size(); ++i)
         EXPECT_NEAR(angle(snake->partsInverse[i]), snake->baseAnglesInverse[i] - snake->angleMax * ss, 1e-3f) << i;
+}
+
+TEST_F(Previews, TheArrowsReachTheSquidWhoseSkinTakesTheHeadColourAndWhoseTentaclesCurlInTurn) {
+    constexpr int kSquid = static_cast<int>(CharacterKind::squid);
+    menu().setCharacter(1, kSquid - 1);
+    frames(2);
+    menu().stepCharacter(1, 1);
+    frames(2);
+    EXPECT_EQ(slot(1).typeMecha, kSquid);
+    auto* squid = dynamic_cast<content::SquidPreviewMenu*>(preview(1));
+    ASSERT_TRUE(squid);
+
+    squid->setColor(5);
+    const core::ROBOT_COLOR& set = squid->colSets[5];
+    ASSERT_FALSE(squid->skin.empty());
+    for (const auto& im : squid->skin) EXPECT_EQ(im->color, set.Tete);
+    EXPECT_EQ(menu().colorBtnImage[1]->color, set.Tete);
+
+    // Each segment sways about its rest angle a little behind the one above it.
+    frames(1);
+    ASSERT_GT(squid->parts.size(), 1u);
+    ASSERT_EQ(squid->baseAngles.size(), squid->parts.size());
+    const float t = static_cast<float>(now());
+    for (size_t i = 0; i < squid->parts.size(); ++i) {
+        float a = squid->parts[i]->transform().localRotation();
+        if (a > 180.f) a -= 360.f;
+        const float lag = content::SquidPreviewMenu::CurlLag * static_cast<float>(i);
+        EXPECT_NEAR(a, squid->baseAngles[i] + squid->angleMax * std::sin(t * squid->speed - lag), 1e-3f) << i;
+    }
 }
 
 TEST_F(Previews, ASelectionPulseBringsEachControlBackToItsOwnRestScale) {

@@ -31,6 +31,8 @@ struct MatchSetup {
     bool headless = true;
     // The map by its name in the map table; the training field keeps the landed scenarios' ground.
     std::string map = "plain";
+    // The computer's difficulty (negative: the set-up's own).
+    int difficulty = -1;
 };
 
 class MatchScenarioFixture : public CoreTest {
@@ -59,6 +61,7 @@ protected:
         options->mode = setup.mode;
         if (auto number = content::mapNumber(setup.map)) options->map = *number;
         else ADD_FAILURE() << "no map named '" << setup.map << "' in the map table";
+        options->difficulty = setup.difficulty;
         engine->setService(options);
         content::registerContent(*engine);
         engine->scenes().LoadScene(content::kMatchScene);

@@ -12,7 +12,10 @@
 #include "content/menu/MenuStyle.h"
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PreviewArt.h"
+#include "content/menu/SquidPreviewMenu.h"
 #include "content/snake/SnakeColorSets.h"
+#include "content/squid/SquidArt.h"
+#include "content/squid/SquidColorSets.h"
 #include "content/tank/TankAtlas.h"
 #include "core/CharacterKind.h"
 #include "engine/object/GameObject.h"
@@ -209,6 +212,66 @@ eng::GameObject* buildSnake(PreviewArt& art) {
     return f.root;
 }
 
+// ---- The squid ------------------------------------------------------------------------------------------------
+
+// The squid's own pictures (drawn at its pixels per unit), shown at this many preview units a
+// world unit.
+constexpr float kSquidScale = 44.f;
+
+Vec2 squidSize(Vec2 world) { return world * kSquidScale; }
+
+eng::GameObject* buildSquid(PreviewArt&) {
+    const int kind = static_cast<int>(CharacterKind::squid);
+    Frame f = frame(characterName(kind));
+    Group skin;
+    eng::Transform* p = f.picture;
+    // The head under the mantle sits in the middle; the mantle rises from it, the tentacles hang
+    // from its lower edge, each segment hung from the bottom of the one above.
+    const Vec2 headSize = squidSize({1.5f, 0.8f});
+    Image* head = piece(p, "Head", SquidArt::collar({1.5f, 0.8f}), {0.f, 12.f}, headSize);
+    Image* mantle = piece(of(head), "Mantle", SquidArt::mantle({1.4f, 0.95f}), {0.f, squidSize({0.f, 0.85f}).y},
+                          squidSize({1.4f, 0.95f}));
+    Image* tip = piece(of(mantle), "MantleTip", SquidArt::mantleTip({1.2f, 1.1f}), {0.f, squidSize({0.f, 0.95f}).y},
+                       squidSize({1.2f, 1.1f}), kCentre, -4.f);
+    skin.insert(skin.end(), {head, mantle, tip});
+    piece(of(head), "Eye", SquidArt::eye(), squidSize({0.45f, -0.04f}), squidSize({0.6f, 0.6f}));
+
+    struct Limb {
+        Vec2 segment;
+        int count;
+        float rootX;
+        float lean;
+        bool club;
+    };
+    const Limb limbs[] = {{{0.22f, 0.52f}, 3, 0.64f, 26.f, false}, {{0.26f, 0.66f}, 3, 0.44f, 14.f, false},
+                          {{0.3f, 0.72f}, 4, 0.2f, 4.f, true}};
+    auto* menu = attach<SquidPreviewMenu>(kind, f);
+    for (const Limb& limb : limbs)
+        for (float side : {-1.f, 1.f}) {
+            eng::Transform* parent = of(head);
+            Vec2 at{side * squidSize({limb.rootX, 0.f}).x, -headSize.y * 0.45f};
+            for (int i = 0; i < limb.count; ++i) {
+                const bool club = limb.club && i == limb.count - 1;
+                const Vec2 world = club ? Vec2{0.42f, 0.72f} : limb.segment;
+                const float curl = i == 0 ? side * limb.lean : side * 8.f;
+                Image* seg = piece(parent, "Tentacle", club ? SquidArt::club(world) : SquidArt::tentacle(world), at,
+                                   squidSize(world), {0.5f, 1.f}, curl);
+                skin.push_back(seg);
+                menu->parts.push_back(node(seg));
+                parent = of(seg);
+                at = {0.f, -squidSize(world).y * 0.42f};
+            }
+        }
+    // The tentacles behind the head and the eye over it.
+    eng::Transform* headNode = of(head);
+    for (const char* name : {"Mantle", "Eye"})
+        if (eng::Transform* t = headNode->Find(name)) t->SetAsLastSibling();
+    menu->skin = skin;
+    menu->angleMax = 7.f;
+    menu->speed = 1.6f;
+    return f.root;
+}
+
 // ---- The tank ----------------------------------------------------------------------------------------------------
 
 // A piece drawn from the tank's polygon atlas when the preview starts.
@@ -286,13 +349,15 @@ const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
     if (kind == static_cast<int>(CharacterKind::dinoBot)) return kaijuColorSets();
     if (kind == static_cast<int>(CharacterKind::brakkastick)) return apeColorSets();
     if (kind == static_cast<int>(CharacterKind::snake)) return snakeColorSets();
+    if (kind == static_cast<int>(CharacterKind::squid)) return squidColorSets();
     return testColorSets();
 }
 
 std::vector<eng::Color> colorIcons(int kind) {
     std::vector<eng::Color> icons;
     // The tank and the plain pictures show mostly their body colour, the others their head's.
-    const bool hull = kind == static_cast<int>(CharacterKind::tank) || kind >= static_cast<int>(CharacterKind::mechaStar);
+    const bool hull = kind == static_cast<int>(CharacterKind::tank) ||
+                      (kind >= static_cast<int>(CharacterKind::mechaStar) && kind != static_cast<int>(CharacterKind::squid));
     for (const core::ROBOT_COLOR& set : colorSets(kind)) icons.push_back(hull ? set.corps : set.Tete);
     return icons;
 }
@@ -304,6 +369,7 @@ eng::GameObject* build(int kind, PreviewArt& art) {
     case static_cast<int>(CharacterKind::brakkastick): return buildApe(art);
     case static_cast<int>(CharacterKind::snake): return buildSnake(art);
     case static_cast<int>(CharacterKind::tank): return buildTank(art);
+    case static_cast<int>(CharacterKind::squid): return buildSquid(art);
     case static_cast<int>(CharacterKind::robot): return buildRobot(art);
     default: return buildPlaceholder(kind);
     }

@@ -14,12 +14,12 @@ class PreviewArt;
 
 // The character previews of the selection page, one template per character kind of the loader
 // (CharacterKind): the random slot, the kaiju, the ape, the snake and the tank with their own
-// preview menus, a plain placeholder for the kinds whose characters do not exist yet (the
-// starfish and the shark), and the robot's preview at an address of its own until the robot is
-// a character kind. Each carries its colour sets and one icon colour per set.
+// preview menus, the squid's picture of tagged pieces, the robot's preview, and a plain
+// placeholder for the kinds whose characters do not exist yet. Each carries its colour sets and
+// one icon colour per set.
 namespace PreviewTemplates {
 
-// The robot's preview, outside the kind list.
+// The robot's preview (the robot kind's address).
 inline constexpr const char* kRobotPreview = "characters/robot";
 // Every kind offers at least this many colour sets.
 inline constexpr int MinColorSets = 12;

@@ -1,0 +1,93 @@
+// Squids in matches on the plain map, started as the command line starts them: a squid steered by
+// a held stick swims to a kaiju, grabs it, strikes it and takes blows; a computer squid and a
+// computer kaiju fight to the end; nothing the squid carries asks it for what it does not do.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "body/grabAbility.h"
+#include "body/partRobot.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "characters/squid/squidCont.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "robot/robotAiCont.h"
+#include "support/MatchScenarioFixture.h"
+
+namespace {
+
+using characters::squidCont;
+
+int liveBlocks(core::ROBOTCONT_CLASS* f) {
+    int n = 0;
+    for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>(true)) n += p->blocActive;
+    return n;
+}
+
+class SquidScenario : public MatchScenarioFixture {
+protected:
+    void expectNothingRefused() {
+        for (const std::string& line : exceptionLines)
+            EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
+    }
+};
+
+TEST_F(SquidScenario, AHeldStickSwimsTheSquidToAKaijuItGrabsAndStrikes) {
+    // Computer fighters in practice: nothing steers them but the test, and at difficulty 2 the
+    // squid's club probes for a hold every 0.3 s.
+    bootMatch({.characters = {"squid", "kaiju"}, .difficulty = 2});
+    engine->runSeconds(2.5f, kFrame);
+    ASSERT_EQ(fightersOf<squidCont>().size(), 1u);
+    ASSERT_EQ(fightersOf<characters::VorgaxCont>().size(), 1u);
+    squidCont* s = fightersOf<squidCont>()[0];
+    characters::VorgaxCont* k = fightersOf<characters::VorgaxCont>()[0];
+    ASSERT_TRUE(s->readyToFight);
+    const int kaijuBlocks = liveBlocks(k);
+    const int squidBlocks = liveBlocks(s);
+
+    // Toward the kaiju, for as long as it takes to get there and take hold.
+    const float x0 = s->getBassin()->position().x;
+    bool held = false;
+    float travelled = 0.f;
+    for (int i = 0; i < 40 && !held; ++i) {
+        const eng::Vec2 to = k->getCorps()->position() - s->getBassin()->position();
+        hold(s, to.normalized(), 0.25f);
+        travelled = std::max(travelled, std::fabs(s->getBassin()->position().x - x0));
+        held = s->getGrab(0)->grabbed;
+    }
+    EXPECT_GT(travelled, 5.f) << "the squid swims across the field";
+    EXPECT_TRUE(held) << "the club takes hold of the kaiju";
+
+    // Let go (a throw), then strike at it again and again.
+    hold(s, {}, 0.3f);
+    EXPECT_FALSE(s->getGrab(0)->grabbed);
+    int strikes = 0;
+    s->onPunch.add([&strikes] { ++strikes; });
+    for (int i = 0; i < 8; ++i) {
+        const eng::Vec2 to = k->getCorps()->position() - s->getBassin()->position();
+        s->punch();
+        hold(s, to.normalized(), 0.6f);
+    }
+    EXPECT_GE(strikes, 6);
+    EXPECT_LT(liveBlocks(k), kaijuBlocks) << "the strikes cost the kaiju blocks";
+    EXPECT_LT(liveBlocks(s), squidBlocks) << "and the fight costs the squid some";
+    const eng::Vec2 p = s->getBassin()->position();
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    expectNothingRefused();
+}
+
+TEST_F(SquidScenario, AComputerSquidAndAComputerKaijuFightToTheEnd) {
+    bootMatch({.characters = {"squid", "kaiju"}, .mode = "fight"});
+    engine->runSeconds(2.5f, kFrame);
+    ASSERT_EQ(fightersOf<squidCont>().size(), 1u);
+    auto* ai = fightersOf<squidCont>()[0]->gameObject().GetComponent<robot::robotAiCont>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_TRUE(ai->enabled()) << "the match plays the squid for the computer";
+    for (int k = 0; k < 18 && !core::GameManager::endGame; ++k) engine->runSeconds(1.f, kFrame);
+    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_EQ(field("alive"), "1");
+    expectNothingRefused();
+}
+
+}  // namespace
