@@ -13,6 +13,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
 #include "robot/robotAiCont.h"
+#include "weapons/WEAPON_CLASS.h"
 #include "support/MatchScenarioFixture.h"
 
 namespace {
@@ -27,6 +28,12 @@ int liveBlocks(core::ROBOTCONT_CLASS* f) {
 
 class SquidScenario : public MatchScenarioFixture {
 protected:
+    // A weapon the squid took from an item leaves its club free for the kaiju.
+    static void dropWeapon(squidCont* s) {
+        body::grabAbility* g = s->getGrab(0);
+        if (!g->grabbed || g->grabType != body::grabAbility::WeaponGrab || !g->grabRb) return;
+        if (auto* w = g->grabRb->gameObject().GetComponent<weapons::WEAPON_CLASS>()) w->removeWeap();
+    }
     void expectNothingRefused() {
         for (const std::string& line : exceptionLines)
             EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
@@ -51,10 +58,11 @@ TEST_F(SquidScenario, AHeldStickSwimsTheSquidToAKaijuItGrabsAndStrikes) {
     bool held = false;
     float travelled = 0.f;
     for (int i = 0; i < 40 && !held; ++i) {
+        dropWeapon(s);
         const eng::Vec2 to = k->getCorps()->position() - s->getBassin()->position();
         hold(s, to.normalized(), 0.25f);
         travelled = std::max(travelled, std::fabs(s->getBassin()->position().x - x0));
-        held = s->getGrab(0)->grabbed;
+        held = s->getGrab(0)->grabbed && s->getGrab(0)->rc_grab.get() == k;
     }
     EXPECT_GT(travelled, 5.f) << "the squid swims across the field";
     EXPECT_TRUE(held) << "the club takes hold of the kaiju";
