@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/PersistentObjects.h"
+#include "content/weapons/WeaponNames.h"
 #include "core/WeaponId.h"
 
 namespace content {
@@ -26,15 +27,14 @@ struct Step {
     Kind kind;
     WeaponId weapon = WeaponId::missile;
     WeaponVariantType variant = WeaponVariantType::normal;
-    const char* name = "";
     int amount = 0;
     const char* id = "";
 };
 
-constexpr Step base(WeaponId w, const char* name) { return {Kind::Weapon, w, WeaponVariantType::normal, name}; }
-constexpr Step variant(WeaponId w, WeaponVariantType v, const char* name) { return {Kind::Variant, w, v, name}; }
-constexpr Step coins(int amount, const char* id) { return {Kind::Coins, WeaponId::missile, WeaponVariantType::normal, "", amount, id}; }
-constexpr Step gems(int amount, const char* id) { return {Kind::Gems, WeaponId::missile, WeaponVariantType::normal, "", amount, id}; }
+constexpr Step base(WeaponId w) { return {Kind::Weapon, w, WeaponVariantType::normal}; }
+constexpr Step variant(WeaponId w, WeaponVariantType v) { return {Kind::Variant, w, v}; }
+constexpr Step coins(int amount, const char* id) { return {Kind::Coins, WeaponId::missile, WeaponVariantType::normal, amount, id}; }
+constexpr Step gems(int amount, const char* id) { return {Kind::Gems, WeaponId::missile, WeaponVariantType::normal, amount, id}; }
 
 constexpr auto N = WeaponVariantType::normal;
 constexpr auto F = WeaponVariantType::fire;
@@ -45,66 +45,66 @@ constexpr auto M = WeaponVariantType::mega;
 // variants of the plain colour.
 const std::vector<Step>& steps() {
     static const std::vector<Step> list = {
-        base(WeaponId::glasses, "CLUB"),
-        variant(WeaponId::missileFire, F, "FIRE MISSILE"),
-        base(WeaponId::laser, "LASER"),
-        variant(WeaponId::gunIce, I, "ICE GUN"),
-        base(WeaponId::drill, "DRILL"),
+        base(WeaponId::glasses),
+        variant(WeaponId::missileFire, F),
+        base(WeaponId::laser),
+        variant(WeaponId::gunIce, I),
+        base(WeaponId::drill),
         coins(100, "coins.1"),
-        variant(WeaponId::bombFire, F, "FIRE BOMB"),
-        base(WeaponId::shield, "SHIELD"),
-        base(WeaponId::clamp, "CLAMP"),
-        variant(WeaponId::missileIce, I, "ICE MISSILE"),
-        base(WeaponId::chainsaw, "CHAINSAW"),
-        variant(WeaponId::gunFire, F, "FIRE GUN"),
-        base(WeaponId::whip, "WHIP"),
+        variant(WeaponId::bombFire, F),
+        base(WeaponId::shield),
+        base(WeaponId::clamp),
+        variant(WeaponId::missileIce, I),
+        base(WeaponId::chainsaw),
+        variant(WeaponId::gunFire, F),
+        base(WeaponId::whip),
         gems(5, "gems.1"),
-        base(WeaponId::mine, "MINE"),
-        variant(WeaponId::metalBallFire, F, "FIRE METAL BALL"),
-        base(WeaponId::rocket, "ROCKET"),
-        variant(WeaponId::bombIce, I, "ICE BOMB"),
-        base(WeaponId::lightsaber, "LIGHTSABER"),
-        base(WeaponId::minimissiles, "MINI MISSILES"),
+        base(WeaponId::mine),
+        variant(WeaponId::metalBallFire, F),
+        base(WeaponId::rocket),
+        variant(WeaponId::bombIce, I),
+        base(WeaponId::lightsaber),
+        base(WeaponId::minimissiles),
         coins(250, "coins.2"),
-        variant(WeaponId::mineFire, F, "FIRE MINE"),
-        base(WeaponId::magnet, "MAGNET"),
-        variant(WeaponId::gunBounce, N, "BOUNCE GUN"),
-        base(WeaponId::barrier, "BARRIER"),
-        variant(WeaponId::missileBig, N, "BIG MISSILE"),
-        base(WeaponId::flow, "FLOW GUN"),
+        variant(WeaponId::mineFire, F),
+        base(WeaponId::magnet),
+        variant(WeaponId::gunBounce, N),
+        base(WeaponId::barrier),
+        variant(WeaponId::missileBig, N),
+        base(WeaponId::flow),
         gems(10, "gems.2"),
-        variant(WeaponId::minimissilesFire, F, "FIRE MINI MISSILES"),
-        base(WeaponId::lasermine, "LASER MINE"),
-        variant(WeaponId::metalBallIce, I, "ICE METAL BALL"),
-        base(WeaponId::blackHole, "BLACK HOLE"),
-        variant(WeaponId::mineIce, I, "ICE MINE"),
-        base(WeaponId::growPile, "GROW CELL"),
+        variant(WeaponId::minimissilesFire, F),
+        base(WeaponId::lasermine),
+        variant(WeaponId::metalBallIce, I),
+        base(WeaponId::blackHole),
+        variant(WeaponId::mineIce, I),
+        base(WeaponId::growPile),
         coins(500, "coins.3"),
-        variant(WeaponId::minimissilesIce, I, "ICE MINI MISSILES"),
-        base(WeaponId::flamethrower, "FLAME THROWER"),
-        base(WeaponId::icelaser, "ICE LASER"),
-        base(WeaponId::AG_Mine, "GRAVITY MINE"),
+        variant(WeaponId::minimissilesIce, I),
+        base(WeaponId::flamethrower),
+        base(WeaponId::icelaser),
+        base(WeaponId::AG_Mine),
         gems(15, "gems.3"),
-        variant(WeaponId::AG_mineFire, F, "FIRE GRAVITY MINE"),
-        base(WeaponId::lasersniper, "LASER SNIPER"),
-        variant(WeaponId::minimissilesFast, N, "FAST MINI MISSILES"),
-        base(WeaponId::blaster, "BLASTER"),
-        variant(WeaponId::AG_mineIce, I, "ICE GRAVITY MINE"),
-        base(WeaponId::gauntlet, "GAUNTLET"),
+        variant(WeaponId::AG_mineFire, F),
+        base(WeaponId::lasersniper),
+        variant(WeaponId::minimissilesFast, N),
+        base(WeaponId::blaster),
+        variant(WeaponId::AG_mineIce, I),
+        base(WeaponId::gauntlet),
         coins(750, "coins.4"),
-        base(WeaponId::command, "COMMAND"),
-        variant(WeaponId::commandFire, F, "FIRE COMMAND"),
-        base(WeaponId::teleporter, "TELEPORTER"),
-        variant(WeaponId::metalBallMega, M, "MEGA METAL BALL"),
-        base(WeaponId::shrinkPile, "SHRINK CELL"),
-        variant(WeaponId::commandIce, I, "ICE COMMAND"),
-        base(WeaponId::grenade, "GRENADE"),
+        base(WeaponId::command),
+        variant(WeaponId::commandFire, F),
+        base(WeaponId::teleporter),
+        variant(WeaponId::metalBallMega, M),
+        base(WeaponId::shrinkPile),
+        variant(WeaponId::commandIce, I),
+        base(WeaponId::grenade),
         gems(25, "gems.4"),
-        base(WeaponId::riffle, "RIFLE"),
-        base(WeaponId::forceField, "FORCE FIELD"),
-        base(WeaponId::shotGun, "SHOTGUN"),
-        variant(WeaponId::commandMega, M, "MEGA COMMAND"),
-        base(WeaponId::throwingKnife, "THROWING KNIFE"),
+        base(WeaponId::riffle),
+        base(WeaponId::forceField),
+        base(WeaponId::shotGun),
+        variant(WeaponId::commandMega, M),
+        base(WeaponId::throwingKnife),
     };
     return list;
 }
@@ -116,7 +116,7 @@ RewardDefinition entryOf(const Step& s) {
     case Kind::Variant: {
         const int kind = static_cast<int>(s.weapon);
         r.rewardId = "weapon." + std::string(core::WeaponIdNames[static_cast<size_t>(kind)]);
-        r.displayName = s.name;
+        r.displayName = std::string(weaponDisplayName(s.weapon));
         r.rewardType = s.kind == Kind::Weapon ? RewardType::Weapon : RewardType::WeaponVariant;
         r.variantType = s.variant;
         r.weapon = kind;

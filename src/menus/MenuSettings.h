@@ -34,6 +34,7 @@ inline constexpr std::string_view CallFadeToMatch = "fadeToMatch";
 inline constexpr std::string_view CallPrepareMatchScene = "prepareMatchScene";
 inline constexpr std::string_view CallLoadMatchScene = "loadMatchScene";
 inline constexpr std::string_view CallHideIfClosed = "hideIfClosed";
+inline constexpr std::string_view CallUnlockPowerUpButtons = "unlockPowerUpButtons";
 
 // ---- Label texts --------------------------------------------------------------------------------------
 inline constexpr std::string_view CpuCountPrefix = "CPU ";
@@ -44,5 +45,11 @@ inline constexpr std::string_view LeftHandedText = "LEFT-HANDED";
 inline constexpr std::string_view RightHandedText = "RIGHT-HANDED";
 inline constexpr std::string_view PersonLabel = "PLAYER ";
 inline constexpr std::string_view ComputerLabel = "CPU";
+// A power-up's button when it may appear, and when it may not.
+inline constexpr std::string_view PowerUpOnText = "ON";
+inline constexpr std::string_view PowerUpOffText = "OFF";
+// The all-on/off control after it has switched everything on, and after it has switched all off.
+inline constexpr std::string_view AllPowerUpsOffText = "ALL OFF";
+inline constexpr std::string_view AllPowerUpsOnText = "ALL ON";
 
 }  // namespace menus::Settings

@@ -1,10 +1,12 @@
 // The options panel of the main page, its sound panel with the two volume sliders, and the
-// controls page.
+// page of keyboard and pad controls.
+#include <memory>
 #include <string>
 
 #include "content/menu/MenuPages.h"
 #include "content/menu/MenuStyle.h"
 #include "content/menu/MenuWidgets.h"
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
@@ -26,8 +28,8 @@ using Style = MenuWidgets::Style;
 using Nav = eng::ui::Selectable::Navigation;
 
 constexpr Vec2 kCentre{0.5f, 0.5f}, kTopRight{1.f, 1.f};
-constexpr Vec2 kPanelSize{560.f, 560.f};
-constexpr Vec2 kPanelAt{-340.f, -620.f};
+constexpr Vec2 kPanelSize{560.f, 680.f};
+constexpr Vec2 kPanelAt{-340.f, -680.f};
 constexpr Vec2 kRowButton{420.f, 96.f};
 
 // Up and down move through a column of controls in order, and nowhere else.
@@ -72,21 +74,20 @@ void MenuPages::buildOptions(MenuWidgets& w, eng::Transform* root) {
     eng::ui::Image* panel = w.panel(root, "optionPage", {kTopRight, kPanelAt, kPanelSize}, MenuStyle::Panel, MenuStyle::PanelEdge);
     eng::Transform* p = &panel->gameObject().transform();
     heading(p, "OPTIONS", -70.f);
-    eng::ui::Button* sound = w.button(p, "musicbtn", "SOUND", {kCentre, {0.f, 90.f}, kRowButton}, Style::Normal, [m] {
+    eng::ui::Button* sound = w.button(p, "musicbtn", "SOUND", {kCentre, {0.f, 160.f}, kRowButton}, Style::Normal, [m] {
         m->btn1SFX();
         m->setMusicPage(true);
         m->selectsliderMusic();
     }, close);
-    eng::ui::Button* controls = w.button(p, "parambtn", "CONTROLS", {kCentre, {0.f, -30.f}, kRowButton}, Style::Normal, [m] {
-        m->btn1SFX();
-        m->setParamPage(true);
-        m->setbackFromParamButton();
-    }, close);
-    eng::ui::Button* done = w.button(p, "Close", "CLOSE", {kCentre, {0.f, -190.f}, {300.f, 80.f}}, Style::Quiet, close, close);
-    chainVertically({sound, controls, done});
+    // The power-up page and the controls page hook their buttons up themselves.
+    eng::ui::Button* powerUps = w.button(p, "parambtn", "POWER-UPS", {kCentre, {0.f, 45.f}, kRowButton}, Style::Normal, {}, close);
+    eng::ui::Button* controls = w.button(p, std::string(ControlsButtonName), "CONTROLS", {kCentre, {0.f, -70.f}, kRowButton},
+                                         Style::Normal, {}, close);
+    eng::ui::Button* done = w.button(p, "Close", "CLOSE", {kCentre, {0.f, -230.f}, {300.f, 80.f}}, Style::Quiet, close, close);
+    chainVertically({sound, powerUps, controls, done});
     mm.optionPage = &panel->gameObject();
     mm.musicbtn = &sound->gameObject();
-    mm.parambtn = &controls->gameObject();
+    mm.parambtn = &powerUps->gameObject();
 
     // The sound panel covers the options panel while it is open.
     MenuWidgets::Action closeSound = [m] {
@@ -113,13 +114,17 @@ void MenuPages::buildOptions(MenuWidgets& w, eng::Transform* root) {
 void MenuPages::buildControls(MenuWidgets& w, eng::Transform* root) {
     menus::MenuManager& mm = w.manager();
     menus::MenuManager* m = &mm;
-    MenuWidgets::Action back = [m] {
+    eng::Transform* opener = mm.optionPage ? mm.optionPage->transform().Find(std::string(ControlsButtonName)) : nullptr;
+    eng::Ref<eng::GameObject> openerRef(opener ? &opener->gameObject() : nullptr);
+    auto page = std::make_shared<eng::Ref<eng::GameObject>>();
+    auto backBtn = std::make_shared<eng::Ref<eng::GameObject>>();
+    MenuWidgets::Action back = [m, page, openerRef] {
         m->btn1SFX();
-        m->setParamPage(false);
-        m->setParamButton();
+        if (eng::GameObject* go = page->get()) go->SetActive(false);
+        m->selectControl(openerRef.get());
     };
 
-    eng::ui::Image* dim = w.image(root, "paramPage", {}, nullptr, MenuStyle::Dim);
+    eng::ui::Image* dim = w.image(root, "controlsPage", {}, nullptr, MenuStyle::Dim);
     dim->raycastTarget = true;
     RectTransform::Of(dim->gameObject())->stretchToParent();
     eng::Transform* d = &dim->gameObject().transform();
@@ -153,11 +158,22 @@ void MenuPages::buildControls(MenuWidgets& w, eng::Transform* root) {
                        {kCentre, {0.f, -130.f}, {1300.f, 50.f}}, MenuStyle::CaptionSize, MenuStyle::Caption);
     MenuWidgets::label(p, "Pause", "ESC OR START PAUSES THE MATCH.", {kCentre, {0.f, -180.f}, {1300.f, 50.f}},
                        MenuStyle::CaptionSize, MenuStyle::Caption);
-    eng::ui::Button* ret = w.button(p, "returnParamBtn", "BACK", {kCentre, {0.f, -290.f}, {300.f, 84.f}}, Style::Normal, back, back);
+    eng::ui::Button* ret = w.button(p, "returnControlsBtn", "BACK", {kCentre, {0.f, -290.f}, {300.f, 84.f}}, Style::Normal, back, back);
     ret->navigation.mode = Nav::Mode::None;
-    mm.returnParamBtn = &ret->gameObject();
-    mm.paramPage = &dim->gameObject();
+    *page = &dim->gameObject();
+    *backBtn = &ret->gameObject();
     dim->gameObject().SetActive(false);
+
+    eng::ui::Button* open = opener ? opener->gameObject().GetComponent<eng::ui::Button>() : nullptr;
+    if (!open) {
+        eng::Log::Error("menu: no controls button in the options panel; the controls page cannot be opened");
+        return;
+    }
+    open->onClick.add(m, [m, page, backBtn] {
+        m->btn1SFX();
+        if (eng::GameObject* go = page->get()) go->SetActive(true);
+        m->selectControl(backBtn->get());
+    });
 }
 
 }  // namespace content

@@ -14,6 +14,8 @@ namespace MenuPages {
 
 // The pass badge's button on the main page, which opens the reward track window.
 inline constexpr std::string_view PassButtonName = "passBtn";
+// The options panel's button that opens the page of keyboard and pad controls.
+inline constexpr std::string_view ControlsButtonName = "controlsbtn";
 
 // The sky, the city and the two giant robots of the main page.
 void buildBackground(MenuWidgets& w, eng::Transform* root);
@@ -21,9 +23,11 @@ void buildBackground(MenuWidgets& w, eng::Transform* root);
 void buildMain(MenuWidgets& w, eng::Transform* root);
 // The four slot cards and the match settings under them, with the fight button.
 void buildSelection(MenuWidgets& w, eng::Transform* root);
-// The options panel with its sound panel, and the controls page.
+// The options panel with its sound panel; the page of keyboard and pad controls it opens; the
+// power-up page it opens (the parameter page), after the reward window's track is known.
 void buildOptions(MenuWidgets& w, eng::Transform* root);
 void buildControls(MenuWidgets& w, eng::Transform* root);
+void buildPowerUps(MenuWidgets& w, eng::Transform* root);
 // The reward track window over every page, opened by the main page's pass badge.
 void buildRewardWindow(MenuWidgets& w, eng::Transform* root);
 

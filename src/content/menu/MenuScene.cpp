@@ -94,6 +94,7 @@ void buildMenuScene() {
     MenuPages::buildSelection(widgets, root);
     MenuPages::buildOptions(widgets, root);
     MenuPages::buildControls(widgets, root);
+    MenuPages::buildPowerUps(widgets, root);
     MenuPages::buildRewardWindow(widgets, root);
     buildCover(mm);
     for (int slot = 0; slot < menus::MenuManager::SlotCount; ++slot) mm->showFlatPicture(slot);
