@@ -14,6 +14,8 @@
 #include "core/WeaponId.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiInstall.h"
@@ -283,6 +285,23 @@ TEST_F(PowerUpPage, TheArrowsMoveThroughTheShownButtonsByRowsAndColumns) {
     EXPECT_EQ(gun->FindSelectableOnLeft(), nullptr);
     EXPECT_EQ(hammer->FindSelectableOnDown(), back);
     EXPECT_EQ(back->FindSelectableOnUp(), gun);
+
+    // Every kind shown: the view follows the focus down to the last row and back up.
+    control("returnParamBtn")->Press();
+    frames(1);
+    for (auto& b : page().PUbtn) b->gameObject().SetActive(true);
+    control("parambtn")->Press();
+    frames(1);
+    auto* view = engine->findObject("Grid")->GetComponent<eng::ui::ScrollRect>();
+    ASSERT_TRUE(view);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 1.f, 1e-3f) << "opens at the top";
+    eng::ui::EventSystem& events = *eng::ui::EventSystem::current();
+    events.SetSelectedGameObject(engine->findObject("powerUp" + std::to_string(core::WeaponIdCount - 1)));
+    frames(1);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 0.f, 1e-3f) << "the last row in view";
+    events.SetSelectedGameObject(engine->findObject("powerUp0"));
+    frames(1);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 1.f, 1e-3f) << "the first row in view";
 }
 
 }  // namespace
