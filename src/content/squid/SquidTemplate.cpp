@@ -99,12 +99,13 @@ constexpr float kHeadSwim = 60.f;
 constexpr int kHeadTurn = 8;
 constexpr float kTentacleFalloff = 0.3f;
 // The strike: both big tentacles and the head lunge along the stick.
-constexpr float kStrikeSpeed = 10.f;
+constexpr float kStrikeSpeed = 14.f;
 constexpr float kStrikeTime = 0.12f;
 constexpr float kStrikeReturn = 0.06f;
-// Resistances: the tentacles brush the ground all the time, the head less often.
-constexpr float kTentacleGroundRes = 0.02f;
-constexpr float kHeadGroundRes = 0.05f;
+// Resistances: a soft body takes little from a slam into the ground (or from the broken blocks
+// lying on it); the tentacles brush the ground all the time, the head less often.
+constexpr float kTentacleGroundRes = 0.002f;
+constexpr float kHeadGroundRes = 0.006f;
 // Knock-back of a club's blow, and the force at which the club's hold breaks.
 constexpr float kBlowForce = 3500.f;
 constexpr float kGrabBreakForce = 2500.f;
