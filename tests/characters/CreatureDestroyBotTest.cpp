@@ -7,6 +7,7 @@
 #include "content/ape/ApeTemplate.h"
 #include "content/kaiju/KaijuTemplate.h"
 #include "content/snake/SnakeTemplate.h"
+#include "content/squid/SquidTemplate.h"
 #include "core/victoryCount.h"
 #include "support/StubFighter.h"
 
@@ -52,7 +53,8 @@ TEST_P(CreatureDestroyBot, RunsTheCreaturesOwnDeathOnce) {
 INSTANTIATE_TEST_SUITE_P(Kinds, CreatureDestroyBot,
                          testing::Values(Kind{"kaiju", [] { return content::buildKaiju(); }},
                                          Kind{"ape", [] { return content::buildApe(); }},
-                                         Kind{"snake", [] { return content::buildSnake(); }}),
+                                         Kind{"snake", [] { return content::buildSnake(); }},
+                                         Kind{"squid", [] { return content::buildSquid(); }}),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "body/partRobot.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/squid/squidCont.h"
+#include "core/ROBOTLIFE_CLASS.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
 #include "robot/robotAiCont.h"
@@ -95,6 +96,24 @@ TEST_F(SquidScenario, AComputerSquidAndAComputerKaijuFightToTheEnd) {
     for (int k = 0; k < 18 && !core::GameManager::endGame; ++k) engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::endGame);
     EXPECT_EQ(field("alive"), "1");
+    expectNothingRefused();
+}
+
+TEST_F(SquidScenario, ASquidThrownOverAWallDiesOnceAndTheKaijuWins) {
+    bootMatch({.characters = {"squid", "kaiju"}});
+    engine->runSeconds(2.5f, kFrame);
+    squidCont* s = fightersOf<squidCont>().at(0);
+    const int kaijuTeam = fightersOf<characters::VorgaxCont>().at(0)->getClass()->team;
+    // Over the left wall's top and outward; the squid floats, so it drifts out sideways.
+    for (eng::RigidBody2D* b : s->getRobotLife()->getAllRb()) {
+        b->SetTransform(b->position() + eng::Vec2{-25.f, 30.f}, b->rotation());
+        b->setVelocity({-12.f, 0.f});
+    }
+    engine->runSeconds(8.f, kFrame);
+    EXPECT_FALSE(s->isAlive());
+    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_EQ(field("out_of_map"), "1");
+    EXPECT_EQ(field("winner_team"), std::to_string(kaijuTeam));
     expectNothingRefused();
 }
 
