@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <stdexcept>
 
 #include "content/MapTable.h"
@@ -12,7 +14,7 @@ bool toInt(const std::string& s, long long& out) {
     try {
         size_t used = 0;
         out = std::stoll(s, &used);
-        return used == s.size();
+        return !s.empty() && used == s.size();
     } catch (...) {
         return false;
     }
@@ -21,7 +23,7 @@ bool toFloat(const std::string& s, float& out) {
     try {
         size_t used = 0;
         out = std::stof(s, &used);
-        return used == s.size();
+        return !s.empty() && used == s.size();
     } catch (...) {
         return false;
     }
@@ -70,21 +72,40 @@ AppOptions parseOptions(int argc, char** argv) {
             }
             return true;
         };
+        // A count or index: a whole number from 0 to the int range.
+        auto nextCount = [&](int& out) {
+            long long n = 0;
+            if (!nextInt(n)) return;
+            if (n < 0 || n > std::numeric_limits<int>::max()) {
+                o.errors.push_back(a + ": must be a whole number from 0 to " +
+                                   std::to_string(std::numeric_limits<int>::max()) + ": " + std::to_string(n));
+                return;
+            }
+            out = static_cast<int>(n);
+        };
         long long n = 0;
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
-        else if (a == "--frames") { if (nextInt(n)) o.frames = static_cast<int>(n); }
+        else if (a == "--frames") nextCount(o.frames);
         else if (a == "--seconds") {
-            if (next(v) && !toFloat(v, o.seconds)) o.errors.push_back("--seconds: not a number: " + v);
+            float s = 0.f;
+            if (!next(v)) {
+            } else if (!toFloat(v, s) || !std::isfinite(s)) {
+                o.errors.push_back("--seconds: not a finite number: " + v);
+            } else if (s < 0.f) {
+                o.errors.push_back("--seconds: must not be negative: " + v);
+            } else {
+                o.seconds = s;
+            }
         }
         else if (a == "--seed") { if (nextInt(n)) o.seed = static_cast<unsigned long long>(n); }
         else if (a == "--data-dir") next(o.dataDir);
         else if (a == "--screenshot") next(o.screenshot);
         else if (a == "--debug-physics") o.debugPhysics = true;
         else if (a == "--match") o.match = true;
-        else if (a == "--players") { if (nextInt(n)) o.players = static_cast<int>(n); }
-        else if (a == "--bots") { if (nextInt(n)) o.bots = static_cast<int>(n); }
+        else if (a == "--players") nextCount(o.players);
+        else if (a == "--bots") nextCount(o.bots);
         else if (a == "--characters") next(o.characters);
         else if (a == "--map") {
             if (next(v)) {

@@ -102,7 +102,11 @@ int main(int argc, char** argv) {
         std::this_thread::sleep_until(frameEnd);
     }
 
-    if (!options.screenshot.empty()) render.writeScreenshot();
+    int status = 0;
+    if (!options.screenshot.empty() && !render.writeScreenshot()) {
+        std::fprintf(stderr, "stompfield: the screenshot %s could not be written\n", options.screenshot.c_str());
+        status = 1;
+    }
 
     if (options.headless) {
         double wall = std::chrono::duration<double>(clock::now() - wallStart).count();
@@ -115,5 +119,5 @@ int main(int argc, char** argv) {
         for (const auto& [k, v] : report->fields()) line.set(k, v);
         std::printf("%s\n", line.line().c_str());
     }
-    return 0;
+    return status;
 }

@@ -2,10 +2,14 @@
 
 #include "core/GAME_STATE.h"
 #include "core/GameManager.h"
+#include "engine/core/Engine.h"
 
 namespace body::MatchRules {
 
-bool matchOver() { return core::GameManager::endGame; }
+bool matchOver() {
+    const eng::Engine* e = eng::Engine::currentOrNull();
+    return e && core::GameManager::matchOver(*e);
+}
 
 int difficulty() {
     const core::GAME_STATE* gs = core::GAME_STATE::instance.get();

@@ -129,7 +129,7 @@ void robotCont::lostHead() {
             if (eng::render::SpriteRenderer* s = r.get()) s->setEnabled(false);
     if (core::SoundManager* sm = core::SoundManager::Instance.get())
         if (eng::AudioSource* source = sm->sfxSource.get(); source && explodeSFX) source->PlayOneShot(explodeSFX);
-    if (core::GameManager::endGame) return;
+    if (core::GameManager::matchOver(engine())) return;
     Invoke(call(BodySettings::CallEjectPilot), EjectPilotDelay, [this] { ejectPilot(); });
     Invoke(call(BodySettings::CallLeaveCamera), LeaveCameraDelay, [this] { leaveCamera(); });
     if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);

@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "core/CharacterKind.h"
 #include "core/SaveManager.h"
 #include "core/Settings.h"
+#include "core/SlotSettings.h"
 #include "engine/core/Log.h"
 #include "engine/object/Object.h"
 #include "engine/object/SingleInstance.h"
@@ -50,11 +52,34 @@ void GAME_STATE::initMatchSetup() {
 }
 
 bool GAME_STATE::isUsableSlot(const MECHA_DATA_CLASS* m, int index) {
+    namespace S = SlotSettings;
     if (!m) return false;
     const int control = static_cast<int>(m->mechaCont);
-    return m->numPlayer == index && m->team >= 0 && m->team <= 3 && m->color >= 0 && m->color < Settings::SlotColorLimit &&
-           m->typeMecha >= 0 && m->typeMecha < Settings::SlotCharacterTypeLimit && control >= 0 && control <= 2 &&
-           std::isfinite(m->size) && m->size > 0.f && std::isfinite(m->defence) && m->defence > 0.f;
+    // Comparisons written so that NaN fails them.
+    const bool sized = m->size >= S::MinSize && m->size <= S::MaxSize;
+    const bool armoured = m->defence >= S::MinDefence && m->defence <= S::MaxDefence;
+    return m->numPlayer == index && m->team >= 0 && m->team < S::Teams && m->color >= 0 && m->typeMecha >= 0 &&
+           m->typeMecha < CharacterKindCount && control >= 0 && control <= 2 && m->speed >= S::MinSpeed &&
+           m->speed <= S::MaxSpeed && m->flySpeed >= S::MinSpeed && m->flySpeed <= S::MaxSpeed && sized && armoured;
+}
+
+bool GAME_STATE::isUsableSlotList(const std::vector<MechaRef>& slots, std::string& why) {
+    // Humans first, then computers, then empty slots, with no gap.
+    int phase = 0;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!isUsableSlot(slots[i].get(), static_cast<int>(i))) {
+            why = "slot " + std::to_string(i) + " holds a value out of range";
+            return false;
+        }
+        const MechaControl c = slots[i]->mechaCont;
+        const int p = c == MechaControl::player ? 0 : (c == MechaControl::cpu ? 1 : 2);
+        if (p < phase) {
+            why = "slot " + std::to_string(i) + " breaks the order humans, computers, empty";
+            return false;
+        }
+        phase = p;
+    }
+    return true;
 }
 
 void GAME_STATE::restoreSavedSlots() {
@@ -68,11 +93,10 @@ void GAME_STATE::restoreSavedSlots() {
         eng::Log::Info("GAME_STATE: the save holds ", saved.size(), " slot records; the built-in slots stay");
         return;
     }
-    for (size_t i = 0; i < saved.size(); ++i) {
-        if (!isUsableSlot(saved[i].get(), static_cast<int>(i))) {
-            eng::Log::Warn("GAME_STATE: saved slot ", i, " is out of range; the built-in slots stay");
-            return;
-        }
+    std::string why;
+    if (!isUsableSlotList(saved, why)) {
+        eng::Log::Warn("GAME_STATE: the saved slots are damaged (", why, "); the built-in slots stay");
+        return;
     }
     mechasSaved = saved;
     for (size_t i = 0; i < mechas.size(); ++i) mechas[i] = mechasSaved[i];

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/MECHA_DATA_CLASS.h"
@@ -70,8 +71,11 @@ public:
     // Diagnostic line at the end of the remote configuration.
     void SET_PLAYER_1_IN_MENU();
 
-    // A restored slot record is file input: true when slot i may be used as it stands.
+    // A restored slot record is file input: true when slot i may be used as it stands (every
+    // value within what the selection page hands out).
     static bool isUsableSlot(const MECHA_DATA_CLASS* slot, int index);
+    // The whole list: every slot usable, and humans first, then computers, then empty slots.
+    static bool isUsableSlotList(const std::vector<MechaRef>& slots, std::string& why);
 };
 
 }  // namespace core

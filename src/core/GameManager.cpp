@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/ComputerOpponent.h"
 #include "core/GAME_STATE.h"
@@ -45,7 +46,10 @@
 namespace core {
 
 eng::Ref<GameManager> GameManager::Instance;
-bool GameManager::endGame = false;
+bool GameManager::matchOver(const eng::Engine& engine) {
+    const GameManager* gm = Instance.get();
+    return gm && &gm->engine() == &engine && gm->endGame;
+}
 
 namespace {
 
@@ -103,7 +107,9 @@ void GameManager::Start() {
         physics->setPositionIterations(PositionIterations);
         physics->setSimulationLayers(physicLayer);
     }
-    numTotalGame = eng::PlayerPrefs::GetInt(key(Settings::PrefGameCount), 0) + 1;
+    // The count comes from a file: it stops at the int range's top, and a negative one restarts.
+    const int counted = eng::PlayerPrefs::GetInt(key(Settings::PrefGameCount), 0);
+    numTotalGame = counted < 0 ? 1 : (counted == std::numeric_limits<int>::max() ? counted : counted + 1);
     gameState = GAME_STATE::instance;
     if (!gameState) {
         eng::Log::Error("GameManager: no match set-up (GAME_STATE); the match cannot start");

@@ -15,6 +15,7 @@
 #include "engine/object/Routine.h"
 
 namespace eng {
+class Engine;
 struct TemplateAsset;
 struct AsyncOperation;
 class AudioClip;
@@ -41,8 +42,11 @@ enum class PlayerSlotState : int { player = 0, bot = 1, empty = 2 };
 class GameManager : public eng::Component {
 public:
     static eng::Ref<GameManager> Instance;
-    // The match has ended; after it is set no death changes the outcome. False at spawn.
-    static bool endGame;
+    // The match has ended; after it is set no death changes the outcome. False at spawn. Read it
+    // through matchOver(engine), which answers for the match of one engine.
+    bool endGame = false;
+    // True once the match of this engine has ended; false when the engine has no match manager.
+    static bool matchOver(const eng::Engine& engine);
 
     // Start points by number of fighters, team layers by team number.
     static constexpr eng::Vec2 StartPoints2[2] = {{-7.f, 4.9f}, {7.f, 4.9f}};

@@ -90,14 +90,14 @@ void applyLaunchOptions(LaunchOptions& o, GAME_STATE& s) {
     int humans = 0, computers = 0;
     countSlots(s, humans, computers);
     if (o.players >= 0 || o.bots >= 0) {
-        int p = o.players >= 0 ? o.players : humans;
-        int b = o.bots >= 0 ? o.bots : computers;
+        const long long p = o.players >= 0 ? o.players : humans;
+        const long long b = o.bots >= 0 ? o.bots : computers;
         if (p + b < kMinFighters || p + b > kMaxFighters) {
             eng::Log::Warn("launch options: ", p, " players and ", b, " computer fighters make ", p + b,
                            " fighters (2 to 4 are possible); the saved set-up stays");
         } else {
-            humans = p;
-            computers = b;
+            humans = static_cast<int>(p);
+            computers = static_cast<int>(b);
             setControls(s, humans, computers);
         }
     }

@@ -31,7 +31,12 @@ std::vector<bool>& PowerUpFile::enabledPowerUps() {
     return state->values;
 }
 
-std::optional<PowerUpData> PowerUpFile::read() { return read(FilePath()); }
+std::optional<PowerUpData> PowerUpFile::read() {
+    const std::filesystem::path path = FilePath();
+    // Temporary files of a write that a killed run left behind (only by the game owning the folder).
+    if (eng::platform::ownsDataFolder(eng::Engine::current())) eng::Files::sweepStaleTemps(path);
+    return read(path);
+}
 
 std::optional<PowerUpData> PowerUpFile::read(const std::filesystem::path& path) {
     if (path.empty() || !eng::Files::exists(path)) return std::nullopt;

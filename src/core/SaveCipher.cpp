@@ -37,10 +37,17 @@ std::optional<std::string> SaveCipher::encrypt(std::string_view plain) const {
     return eng::Base64::Encode(*cipher);
 }
 
-std::optional<std::string> SaveCipher::decrypt(std::string_view fileText) const {
+std::optional<std::string> SaveCipher::decrypt(std::string_view fileText, std::string* why) const {
+    auto fail = [why](const char* reason) -> std::optional<std::string> {
+        if (why) *why = reason;
+        return std::nullopt;
+    };
     auto bytes = eng::Base64::Decode(fileText);
-    if (!bytes) return std::nullopt;
-    return eng::Crypto::AesCbcDecrypt(*bytes, key_, iv_);
+    if (!bytes) return fail("not Base64 text");
+    if (bytes->empty() || bytes->size() % eng::Crypto::BlockSize != 0) return fail("not whole cipher blocks");
+    auto plain = eng::Crypto::AesCbcDecrypt(*bytes, key_, iv_);
+    if (!plain) return fail("it failed the cipher's padding check (written with another key, or damaged)");
+    return plain;
 }
 
 }  // namespace core

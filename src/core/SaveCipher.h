@@ -16,8 +16,10 @@ public:
 
     // Plain text -> file text; nullopt when the cipher fails.
     std::optional<std::string> encrypt(std::string_view plain) const;
-    // File text -> plain text; nullopt for text that is not Base64 or does not decrypt.
-    std::optional<std::string> decrypt(std::string_view fileText) const;
+    // File text -> plain text; nullopt for text that is not Base64 or does not decrypt, with the
+    // reason in `why` when given (a text that fails the padding check of its last block was
+    // written with another key, or is damaged).
+    std::optional<std::string> decrypt(std::string_view fileText, std::string* why = nullptr) const;
 
     // The key and vector bytes (for tools that check a file).
     const std::string& key() const { return key_; }

@@ -6,6 +6,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/JsonRead.h"
+
 namespace core::SaveDataJson {
 
 namespace {
@@ -177,11 +179,13 @@ std::string write(const SaveData& d) {
 }
 
 std::optional<SaveData> read(std::string_view text, std::string& error) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (root.is_discarded()) {
-        error = "not valid JSON";
+    eng::JsonRead::Problems problems;
+    std::optional<Json> parsed = eng::JsonRead::parse<Json>(text, problems);
+    if (!parsed) {
+        error = problems.summary();
         return std::nullopt;
     }
+    const Json& root = *parsed;
     if (!root.is_object()) {
         error = std::string("expected a record, found ") + root.type_name();
         return std::nullopt;

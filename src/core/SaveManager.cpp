@@ -1,6 +1,8 @@
 #include "core/SaveManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cmath>
 #include <exception>
 #include <limits>
@@ -9,7 +11,9 @@
 #include "core/InGameReward.h"
 #include "core/SaveDataJson.h"
 #include "core/Settings.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
 #include "engine/object/Object.h"
 #include "engine/object/SingleInstance.h"
 #include "engine/platform/Application.h"
@@ -102,134 +106,238 @@ bool SaveManager::addUniqueId(std::vector<std::string>& list, const std::string&
 // Files
 
 fs::path SaveManager::savePath() const { return eng::platform::dataFolder(engine()).path(Settings::SaveFileName); }
-fs::path SaveManager::tempPath() const { return withSuffix(savePath(), Settings::SaveTempSuffix); }
 fs::path SaveManager::backupPath() const { return withSuffix(savePath(), Settings::SaveBackupSuffix); }
 
-std::optional<SaveData> SaveManager::readFile(const fs::path& path, std::string& why) const {
-    try {
-        auto text = eng::Files::readText(path);
-        if (!text) {
-            why = "cannot read the file";
-            return std::nullopt;
-        }
-        auto plain = decryptSave(*text);
-        if (!plain) {
-            why = "not an enciphered save text";
-            return std::nullopt;
-        }
-        return SaveDataJson::read(*plain, why);
-    } catch (const std::exception& e) {
-        why = e.what();
-    } catch (...) {
-        why = "unknown failure";
-    }
-    return std::nullopt;
+std::string SaveManager::savingProblem() const {
+    if (!savingOff_.empty()) return savingOff_;
+    return lastSaveFailed_ ? lastSaveProblem_ : std::string();
 }
 
-void SaveManager::moveAside(const fs::path& path) {
-    if (!eng::Files::exists(path)) return;
+void SaveManager::stopSaving(const std::string& reason) {
+    if (!savingOff_.empty()) return;
+    savingOff_ = reason;
+    Warn("save file: ", reason, "; this run plays without saving its progression");
+    reportSaved();
+}
+
+void SaveManager::reportSaved() const {
+    if (eng::RunReport* report = engine().service<eng::RunReport>()) report->set("saved", saving() ? "1" : "0");
+}
+
+SaveManager::FileRead SaveManager::readFile(const fs::path& path) const {
+    FileRead r;
+    try {
+        eng::Files::ReadError error;
+        auto text = eng::Files::readText(path, &error);
+        if (!text) {
+            r.state = error.code == ENOENT ? FileState::missing : FileState::unopenable;
+            r.why = error.text;
+            return r;
+        }
+        r.state = FileState::damaged;
+        auto plain = cipher_.decrypt(*text, &r.why);
+        if (!plain) return r;
+        r.data = SaveDataJson::read(*plain, r.why);
+        if (r.data) r.state = FileState::good;
+    } catch (const std::exception& e) {
+        r.state = FileState::damaged;
+        r.why = e.what();
+    } catch (...) {
+        r.state = FileState::damaged;
+        r.why = "unknown failure";
+    }
+    return r;
+}
+
+std::vector<fs::path> SaveManager::setAsideFiles() const {
+    std::vector<fs::path> out;
+    for (const fs::path& of : {savePath(), backupPath()}) {
+        if (of.empty()) continue;
+        const std::string prefix = of.filename().string() + std::string(Settings::SaveDamagedSuffix);
+        struct Candidate {
+            fs::path path;
+            fs::file_time_type time;
+            int number;
+        };
+        std::vector<Candidate> found;
+        std::error_code ec;
+        for (fs::directory_iterator it(of.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
+            if (!name.starts_with(prefix)) continue;
+            int number = 1;
+            if (name.size() > prefix.size()) {
+                // "<name>.damaged-N"
+                const std::string rest = name.substr(prefix.size());
+                if (rest.size() < 2 || rest[0] != '-' || rest.find_first_not_of("0123456789", 1) != std::string::npos) continue;
+                number = std::atoi(rest.c_str() + 1);
+            }
+            std::error_code te;
+            if (!it->is_regular_file(te)) continue;
+            found.push_back({it->path(), it->last_write_time(te), number});
+        }
+        std::sort(found.begin(), found.end(), [](const Candidate& x, const Candidate& y) {
+            return x.time != y.time ? x.time > y.time : x.number > y.number;
+        });
+        for (const Candidate& c : found) out.push_back(c.path);
+    }
+    return out;
+}
+
+bool SaveManager::moveAside(const fs::path& path) {
+    if (!eng::Files::exists(path)) return true;
     fs::path aside = withSuffix(path, Settings::SaveDamagedSuffix);
     for (int n = 2; eng::Files::exists(aside) && n < 1000; ++n)
         aside = withSuffix(path, std::string(Settings::SaveDamagedSuffix) + "-" + std::to_string(n));
-    if (eng::Files::rename(path, aside))
-        Warn("save file: damaged file kept as ", aside.string());
+    if (!eng::Files::rename(path, aside)) return false;
+    Warn("save file: damaged file kept as ", aside.string());
+    return true;
 }
 
 void SaveManager::LoadGame() {
     const fs::path main = savePath();
     const fs::path backup = backupPath();
     damaged_.clear();
-    const bool mainExists = eng::Files::exists(main);
-    const bool backupExists = eng::Files::exists(backup);
+    eng::Engine& e = engine();
+    if (!eng::platform::ownsDataFolder(e)) stopSaving(eng::platform::dataFolderProblem(e));
+    const bool canWrite = savingOff_.empty();
+    if (canWrite) {
+        // Temporary files of writes that a killed run left behind.
+        eng::Files::sweepStaleTemps(main);
+        eng::Files::sweepStaleTemps(backup);
+    }
 
-    if (!mainExists && !backupExists) {
-        Data = createDefaultSave();
-        SaveGame();
+    FileRead mainRead = readFile(main);
+    if (mainRead.state == FileState::good) {
+        Data = std::move(*mainRead.data);
+        repairSaveData();
+        refreshDebugMirror();
+        reportSaved();
         return;
     }
-    std::string why;
-    if (mainExists) {
-        if (auto d = readFile(main, why)) {
-            Data = std::move(*d);
-            repairSaveData();
-            refreshDebugMirror();
-            return;
-        }
-        Warn("save file: ", main.string(), " cannot be loaded (", why, "); trying the backup");
-    } else {
-        Warn("save file: ", main.string(), " is missing; trying the backup");
+    FileRead backupRead = readFile(backup);
+    if (mainRead.state == FileState::missing && backupRead.state == FileState::missing) {
+        Data = createDefaultSave();
+        if (canWrite) SaveGame();
+        else refreshDebugMirror();
+        reportSaved();
+        return;
     }
 
-    if (backupExists) {
-        if (auto d = readFile(backup, why)) {
-            Data = std::move(*d);
-            Info("save file: progression restored from the backup");
-            repairSaveData();
-            // The backup is the good copy: the main file is rewritten from it, and the damaged
-            // main file is kept aside rather than rotated over the backup.
-            if (mainExists) moveAside(main);
-            writeFile(/*keepBackup=*/false);
-            return;
-        }
-        Warn("save file: backup ", backup.string(), " cannot be loaded either (", why, ")");
-        damaged_.push_back(backup);
+    // A file that cannot be opened is not damaged: it stays where it is, and nothing is written
+    // over it or its partner in this run.
+    if (mainRead.state == FileState::unopenable) stopSaving("cannot open " + main.string() + " (" + mainRead.why + ")");
+    else if (backupRead.state == FileState::unopenable)
+        stopSaving("cannot open " + backup.string() + " (" + backupRead.why + ")");
+    if (mainRead.state == FileState::damaged)
+        Warn("save file: ", main.string(), " cannot be loaded (", mainRead.why, "); trying the backup");
+    else if (mainRead.state == FileState::missing)
+        Warn("save file: ", main.string(), " is missing; trying the backup");
+
+    if (backupRead.state == FileState::good) {
+        Data = std::move(*backupRead.data);
+        Info("save file: progression restored from the backup");
+        repairSaveData();
+        // The backup is the good copy: the main file is rewritten from it, and a damaged main
+        // file is kept aside rather than rotated over the backup.
+        if (savingOff_.empty() && (mainRead.state != FileState::damaged || moveAside(main))) writeFile(/*keepBackup=*/false);
+        refreshDebugMirror();
+        reportSaved();
+        return;
     }
-    if (mainExists) damaged_.push_back(main);
+    if (backupRead.state == FileState::damaged)
+        Warn("save file: backup ", backup.string(), " cannot be loaded either (", backupRead.why, ")");
+
+    // Copies set aside by earlier runs (a run under another key, an old incident), newest first.
+    for (const fs::path& candidate : setAsideFiles()) {
+        FileRead asideRead = readFile(candidate);
+        if (asideRead.state != FileState::good) continue;
+        Data = std::move(*asideRead.data);
+        Info("save file: progression restored from ", candidate.string());
+        repairSaveData();
+        if (savingOff_.empty()) {
+            bool cleared = true;
+            if (backupRead.state == FileState::damaged) cleared = moveAside(backup) && cleared;
+            if (mainRead.state == FileState::damaged) cleared = moveAside(main) && cleared;
+            if (cleared && eng::Files::rename(candidate, main)) Info("save file: ", candidate.string(), " is the main file again");
+            else writeFile(/*keepBackup=*/false);
+        }
+        refreshDebugMirror();
+        reportSaved();
+        return;
+    }
+
+    if (backupRead.state == FileState::damaged) damaged_.push_back(backup);
+    if (mainRead.state == FileState::damaged) damaged_.push_back(main);
 
     Warn("save file: starting a new game");
     Data = createDefaultSave();
     repairSaveData();
     refreshDebugMirror();
     // A missing main file is written at once; damaged files wait for the first change.
-    if (!mainExists) SaveGame();
+    if (mainRead.state == FileState::missing && savingOff_.empty()) SaveGame();
+    reportSaved();
 }
 
 bool SaveManager::SaveGame() { return writeFile(/*keepBackup=*/true); }
 
 bool SaveManager::writeFile(bool keepBackup) {
     const fs::path main = savePath();
-    const fs::path temp = tempPath();
     const fs::path backup = backupPath();
+    auto failed = [this](std::string why) {
+        if (!lastSaveFailed_) Warn("save file: the progression is not being saved: ", why);
+        lastSaveFailed_ = true;
+        lastSaveProblem_ = std::move(why);
+        reportSaved();
+        return false;
+    };
+    if (!savingOff_.empty()) {
+        Info("save file: not saved (", savingOff_, ")");
+        return false;
+    }
     std::optional<std::string> text;
     try {
         repairSaveData();
         text = encryptSave(SaveDataJson::write(Data));
     } catch (const std::exception& e) {
         Error("save file: cannot encode the progression: ", e.what());
-        return false;
+        return failed(std::string("cannot encode the progression: ") + e.what());
     }
     if (!text) {
         Error("save file: cannot encipher the progression");
-        return false;
+        return failed("cannot encipher the progression");
     }
     if (main.empty()) {
         Error("save file: no data folder to write to");
-        return false;
+        return failed("no data folder to write to");
     }
-    // Files found damaged at load are set aside before anything is written over them.
-    for (const fs::path& p : damaged_) moveAside(p);
-    damaged_.clear();
+    // Files found damaged at load are set aside before anything is written over them; one that
+    // cannot be moved stays, and nothing is written over it.
+    for (auto it = damaged_.begin(); it != damaged_.end();) {
+        if (!moveAside(*it)) return failed("cannot set aside the damaged file " + it->string());
+        it = damaged_.erase(it);
+    }
 
-    if (!eng::Files::write(temp, *text)) {
-        Error("save file: cannot write ", temp.string());
-        eng::Files::remove(temp);
-        return false;
+    // Never in place: a new file is written beside the main one and renamed over it, the former
+    // main file becoming the backup. Whatever step fails, both stay whole as they were.
+    std::string why;
+    const bool rotate = keepBackup && eng::Files::exists(main);
+    if (!eng::Files::replaceAtomic(main, *text, rotate ? backup : fs::path(), &why)) {
+        Warn("save file: cannot write ", main.string(), " (", why, "); the files keep the previous save, the next save tries again");
+        return failed(why);
     }
-    bool ok = (keepBackup && eng::Files::exists(main)) ? eng::Files::replace(temp, main, backup)
-                                                       : eng::Files::replace(temp, main);
-    if (!ok) {
-        Warn("save file: cannot replace ", main.string(), "; copying instead");
-        if (keepBackup && eng::Files::exists(main)) eng::Files::copy(main, backup);
-        ok = eng::Files::copy(temp, main);
-    }
-    if (eng::Files::exists(temp)) eng::Files::remove(temp);
+    if (lastSaveFailed_) Info("save file: saving again");
+    lastSaveFailed_ = false;
+    lastSaveProblem_.clear();
     refreshDebugMirror();
-    return ok;
+    reportSaved();
+    return true;
 }
 
 void SaveManager::DeleteSaveFile() {
     const fs::path main = savePath();
-    if (eng::Files::exists(main)) {
+    if (!savingOff_.empty()) {
+        Info("save file: not deleted (", savingOff_, ")");
+    } else if (eng::Files::exists(main)) {
         eng::Files::remove(main);
         Info("save file: deleted ", main.string());
     } else {

@@ -13,7 +13,8 @@
 namespace core {
 
 // Owns the player's progression: one SaveData in memory and in one enciphered file, loaded at
-// start (main file, else backup, else a new game), written after every change.
+// start (main file, else backup, else the newest set-aside copy that reads, else a new game),
+// written after every change.
 class SaveManager : public eng::Component {
 public:
     static eng::Ref<SaveManager> Instance;
@@ -50,13 +51,18 @@ public:
     // Keeps the four set-up slots as the selection of the last fight, then saves.
     void SaveAllPlayers();
 
-    // True when the file now holds Data.
+    // True when the file now holds Data. A save that fails leaves the main file and the backup as
+    // they were (logged with the reason); the next save tries again.
     bool SaveGame();
     void LoadGame();
     void DeleteSaveFile();
 
+    // False when the last save of this run failed, or when this run cannot save at all.
+    bool saving() const { return savingOff_.empty() && !lastSaveFailed_; }
+    // Why the progression is not being saved (empty while it is).
+    std::string savingProblem() const;
+
     std::filesystem::path savePath() const;
-    std::filesystem::path tempPath() const;
     std::filesystem::path backupPath() const;
 
     static SaveData createDefaultSave();
@@ -68,9 +74,22 @@ private:
     void refreshDebugMirror();
     std::optional<std::string> encryptSave(const std::string& json) const { return cipher_.encrypt(json); }
     std::optional<std::string> decryptSave(const std::string& text) const { return cipher_.decrypt(text); }
-    std::optional<SaveData> readFile(const std::filesystem::path& path, std::string& why) const;
+    // What reading one file gave: it is missing, cannot be opened (kept as it is: permission,
+    // I/O), opens but does not decode (damaged: set aside), or holds a record.
+    enum class FileState { missing, unopenable, damaged, good };
+    struct FileRead {
+        FileState state = FileState::missing;
+        std::optional<SaveData> data;
+        std::string why;
+    };
+    FileRead readFile(const std::filesystem::path& path) const;
+    // The set-aside copies of the main file, then of the backup, each newest first.
+    std::vector<std::filesystem::path> setAsideFiles() const;
     bool writeFile(bool keepBackup);
-    void moveAside(const std::filesystem::path& path);
+    bool moveAside(const std::filesystem::path& path);
+    // This run plays without saving, for the reason given (logged once).
+    void stopSaving(const std::string& reason);
+    void reportSaved() const;
     void claimRewards();
     void applyReward(const RewardDefinition& entry);
     static bool addUniqueId(std::vector<std::string>& list, const std::string& id);
@@ -78,6 +97,11 @@ private:
     SaveCipher cipher_;
     // Damaged files found by the last load, moved aside before the first write over them.
     std::vector<std::filesystem::path> damaged_;
+    // Set when this run does not write the save at all (a file that cannot be opened, a data
+    // folder another running game owns).
+    std::string savingOff_;
+    bool lastSaveFailed_ = false;
+    std::string lastSaveProblem_;
 };
 
 }  // namespace core

@@ -8,7 +8,6 @@ namespace core::Settings {
 // ---- Save file -------------------------------------------------------------------------------
 // The save file in the data folder; the temporary and backup files are its path with a suffix.
 inline constexpr std::string_view SaveFileName = "progress.sav";
-inline constexpr std::string_view SaveTempSuffix = ".tmp";
 inline constexpr std::string_view SaveBackupSuffix = ".bak";
 // A damaged save file that could not be recovered is renamed with this suffix (and a number
 // when that name is taken) before anything is written over it.
@@ -73,11 +72,22 @@ inline constexpr std::string_view RemoteKeyCamType = "CAM_TYPE";
 inline constexpr std::string_view RemoteKeyNewGrabType = "NEW_GRABTYPE";
 inline constexpr std::string_view RemoteKeyExpRatio = "EXP_RATIO";
 
-// ---- Limits on restored slot records (file input) -----------------------------------------------
-// Generous upper bounds: a colour-set index or character type at or above them is not a value the
-// game hands out, so a slot holding one is treated as damaged.
-inline constexpr int SlotColorLimit = 64;
-inline constexpr int SlotCharacterTypeLimit = 64;
+// The whole numbers each numeric key may take (inclusive). The configuration is outside input: a
+// value outside its key's range is refused with a log line and the field keeps its value.
+// Booleans take only true, false, 0 or 1.
+struct RemoteRange {
+    long long min;
+    long long max;
+};
+inline constexpr RemoteRange RemoteRangeNumMatchWithoutWeapon{0, 100};
+inline constexpr RemoteRange RemoteRangeGravity{1, 10};         // no gravity at all is not a map
+inline constexpr RemoteRange RemoteRangePunchCooldown{0, 10};   // seconds
+inline constexpr RemoteRange RemoteRangePlayer2Default{0, 2};   // a slot control: none, player, computer
+inline constexpr RemoteRange RemoteRangeColor2Default{0, 63};   // a colour-set index
+inline constexpr RemoteRange RemoteRangeAdsPerRound{0, 100};    // 0: no adverts
+inline constexpr RemoteRange RemoteRangeHumanDef{1, 10};
+inline constexpr RemoteRange RemoteRangeCamType{0, 1};          // the two camera kinds
+inline constexpr RemoteRange RemoteRangeExpRatio{0, 10};
 
 }  // namespace core::Settings
 

@@ -21,68 +21,44 @@ namespace {
 
 // ---- The fourteen tuning values -----------------------------------------------------------------
 
-// Stores a value into its field; false when the value is outside the field's range. Integers
-// going into an int field keep their low 32 bits, ones going into a float field become the
-// nearest float.
-using Store = bool (*)(GAME_STATE&, int64_t);
+// Stores a value (already within its key's range) into its field: an int field takes it as it
+// is, a float field as the nearest float.
+using Store = void (*)(GAME_STATE&, int64_t);
 
 struct TuningValue {
     std::string_view key;
-    bool boolean;  // read as a boolean (stored as 0 or 1), else as a whole number
+    bool boolean;  // read as a boolean (stored as 0 or 1), else as a whole number in `range`
+    Settings::RemoteRange range;
     Store store;
-    const char* range;  // for the log when a value is refused
 };
 
-int32_t low32(int64_t v) { return static_cast<int32_t>(v); }
+constexpr Settings::RemoteRange kBooleanRange{0, 1};
 
 // In the order the remote configuration writes them.
 constexpr TuningValue kTuningValues[] = {
-    {Settings::RemoteKeyFlyMode, true, [](GAME_STATE& s, int64_t v) { s.FLY_MODE = v != 0; return true; }, ""},
-    {Settings::RemoteKeyHandMove, true, [](GAME_STATE& s, int64_t v) { s.HAND_MOVE = v != 0; return true; }, ""},
-    {Settings::RemoteKeyNumMatchWithoutWeapon, false,
-     [](GAME_STATE& s, int64_t v) { s.NUM_MATCH_WITHOUT_WEAPON = low32(v); return true; }, ""},
-    {Settings::RemoteKeyOldAirControl, true, [](GAME_STATE& s, int64_t v) { s.OLD_AIR_CONTROL = v != 0; return true; }, ""},
-    {Settings::RemoteKeyBreakGrab, true, [](GAME_STATE& s, int64_t v) { s.BREAK_GRAB = v != 0; return true; }, ""},
-    {Settings::RemoteKeyGravity, false,
-     [](GAME_STATE& s, int64_t v) {
-         if (v <= 0) return false;
-         s.GRAVITY = static_cast<float>(v);
-         return true;
-     },
-     "above 0"},
-    {Settings::RemoteKeyPunchCooldown, false,
-     [](GAME_STATE& s, int64_t v) {
-         if (v < 0) return false;
-         s.PUNCH_COOLDOWN = static_cast<float>(v);
-         return true;
-     },
-     "0 or more"},
-    {Settings::RemoteKeyPlayer2Default, false, [](GAME_STATE& s, int64_t v) { s.PLAYER_2_DEFAULT = low32(v); return true; }, ""},
-    {Settings::RemoteKeyColor2Default, false,
-     [](GAME_STATE& s, int64_t v) {
-         if (v < 0 || v >= Settings::SlotColorLimit) return false;
-         s.COLOR_2_DEFAULT = static_cast<int>(v);
-         return true;
-     },
-     "a colour-set index"},
-    // Any whole number: the match manager shows no adverts for 0 or less.
-    {Settings::RemoteKeyAdsPerRound, false, [](GAME_STATE& s, int64_t v) { s.ADS_PER_ROUND = low32(v); return true; }, ""},
-    {Settings::RemoteKeyHumanDef, false,
-     [](GAME_STATE& s, int64_t v) {
-         if (v <= 0) return false;
-         s.HUMAN_DEF = static_cast<float>(v);
-         return true;
-     },
-     "above 0"},
-    {Settings::RemoteKeyCamType, false,
-     [](GAME_STATE& s, int64_t v) {
-         if (v != 0 && v != 1) return false;
-         s.CAM_TYPE = static_cast<int>(v);
-         return true;
-     },
-     "0 or 1"},
-    {Settings::RemoteKeyNewGrabType, true, [](GAME_STATE& s, int64_t v) { s.NEW_GRABTYPE = v != 0; return true; }, ""},
-    {Settings::RemoteKeyExpRatio, false, [](GAME_STATE& s, int64_t v) { s.EXP_RATIO = static_cast<float>(v); return true; }, ""},
+    {Settings::RemoteKeyFlyMode, true, kBooleanRange, [](GAME_STATE& s, int64_t v) { s.FLY_MODE = v != 0; }},
+    {Settings::RemoteKeyHandMove, true, kBooleanRange, [](GAME_STATE& s, int64_t v) { s.HAND_MOVE = v != 0; }},
+    {Settings::RemoteKeyNumMatchWithoutWeapon, false, Settings::RemoteRangeNumMatchWithoutWeapon,
+     [](GAME_STATE& s, int64_t v) { s.NUM_MATCH_WITHOUT_WEAPON = static_cast<int>(v); }},
+    {Settings::RemoteKeyOldAirControl, true, kBooleanRange, [](GAME_STATE& s, int64_t v) { s.OLD_AIR_CONTROL = v != 0; }},
+    {Settings::RemoteKeyBreakGrab, true, kBooleanRange, [](GAME_STATE& s, int64_t v) { s.BREAK_GRAB = v != 0; }},
+    {Settings::RemoteKeyGravity, false, Settings::RemoteRangeGravity,
+     [](GAME_STATE& s, int64_t v) { s.GRAVITY = static_cast<float>(v); }},
+    {Settings::RemoteKeyPunchCooldown, false, Settings::RemoteRangePunchCooldown,
+     [](GAME_STATE& s, int64_t v) { s.PUNCH_COOLDOWN = static_cast<float>(v); }},
+    {Settings::RemoteKeyPlayer2Default, false, Settings::RemoteRangePlayer2Default,
+     [](GAME_STATE& s, int64_t v) { s.PLAYER_2_DEFAULT = static_cast<int>(v); }},
+    {Settings::RemoteKeyColor2Default, false, Settings::RemoteRangeColor2Default,
+     [](GAME_STATE& s, int64_t v) { s.COLOR_2_DEFAULT = static_cast<int>(v); }},
+    {Settings::RemoteKeyAdsPerRound, false, Settings::RemoteRangeAdsPerRound,
+     [](GAME_STATE& s, int64_t v) { s.ADS_PER_ROUND = static_cast<int>(v); }},
+    {Settings::RemoteKeyHumanDef, false, Settings::RemoteRangeHumanDef,
+     [](GAME_STATE& s, int64_t v) { s.HUMAN_DEF = static_cast<float>(v); }},
+    {Settings::RemoteKeyCamType, false, Settings::RemoteRangeCamType,
+     [](GAME_STATE& s, int64_t v) { s.CAM_TYPE = static_cast<int>(v); }},
+    {Settings::RemoteKeyNewGrabType, true, kBooleanRange, [](GAME_STATE& s, int64_t v) { s.NEW_GRABTYPE = v != 0; }},
+    {Settings::RemoteKeyExpRatio, false, Settings::RemoteRangeExpRatio,
+     [](GAME_STATE& s, int64_t v) { s.EXP_RATIO = static_cast<float>(v); }},
 };
 
 std::string_view trimmed(std::string_view s) {
@@ -95,8 +71,8 @@ std::string_view trimmed(std::string_view s) {
 std::optional<int64_t> readBoolean(std::string_view text) {
     std::string t(trimmed(text));
     for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (t == "true" || t == "1" || t == "yes" || t == "on") return 1;
-    if (t == "false" || t == "0" || t == "no" || t == "off") return 0;
+    if (t == "true" || t == "1") return 1;
+    if (t == "false" || t == "0") return 0;
     return std::nullopt;
 }
 
@@ -197,10 +173,12 @@ int analyticsInit::applyRemoteConfig(const eng::RemoteConfiguration& config, GAM
                            field.boolean ? "true or false" : "a whole number", "; it keeps its value");
             continue;
         }
-        if (!field.store(state, *v)) {
-            eng::Log::Warn("remote configuration: ", key, " = ", *v, " is out of range (", field.range, "); it keeps its value");
+        if (*v < field.range.min || *v > field.range.max) {
+            eng::Log::Warn("remote configuration: ", key, " = ", *v, " is out of range (", field.range.min, "..",
+                           field.range.max, "); it keeps its value");
             continue;
         }
+        field.store(state, *v);
         ++applied;
     }
     return applied;

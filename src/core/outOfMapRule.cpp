@@ -36,7 +36,7 @@ eng::RigidBody2D* outOfMapRule::referenceBody(ROBOTCONT_CLASS& fighter) {
 void outOfMapRule::step(GameManager& match, float dt) {
     const mapBounds* bounds = mapBounds::Instance.get();
     if (!bounds || bounds->isDestroying()) return;
-    if (!GameManager::endGame) killLeavers(match, *bounds);
+    if (!GameManager::matchOver(match.engine())) killLeavers(match, *bounds);
     pullUnderCeiling(match, *bounds);
     sinceSweep_ += dt;
     if (sinceSweep_ >= SweepPeriod) {

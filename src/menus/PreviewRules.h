@@ -1,18 +1,19 @@
 #pragma once
 // The rules that turn the preview menus' sliders into a slot's size and armour, and the picture's
-// scale that follows the size.
+// scale that follows the size. The sliders' ranges are the slot bounds of the match core.
+#include "core/SlotSettings.h"
 
 namespace menus::PreviewRules {
 
 // Sizes move in quarter steps within these bounds.
-inline constexpr float SizeStep = 0.25f;
-inline constexpr float MinSize = 0.75f;
-inline constexpr float MaxSize = 3.f;
+inline constexpr float SizeStep = core::SlotSettings::SizeStep;
+inline constexpr float MinSize = core::SlotSettings::MinSize;
+inline constexpr float MaxSize = core::SlotSettings::MaxSize;
 // The armour slider shows twice the defence.
-inline constexpr float ArmorPerDefence = 2.f;
+inline constexpr float ArmorPerDefence = core::SlotSettings::ArmorPerDefence;
 // The armour slider's range: a positive minimum, so no slot ever fights with no defence.
-inline constexpr float ArmorSliderMin = 1.f;
-inline constexpr float ArmorSliderMax = 4.f;
+inline constexpr float ArmorSliderMin = core::SlotSettings::ArmorSliderMin;
+inline constexpr float ArmorSliderMax = core::SlotSettings::ArmorSliderMax;
 // The picture's scale per unit of size.
 inline constexpr float PictureScale = 0.8f;
 // The defaults that reset restores.

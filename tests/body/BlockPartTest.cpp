@@ -266,7 +266,9 @@ TEST_F(BlockPartTest, TheFirstLossAtTheThresholdDestroysTheFighterWhoDiesOnce) {
 TEST_F(BlockPartTest, NoContactOrTriggerDealsDamageOnceTheMatchHasEnded) {
     partRobot* part = makePart("part", {});
     settle();
-    core::GameManager::endGame = true;
+    auto* gm = eng::GameObject::Create("GameManager")->AddComponent<core::GameManager>();
+    gm->setEnabled(false);
+    gm->endGame = true;
     smash(part, 6);
     eng::GameObject* fire = eng::GameObject::Create("fire");
     fire->setTag(std::string(tags::FireTag));
@@ -274,7 +276,6 @@ TEST_F(BlockPartTest, NoContactOrTriggerDealsDamageOnceTheMatchHasEnded) {
     auto* fireBox = fire->AddComponent<eng::BoxCollider2D>();
     fireBox->setIsTrigger(true);
     part->OnTriggerEnter2D(fireBox);
-    core::GameManager::endGame = false;
     for (int i = 0; i < 12; ++i) EXPECT_EQ(block(part, i)->hp, 50) << i;
     EXPECT_EQ(part->blocActive, 12);
 }

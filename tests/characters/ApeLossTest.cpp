@@ -100,7 +100,7 @@ TEST_F(ApeLoss, TheFirstLostSeatKillsTheApeOnceIntoTheMatchCount) {
     breakBlock(seats, 1);
     EXPECT_FALSE(a->isAlive());
     EXPECT_FALSE(inMatch(a));
-    EXPECT_TRUE(core::GameManager::endGame) << "the rival's side is left: the match ends";
+    EXPECT_TRUE(core::GameManager::matchOver(*engine)) << "the rival's side is left: the match ends";
     const size_t left = gm->robotInMatch.size();
     for (int b = 11; b >= 0; --b) breakBlock(a->bassinPart.get(), b);
     breakBlock(seats, 4);
@@ -115,7 +115,7 @@ TEST_F(ApeLoss, TheEighthCabinBlockAndTheTwelfthPelvisBlockAreFatalAndTheApeFall
     for (const Case c : {Case{"cabin", 8}, Case{"pelvis", 12}}) {
         SCOPED_TRACE(c.part);
         // The ape dies alone in the match, which ends it as a draw; each case plays a match of its own.
-        core::GameManager::endGame = false;
+        gm->endGame = false;
         auto* a = ready();
         const bool cabin = std::string(c.part) == "cabin";
         body::partRobot* part = cabin ? partOf(a->getCorps()) : a->bassinPart.get();

@@ -38,7 +38,7 @@ TEST_P(CreatureDestroyBot, RunsTheCreaturesOwnDeathOnce) {
     EXPECT_FALSE(f->isAlive());
     EXPECT_FALSE(f->enabled());
     EXPECT_EQ(gm->robotInMatch.size(), 1u);
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(core::victoryCount::instance->victoryPl2, 1);
 
     // Once dead, a second call changes nothing, and the death's timed steps run out quietly.

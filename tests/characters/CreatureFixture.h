@@ -40,7 +40,6 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        core::GameManager::endGame = false;
         eng::physics::install(*engine);
         core::PhysicsLayers::apply(*engine);
         core::createPersistentObjects();
@@ -51,10 +50,6 @@ protected:
         camera = eng::GameObject::Create("cam")->AddComponent<core::cam>();
         camera->setEnabled(false);
         beams = eng::GameObject::Create("laserManager")->AddComponent<core::laserManager>();
-    }
-    void TearDown() override {
-        core::GameManager::endGame = false;
-        CoreTest::TearDown();
     }
 
     core::GAME_STATE& state() { return *core::GAME_STATE::instance; }

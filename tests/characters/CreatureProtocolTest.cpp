@@ -208,7 +208,7 @@ TEST_P(CreatureProtocol, ADeathLeavesTheMatchAndTheCameraKeepsTheFallenFighterOf
     EXPECT_FALSE(k->isAlive());
     EXPECT_FALSE(k->enabled());
     for (const auto& s : k->stateScript) EXPECT_FALSE(s->enabled());
-    EXPECT_TRUE(core::GameManager::endGame) << "the creature's side is gone: the match ends";
+    EXPECT_TRUE(core::GameManager::matchOver(*engine)) << "the creature's side is gone: the match ends";
     EXPECT_TRUE(std::none_of(gm->robotInMatch.begin(), gm->robotInMatch.end(), [k](const auto& r) { return r.get() == k; }));
     const auto [leg, foot] = GetParam().limpWindows(k);
     EXPECT_EQ(leg.min, -90.f);

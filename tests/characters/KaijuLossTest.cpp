@@ -76,7 +76,7 @@ TEST_F(KaijuLoss, TheFirstLostSeatKillsTheKaijuOnceIntoTheMatchCount) {
     breakBlock(seats, 1);
     EXPECT_FALSE(k->isAlive());
     EXPECT_FALSE(inMatch(k));
-    EXPECT_TRUE(core::GameManager::endGame) << "the rival's side is left: the match ends";
+    EXPECT_TRUE(core::GameManager::matchOver(*engine)) << "the rival's side is left: the match ends";
     const size_t left = gm->robotInMatch.size();
     for (int b = 11; b >= 0; --b) breakBlock(k->bassinPart.get(), b);
     breakBlock(seats, 4);
@@ -91,7 +91,7 @@ TEST_F(KaijuLoss, TheSeventhCabinBlockAndTheTwelfthPelvisBlockAreFatal) {
     for (const Case c : {Case{"cabin", 7}, Case{"pelvis", 12}}) {
         SCOPED_TRACE(c.part);
         // The kaiju dies alone in the match, which ends it as a draw; each case plays a match of its own.
-        core::GameManager::endGame = false;
+        gm->endGame = false;
         auto* k = ready();
         const bool cabin = std::string(c.part) == "cabin";
         body::partRobot* part = cabin ? partOf(k->getCorps()) : k->bassinPart.get();

@@ -56,7 +56,7 @@ TEST_F(SnakeLoss, TheTwelfthVitalBlockKillsTheSnakeOnceIntoTheMatchCount) {
     EXPECT_FALSE(s->isAlive());
     EXPECT_EQ(s->numMainPart, 0);
     EXPECT_FALSE(inMatch(s));
-    EXPECT_TRUE(core::GameManager::endGame) << "the rival's side is left: the match ends";
+    EXPECT_TRUE(core::GameManager::matchOver(*engine)) << "the rival's side is left: the match ends";
     EXPECT_FALSE(s->enabled());
     EXPECT_FALSE(s->spEye->enabled());
     EXPECT_FALSE(life(s).tongueIndic->enabled());
@@ -70,7 +70,7 @@ TEST_F(SnakeLoss, TheTwelfthVitalBlockKillsTheSnakeOnceIntoTheMatchCount) {
 
 TEST_F(SnakeLoss, AfterTheMatchHasEndedTheTwelfthVitalBlockLeavesTheSnakeAlive) {
     auto* s = ready();
-    core::GameManager::endGame = true;
+    gm->endGame = true;
     breakVital(s, 12);
     EXPECT_EQ(s->numMainPart, 0);
     EXPECT_TRUE(s->isAlive());
@@ -179,7 +179,7 @@ TEST_F(SnakeLoss, ADyingSnakeLeavesTheCameraAsTheProtocolSaysAndFlingsItsPilotFr
     EXPECT_LT((pilot->transform().position() - head).magnitude(), 1.5f);
 
     // A snake the camera does not follow takes nobody out of a two-fighter list.
-    core::GameManager::endGame = false;
+    gm->endGame = false;
     auto* unlisted = ready({7.f, 4.9f});
     std::erase_if(camera->rcCam, [unlisted](const auto& r) { return r.get() == unlisted; });
     camera->addFighter(other);

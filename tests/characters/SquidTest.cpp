@@ -114,7 +114,7 @@ TEST_F(SquidTest, TheTwelfthVitalLossKillsAndTheLaterOnesDoNothing) {
 
 TEST_F(SquidTest, AfterTheMatchHasEndedTheVitalLossesCountButKillNothing) {
     auto* s = ready();
-    core::GameManager::endGame = true;
+    gm->endGame = true;
     for (int i = 0; i < 14; ++i) s->loseMainPart();
     EXPECT_TRUE(s->isAlive());
     EXPECT_LE(s->numMainPart, 0);

@@ -195,7 +195,7 @@ TEST_P(VitalProtocol, TheDeathRunsOnceCancelsTheReArmAndEndsTheDuel) {
     EXPECT_FALSE(k->isPunchActivable());
     EXPECT_FALSE(pad->activeSelf());
     EXPECT_FALSE(listed(k));
-    EXPECT_TRUE(core::GameManager::endGame) << "the match recounts and the rival's team is left";
+    EXPECT_TRUE(core::GameManager::matchOver(*engine)) << "the match recounts and the rival's team is left";
     seconds(GetParam().rearmTime + 0.1f);
     EXPECT_FALSE(k->isPunchActivable()) << "the pending re-arm was cancelled";
 
@@ -210,11 +210,11 @@ using VitalHooks = CreatureTest;
 
 TEST_F(VitalHooks, ThePreCheckRunsEvenAfterTheEndAndTheHidingOnlyAtTheDeath) {
     auto* k = static_cast<vitalTestCont*>(spawnCreature(&buildVitalTestFighter));
-    core::GameManager::endGame = true;
+    gm->endGame = true;
     k->vitalPartDeath();
     EXPECT_EQ(k->preChecks, 1);
     EXPECT_EQ(k->hidden, 0);
-    core::GameManager::endGame = false;
+    gm->endGame = false;
     k->vitalPartDeath();
     k->vitalPartDeath();
     EXPECT_EQ(k->preChecks, 2) << "a dead fighter checks nothing more";
@@ -224,7 +224,7 @@ TEST_F(VitalHooks, ThePreCheckRunsEvenAfterTheEndAndTheHidingOnlyAtTheDeath) {
 TEST_P(VitalProtocol, AfterTheMatchHasEndedAVitalLossKillsNothing) {
     rival();
     auto* k = ready();
-    core::GameManager::endGame = true;
+    gm->endGame = true;
     k->vitalPartDeath();
     k->destroyBot();
     EXPECT_TRUE(k->isAlive());
@@ -246,7 +246,7 @@ TEST_P(VitalProtocol, TheFallenFighterOfATwoEntryCameraListStaysFramed) {
         SCOPED_TRACE(c.name);
         camera->rcCam.clear();
         gm->robotInMatch.clear();
-        core::GameManager::endGame = false;
+        gm->endGame = false;
         std::vector<testing_support::StubFighter*> others;
         for (int i = 0; i < c.others; ++i) others.push_back(rival(i == 0 ? "a" : "b"));
         auto* k = spawn();

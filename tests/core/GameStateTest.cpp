@@ -153,7 +153,9 @@ TEST_F(GameState, SavedSlotsThatAreNotFourOrOutOfRangeLeaveTheBuiltInSlots) {
         [](std::vector<core::MechaRef>& s) { s[1]->team = -1; },
         [](std::vector<core::MechaRef>& s) { s[2]->numPlayer = 0; },
         [](std::vector<core::MechaRef>& s) { s[0]->color = -2; },
-        [](std::vector<core::MechaRef>& s) { s[0]->color = 1000; },
+        // A colour past a fighter's sets is the bounds rule's matter (the fighter takes one it
+        // has); a speed past the bound is damage.
+        [](std::vector<core::MechaRef>& s) { s[0]->speed = 11; },
         [](std::vector<core::MechaRef>& s) { s[3]->typeMecha = -1; },
         [](std::vector<core::MechaRef>& s) { s[3]->mechaCont = static_cast<MechaControl>(9); },
         [](std::vector<core::MechaRef>& s) { s[0]->size = 0.f; },

@@ -3,6 +3,7 @@
 // pause, replay and home.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "core/InGameReward.h"
@@ -40,7 +41,6 @@ protected:
             out.push_back(f);
         }
         engine->runFrames(1, kFrame);  // their Start lists them
-        GameManager::endGame = false;
         return out;
     }
     float xp() { return save().Data.progression.xp; }
@@ -50,7 +50,7 @@ TEST_F(MatchManager, OneTeamLeftEndsTheMatchAndEverySurvivorGetsAVictory) {
     auto f = listed({0, 0, 1});
     ASSERT_EQ(manager->robotInMatch.size(), 3u);
     f[2]->die();
-    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_TRUE(GameManager::matchOver(*engine));
     EXPECT_TRUE(camera->endGame);
     EXPECT_EQ(wins().victoryPl1, 1);
     EXPECT_EQ(wins().victoryPl2, 1);
@@ -73,17 +73,17 @@ TEST_F(MatchManager, TwoTeamsLeftDoNotEndTheMatchAndAnEmptyListEndsItAsADraw) {
     auto report = engine->setService(std::make_shared<eng::RunReport>());
     auto f = listed({0, 1, 2});
     f[0]->die();
-    EXPECT_FALSE(GameManager::endGame);
+    EXPECT_FALSE(GameManager::matchOver(*engine));
     EXPECT_FLOAT_EQ(xp(), 0.f);
 
     // The last two die in the same step: while the end is held, each death only leaves the list.
     manager->holdMatchEnd(true);
     f[1]->die();
     f[2]->die();
-    EXPECT_FALSE(GameManager::endGame);
+    EXPECT_FALSE(GameManager::matchOver(*engine));
     manager->holdMatchEnd(false);
     EXPECT_TRUE(manager->robotInMatch.empty());
-    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_TRUE(GameManager::matchOver(*engine));
     EXPECT_TRUE(camera->endGame);
     EXPECT_FLOAT_EQ(xp(), 2.f);  // booked as at every end
     EXPECT_EQ(wins().victoryPl1 + wins().victoryPl2 + wins().victoryPl3, 0);
@@ -114,7 +114,7 @@ TEST_F(MatchManager, AWonMatchBooksTwiceTheClampedExperienceRatioWhileBelowTheCe
         state().EXP_RATIO = c.ratio;
         auto f = listed({0, 1});
         f[1]->die();
-        EXPECT_TRUE(GameManager::endGame);
+        EXPECT_TRUE(GameManager::matchOver(*engine));
         EXPECT_FLOAT_EQ(xp() - c.startXp, c.booked);
         EXPECT_EQ(wins().victoryPl1, 1);
     }
@@ -307,6 +307,13 @@ TEST_F(MatchManager, TheGameCountIsStoredByTheLayoutStepAndReportedToAnalytics) 
             found = true;
     }
     EXPECT_TRUE(found);
+}
+
+TEST_F(MatchManager, AGameCountAtTheTopOfItsRangeStaysThere) {
+    eng::PlayerPrefs::SetInt(std::string(core::Settings::PrefGameCount), std::numeric_limits<int>::max());
+    setUp(1, 1);
+    start();
+    EXPECT_EQ(manager->numTotalGame, std::numeric_limits<int>::max());
 }
 
 TEST_F(MatchManager, TheRateButtonIsOfferedEveryModuloGamesFromTheEleventhOnUntilRated) {

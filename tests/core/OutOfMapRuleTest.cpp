@@ -97,7 +97,7 @@ protected:
         auto* a = fighter(0, {-5.f, 5.f});
         auto* b = fighter(1, {5.f, 5.f});
         engine->runFrames(1, kFrame);  // their Start lists them
-        GameManager::endGame = false;
+        manager->endGame = false;
         return {a, b};
     }
     std::string field(const std::string& key) const {
@@ -130,7 +130,7 @@ TEST_P(OutOfMapEdge, AFighterPastItDiesOnceAndTheOtherTeamWins) {
     engine->runFixedSteps(5);
     EXPECT_FALSE(a->alive);
     EXPECT_EQ(a->destroyed, 1);
-    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_TRUE(GameManager::matchOver(*engine));
     EXPECT_EQ(field("winner_team"), "1");
     EXPECT_EQ(manager->outOfMapDeaths(), 1);
     EXPECT_EQ(field("out_of_map"), "1");
@@ -175,7 +175,7 @@ TEST_F(OutOfMap, TwoFightersFallingOutInTheSameStepMakeADraw) {
     engine->runFixedSteps(2);
     EXPECT_FALSE(a->alive);
     EXPECT_FALSE(b->alive);
-    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_TRUE(GameManager::matchOver(*engine));
     EXPECT_EQ(field("winner_team"), "draw");
     EXPECT_EQ(field("out_of_map"), "2");
     EXPECT_EQ(wins().victoryPl1 + wins().victoryPl2, 0);
@@ -184,7 +184,7 @@ TEST_F(OutOfMap, TwoFightersFallingOutInTheSameStepMakeADraw) {
 TEST_F(OutOfMap, NothingDiesAfterTheEnd) {
     auto [a, b] = pair();
     b->die();
-    ASSERT_TRUE(GameManager::endGame);
+    ASSERT_TRUE(GameManager::matchOver(*engine));
     a->body->SetTransform({kKillMax.x + 5.f, 5.f}, 0.f);
     engine->runFixedSteps(5);
     EXPECT_TRUE(a->alive);
@@ -199,14 +199,14 @@ TEST_F(OutOfMap, AFighterThatCannotDieFromOutsideIsAskedOnceAndNotCounted) {
     engine->runFixedSteps(5);
     EXPECT_EQ(a->destroyed, 1);
     EXPECT_TRUE(a->alive);
-    EXPECT_FALSE(GameManager::endGame);
+    EXPECT_FALSE(GameManager::matchOver(*engine));
     EXPECT_EQ(manager->outOfMapDeaths(), 0);
 
     // The match still ends when the other one falls out.
     b->body->SetTransform({kKillMax.x + 1.f, 5.f}, 0.f);
     engine->runFixedSteps(2);
     EXPECT_FALSE(b->alive);
-    EXPECT_TRUE(GameManager::endGame);
+    EXPECT_TRUE(GameManager::matchOver(*engine));
     EXPECT_EQ(field("winner_team"), "0");
     EXPECT_EQ(manager->outOfMapDeaths(), 1);
 }

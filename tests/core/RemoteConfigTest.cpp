@@ -22,6 +22,8 @@
 #include "engine/platform/RemoteConfiguration.h"
 #include "engine/platform/StandInSettings.h"
 #include "engine/platform/StandIns.h"
+#include "engine/platform/LocalRemoteConfiguration.h"
+#include "engine/platform/LogCapture.h"
 #include "support/CoreFixture.h"
 
 namespace {
@@ -91,7 +93,7 @@ const std::vector<std::string> kKeysInOrder = {
 const std::map<std::string, std::string> kAllChanged = {
     {"FLY_MODE", "false"},   {"HAND_MOVE", "false"},      {"NUM_MATCH_WITHOUT_WEAPON", "3"}, {"OLD_AIR_CONTROL", "true"},
     {"BREAK_GRAB", "true"},  {"GRAVITY", "2"},            {"PUNCH_COOLDOWN", "0"},           {"PLAYER_2_DEFAULT", "2"},
-    {"COLOR_2_DEFAULT", "4"}, {"ADS_PER_ROUND", "-1"},    {"HUMAN_DEF", "3"},                {"CAM_TYPE", "1"},
+    {"COLOR_2_DEFAULT", "4"}, {"ADS_PER_ROUND", "0"},      {"HUMAN_DEF", "3"},                {"CAM_TYPE", "1"},
     {"NEW_GRABTYPE", "true"}, {"EXP_RATIO", "2"},
 };
 
@@ -105,7 +107,7 @@ void expectAllChanged(const GAME_STATE& s) {
     EXPECT_FLOAT_EQ(s.PUNCH_COOLDOWN, 0.f);
     EXPECT_EQ(s.PLAYER_2_DEFAULT, 2);
     EXPECT_EQ(s.COLOR_2_DEFAULT, 4);
-    EXPECT_EQ(s.ADS_PER_ROUND, -1);
+    EXPECT_EQ(s.ADS_PER_ROUND, 0);
     EXPECT_FLOAT_EQ(s.HUMAN_DEF, 3.f);
     EXPECT_EQ(s.CAM_TYPE, 1);
     EXPECT_TRUE(s.NEW_GRABTYPE);
@@ -169,8 +171,15 @@ TEST_F(TuningValues, MalformedAndOutOfRangeValuesKeepTheFieldAsItWas) {
         {"CAM_TYPE", "-1", false},         {"CAM_TYPE", "4294967296", false}, {"CAM_TYPE", "0", true},
         {"COLOR_2_DEFAULT", "-1", false},  {"COLOR_2_DEFAULT", "64", false}, {"COLOR_2_DEFAULT", "63", true},
         {"PUNCH_COOLDOWN", "-1", false},   {"PUNCH_COOLDOWN", "0", true},   {"FLY_MODE", "maybe", false},
-        {"FLY_MODE", "OFF", true},         {"ADS_PER_ROUND", "0", true},    {"ADS_PER_ROUND", "-4", true},
-        {"ADS_PER_ROUND", "99999999999999999999", false},
+        {"FLY_MODE", "FALSE", true},       {"ADS_PER_ROUND", "0", true},    {"ADS_PER_ROUND", "-4", false},
+        {"ADS_PER_ROUND", "99999999999999999999", false},                   {"ADS_PER_ROUND", "100", true},
+        {"ADS_PER_ROUND", "101", false},   {"FLY_MODE", "off", false},      {"FLY_MODE", "yes", false},
+        {"FLY_MODE", "1", true},           {"FLY_MODE", "2", false},        {"PUNCH_COOLDOWN", "9000000000000000000", false},
+        {"PUNCH_COOLDOWN", "10", true},    {"PUNCH_COOLDOWN", "11", false}, {"GRAVITY", "10", true},
+        {"GRAVITY", "11", false},          {"EXP_RATIO", "10", true},       {"EXP_RATIO", "11", false},
+        {"EXP_RATIO", "-1", false},        {"HUMAN_DEF", "11", false},      {"NUM_MATCH_WITHOUT_WEAPON", "101", false},
+        {"PLAYER_2_DEFAULT", "3", false},  {"PLAYER_2_DEFAULT", "0", true}, {"GRAVITY", "nan", false},
+        {"GRAVITY", "1e400", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = '" + c.text + "'");
@@ -183,13 +192,11 @@ TEST_F(TuningValues, MalformedAndOutOfRangeValuesKeepTheFieldAsItWas) {
     }
 }
 
-TEST_F(TuningValues, WholeNumbersKeepTheirLow32BitsInIntFieldsAndBecomeFloatsInFloatFields) {
+TEST_F(TuningValues, WholeNumbersOutsideTheirRangeAreRefusedRatherThanCutToTheirLow32Bits) {
     ScriptedConfig config;
     config.values = {{"ADS_PER_ROUND", "4294967299"}, {"NUM_MATCH_WITHOUT_WEAPON", "-4294967295"}, {"GRAVITY", "16777217"}};
-    EXPECT_EQ(core::analyticsInit::applyRemoteConfig(config, state()), 3);
-    EXPECT_EQ(state().ADS_PER_ROUND, 3);
-    EXPECT_EQ(state().NUM_MATCH_WITHOUT_WEAPON, 1);
-    EXPECT_FLOAT_EQ(state().GRAVITY, 16777216.f);
+    EXPECT_EQ(core::analyticsInit::applyRemoteConfig(config, state()), 0);
+    expectBuiltIn(state());
 }
 
 // ---- The start-up --------------------------------------------------------------------------------
@@ -352,10 +359,53 @@ TEST_F(RemoteConfigFile, ValuesOfTheFileReachTheSetUpRecordAndMissingKeysKeepThe
 }
 
 TEST_F(RemoteConfigFile, WithoutAFileEveryTuningConstantKeepsItsBuiltInValue) {
+    LogCapture log;
     core::createPersistentObjects();
     runUntilFetched();
-    EXPECT_EQ(eng::platform::remoteConfiguration(*engine).info().lastFetchStatus, RemoteConfiguration::FetchStatus::Failure);
+    // A local install without a configuration is the normal case: a fetch of no values, no error.
+    EXPECT_EQ(eng::platform::remoteConfiguration(*engine).info().lastFetchStatus, RemoteConfiguration::FetchStatus::Success);
+    EXPECT_EQ(log.count(eng::LogLevel::Error), 0);
     expectBuiltIn(*GAME_STATE::instance);
+}
+
+// Hostile files: each is refused (whole, or the one key) and every default is kept.
+TEST_F(RemoteConfigFile, NestedListsRecordsAndNumbersOutOfRangeAreRefused) {
+    struct Case {
+        const char* what;
+        std::string text;
+        bool fileRefused;
+    };
+    const std::string deep = "{\"GRAVITY\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const Case cases[] = {
+        {"deep nesting", deep, true},
+        {"a list three deep", R"({"GRAVITY":[[2]]})", true},
+        {"a list", R"({"GRAVITY":[2], "PUNCH_COOLDOWN":{"v":3}})", false},
+        {"a record", R"({"CAM_TYPE":{"a":1}})", false},
+        {"huge numbers", R"({"PUNCH_COOLDOWN":9e18, "GRAVITY":1e300, "ADS_PER_ROUND":18446744073709551615})", false},
+        {"huge negative", R"({"EXP_RATIO":-9223372036854775808, "HUMAN_DEF":-1e30})", false},
+        {"fractions", R"({"GRAVITY":2.5, "EXP_RATIO":0.5})", false},
+        {"not finite texts", R"({"GRAVITY":"nan", "EXP_RATIO":"inf", "HUMAN_DEF":"-inf"})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parsed = eng::LocalRemoteConfiguration::parseText(c.text);
+        EXPECT_EQ(parsed.ok, !c.fileRefused);
+        for (const auto& [key, text] : parsed.values) {
+            EXPECT_LT(text.size(), 40u) << key << " is a scalar's text";
+        }
+    }
+    // Through the start-up from a file: the game starts and keeps every built-in value, also
+    // with a megabyte of nesting.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        eng::platform::installStandIns(*engine);
+        eng::platform::application(*engine).setLanguageOverride(eng::SystemLanguage::English);
+        writeConfig(c.text == deep ? "{\"GRAVITY\":" + std::string(1 << 20, '[') + "}" : c.text);
+        core::createPersistentObjects();
+        runUntilFetched();
+        expectBuiltIn(*GAME_STATE::instance);
+    }
 }
 
 }  // namespace

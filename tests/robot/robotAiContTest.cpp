@@ -63,7 +63,6 @@ protected:
     void SetUp() override {
         CoreTest::SetUp();
         eng::physics::install(*engine);
-        core::GameManager::endGame = false;
         core::createPersistentObjects();
         engine->runFrames(1, kFrame);
         // The match manager only holds the list here: it never starts.

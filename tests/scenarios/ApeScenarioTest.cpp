@@ -81,7 +81,7 @@ TEST_F(ApeScenario, StandsWalksBothWaysJumpsPunchesAndDiesLimpWhenItsCabinGoes) 
     body::partRobot* cabin = a->getCorps()->GetComponent<body::partRobot>();
     for (int b = 0; b < 8; ++b) cabin->bloc.at(static_cast<size_t>(b))->destroyPart({}, nullptr);
     EXPECT_FALSE(a->isAlive());
-    EXPECT_TRUE(core::GameManager::endGame) << "the kaiju is left";
+    EXPECT_TRUE(core::GameManager::matchOver(*engine)) << "the kaiju is left";
     hold(a, {}, 2.f);
     EXPECT_FALSE(a->enabled());
     for (eng::HingeJoint2D* leg : {a->hjJambe1.get(), a->hjJambe2.get()}) {

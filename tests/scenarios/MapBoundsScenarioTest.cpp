@@ -52,7 +52,7 @@ TEST_F(MapBoundsScenario, AFighterThrownOverAWallFallsOutAndTheOtherWins) {
     }
     engine->runSeconds(5.f, kFrame);
     EXPECT_FALSE(thrown->isAlive());
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("out_of_map"), "1");
     EXPECT_EQ(field("winner_team"), std::to_string(1 - thrownTeam));
 }

@@ -45,7 +45,7 @@ TEST_F(MatchScenario, TwoComputerFightersStandUntilOneLosesItsHeadThenTheMatchIs
     EXPECT_TRUE(core::cam::Instance->onlyBot);
 
     list[1]->destroyBot();
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     engine->runFrames(2, kFrame);
     EXPECT_EQ(field("alive"), "1");
     EXPECT_EQ(field("winner_team"), "0");
@@ -80,7 +80,7 @@ TEST_F(MatchScenario, APunchThatLandsOnTheHeadKnocksItOffAndEndsTheMatch) {
     EXPECT_FALSE(victim->isAlive());
     EXPECT_EQ(victim->getHead(), nullptr);
     EXPECT_TRUE(striker->isAlive());
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("winner_team"), "1");
 }
 
@@ -93,7 +93,7 @@ TEST_F(MatchScenario, ReplayStartsTheSameMatchAgain) {
     core::GameManager::Instance->btnReplay();
     engine->runSeconds(1.5f, kFrame);
     ASSERT_TRUE(core::GameManager::Instance);
-    EXPECT_FALSE(core::GameManager::endGame);
+    EXPECT_FALSE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(fighters().size(), 2u);
     EXPECT_EQ(core::victoryCount::instance->victoryPl2, 1);
     EXPECT_EQ(field("alive"), "2");

@@ -70,7 +70,7 @@ TEST_F(PartPictures, ReplayFromThePauseAndHomeDrawAfreshWhileAReplayAfterAWinKee
 
     // A win, then Replay while the game runs: the pictures stay cached and valid.
     gm->robotInMatch.front()->destroyBot();
-    ASSERT_TRUE(core::GameManager::endGame);
+    ASSERT_TRUE(core::GameManager::matchOver(*engine));
     engine->runSeconds(0.5f, kFrame);
     gm->btnReplay();
     gm = waitForMatch(gm);

@@ -73,7 +73,7 @@ TEST_F(SnakeScenario, AComputerSnakeFightsAComputerKaiju) {
     ASSERT_EQ(fightersOf<characters::VorgaxCont>().size(), 1u);
     const eng::Vec2 start = s->getHead()->position();
     float farthest = 0.f;
-    for (int k = 0; k < 20 && !core::GameManager::endGame; ++k) {
+    for (int k = 0; k < 20 && !core::GameManager::matchOver(*engine); ++k) {
         engine->runSeconds(1.f, kFrame);
         if (!s->isAlive()) break;
         farthest = std::max(farthest, (s->getHead()->position() - start).magnitude());

@@ -93,8 +93,8 @@ TEST_F(SquidScenario, AComputerSquidAndAComputerKaijuFightToTheEnd) {
     auto* ai = fightersOf<squidCont>()[0]->gameObject().GetComponent<robot::robotAiCont>();
     ASSERT_NE(ai, nullptr);
     EXPECT_TRUE(ai->enabled()) << "the match plays the squid for the computer";
-    for (int k = 0; k < 18 && !core::GameManager::endGame; ++k) engine->runSeconds(1.f, kFrame);
-    EXPECT_TRUE(core::GameManager::endGame);
+    for (int k = 0; k < 18 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");
     expectNothingRefused();
 }
@@ -111,7 +111,7 @@ TEST_F(SquidScenario, ASquidThrownOverAWallDiesOnceAndTheKaijuWins) {
     }
     engine->runSeconds(8.f, kFrame);
     EXPECT_FALSE(s->isAlive());
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("out_of_map"), "1");
     EXPECT_EQ(field("winner_team"), std::to_string(kaijuTeam));
     expectNothingRefused();

@@ -49,7 +49,7 @@ protected:
         ASSERT_NE(gm, nullptr);
         ASSERT_FALSE(gm->robotInMatch.empty());
         gm->robotInMatch.front()->destroyBot();
-        ASSERT_TRUE(core::GameManager::endGame);
+        ASSERT_TRUE(core::GameManager::matchOver(*engine));
         engine->runSeconds(1.f, kFrame);
         core::GameManager::Instance->btnReplay();
         engine->runSeconds(0.6f, kFrame);
@@ -97,10 +97,10 @@ TEST_F(StartUpServices, EveryAdsPerRoundMatchesThePlaceholderAdvertShowsAndTheMa
     EXPECT_EQ(adverts().placeholder(), nullptr);
     // The match goes on to its end, and a new advert is on its way.
     ASSERT_EQ(core::GameManager::Instance->robotInMatch.size(), 2u);
-    EXPECT_FALSE(core::GameManager::endGame);
+    EXPECT_FALSE(core::GameManager::matchOver(*engine));
     const int wins = core::victoryCount::instance->victoryPl2;
     core::GameManager::Instance->robotInMatch.front()->destroyBot();
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(core::victoryCount::instance->victoryPl2, wins + 1);
     engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::Instance->replayBtn->activeSelf());

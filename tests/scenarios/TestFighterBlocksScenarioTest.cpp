@@ -74,7 +74,7 @@ TEST_F(TestFighterBlocks, BlowsCostBlocksAndTheHeadsThresholdEndsTheFight) {
     EXPECT_FALSE(victim->isAlive());
     EXPECT_EQ(victim->getHead(), nullptr);  // destroyBot knocked the head off
     EXPECT_TRUE(other->isAlive());
-    EXPECT_TRUE(core::GameManager::endGame);
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("winner_team"), "1");
     // After the end no blow costs a block.
     const int left = other->GetComponent<body::partRobot>()->blocActive;

@@ -58,7 +58,7 @@ public:
     void die() {
         if (!alive) return;
         alive = false;
-        if (core::GameManager::endGame) return;
+        if (core::GameManager::matchOver(engine())) return;
         Invoke("leaveCamera", 0.1f, [this] {
             if (auto* c = core::cam::Instance.get()) c->leaveCam(this);
         });
@@ -84,7 +84,6 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
-        core::GameManager::endGame = false;
         eng::ui::install(*engine);
         core::createPersistentObjects();
         engine->runFrames(1, kFrame);

@@ -42,7 +42,6 @@ protected:
     // Installs the run's modules, without loading anything yet (for tests that add services of
     // their own before the match starts).
     void installModules() {
-        core::GameManager::endGame = false;
         eng::physics::install(*engine);
         eng::input::install(*engine, true);
         ui = &eng::ui::install(*engine);

@@ -233,7 +233,7 @@ void creatureCont::lostHead() {
     canPunch = false;
     onDeath();
     playExplosion();
-    if (!core::GameManager::endGame) {
+    if (!core::GameManager::matchOver(engine())) {
         Invoke(call(CreatureSettings::CallLeaveCamera), protocol.leaveCameraDelay, [this] { leaveCamera(); });
         Invoke(call(CreatureSettings::CallFlingPilot), protocol.flingPilotDelay, [this] { flingPilot(); });
         if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);
@@ -253,7 +253,7 @@ void creatureCont::destroyBot() {
 void creatureCont::vitalPartDeath() {
     if (!head) return;
     beforeVitalDeath();
-    if (core::GameManager::endGame) return;
+    if (core::GameManager::matchOver(engine())) return;
     canPunch = false;
     punching = false;
     unPunching = false;

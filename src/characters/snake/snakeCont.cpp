@@ -209,7 +209,7 @@ void snakeCont::showTongueIndic(bool on) {
 void snakeCont::loseMainPart() {
     if (!isAlive()) return;
     --numMainPart;
-    if (numMainPart < 1 && !core::GameManager::endGame) lostHead();
+    if (numMainPart < 1 && !core::GameManager::matchOver(engine())) lostHead();
 }
 
 void snakeCont::destroyBot() {

@@ -66,7 +66,7 @@ void squidCont::loseHead() {
 void squidCont::loseMainPart() {
     if (!isAlive()) return;
     --numMainPart;
-    if (numMainPart >= 1 || core::GameManager::endGame) return;
+    if (numMainPart >= 1 || core::GameManager::matchOver(engine())) return;
     vitalPartDeath();
 }
 

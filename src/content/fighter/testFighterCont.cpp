@@ -128,7 +128,7 @@ void testFighterCont::die() {
     CancelInvoke("endPunch");
     CancelInvoke("rearmPunch");
     setEnabled(false);
-    if (core::GameManager::endGame) return;
+    if (core::GameManager::matchOver(engine())) return;
     Invoke("leaveCamera", LeaveCameraDelay, [this] { leaveCamera(); });
     if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);
     if (core::GameManager* gm = core::GameManager::Instance.get()) {

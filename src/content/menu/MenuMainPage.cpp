@@ -5,6 +5,7 @@
 #include "content/menu/MenuPages.h"
 #include "content/menu/MenuStyle.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/SaveWarningLabel.h"
 #include "content/menu/XpLabel.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -127,6 +128,9 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
                                            MenuStyle::CaptionSize, MenuStyle::AccentLight, Align::MiddleLeft, true);
     xp->gameObject().AddComponent<XpLabel>();
     mm.mechaPassRt = passHolder;
+    eng::ui::Text* unsaved = MenuWidgets::label(p, "SaveWarning", "", {kTopLeft, {250.f, -192.f}, {460.f, 30.f}},
+                                                MenuStyle::SmallSize, MenuStyle::Accent, Align::MiddleCenter, true);
+    unsaved->gameObject().AddComponent<SaveWarningLabel>();
 #ifdef STOMPFIELD_DEV
     w.button(p, "DevXp", "+100 XP", {kTopLeft, {250.f, -230.f}, {220.f, 64.f}}, Style::Quiet, [m] {
         m->btn1SFX();

@@ -118,6 +118,7 @@ void Engine::frame(float unscaledDeltaSeconds) {
     forEachModule([&](EngineModule& mod) { mod.onTweens(c.deltaTime, c.unscaledDeltaTime); });
     forEachModule([&](EngineModule& mod) { mod.onRender(); });
     flushDestroyed();
+    forEachModule([&](EngineModule& mod) { mod.onFrameEnd(); });
 }
 
 void Engine::fixedStep() {

@@ -15,6 +15,8 @@ public:
     virtual void onPhysicsStep(float /*dt*/) {}
     virtual void onTweens(float /*dt*/, float /*unscaledDt*/) {}
     virtual void onRender() {}
+    // Last in the frame, after the destroy flush (never inside a fixed step).
+    virtual void onFrameEnd() {}
     // Before a scene's objects are removed, and after the new scene is built.
     virtual void onSceneUnloading() {}
     virtual void onSceneLoaded() {}

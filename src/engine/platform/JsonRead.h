@@ -134,9 +134,64 @@ bool readInto(const Json& obj, std::string_view key, T& target, Problems& proble
     return false;
 }
 
-// Parses a whole text; on a syntax error a problem is added and nullopt returned.
+// The deepest nesting of arrays and objects any reader of the game's files accepts. Files are
+// outside input: a deeply nested text is refused before a document is built from it.
+inline constexpr int MaxDepth = 32;
+
+namespace detail {
+// A SAX pass that builds nothing and stops once the nesting goes deeper than a limit.
+struct DepthGuard {
+    using number_integer_t = std::int64_t;
+    using number_unsigned_t = std::uint64_t;
+    using number_float_t = double;
+    using string_t = std::string;
+    using binary_t = nlohmann::json::binary_t;
+
+    int limit = MaxDepth;
+    int depth = 0;
+    bool tooDeep = false;
+
+    bool open() {
+        if (++depth <= limit) return true;
+        tooDeep = true;
+        return false;
+    }
+    bool null() { return true; }
+    bool boolean(bool) { return true; }
+    bool number_integer(number_integer_t) { return true; }
+    bool number_unsigned(number_unsigned_t) { return true; }
+    bool number_float(number_float_t, const string_t&) { return true; }
+    bool string(string_t&) { return true; }
+    bool binary(binary_t&) { return true; }
+    bool start_object(std::size_t) { return open(); }
+    bool key(string_t&) { return true; }
+    bool end_object() { return --depth, true; }
+    bool start_array(std::size_t) { return open(); }
+    bool end_array() { return --depth, true; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+};
+}  // namespace detail
+
+// True when the text's arrays and objects nest no deeper than maxDepth (a syntax error is left
+// for the parse to report).
+inline bool withinDepth(std::string_view text, int maxDepth = MaxDepth) {
+    detail::DepthGuard guard;
+    guard.limit = maxDepth;
+    try {
+        nlohmann::json::sax_parse(text.begin(), text.end(), &guard, nlohmann::json::input_format_t::json, false);
+    } catch (const std::exception&) {
+    }
+    return !guard.tooDeep;
+}
+
+// Parses a whole text; on a syntax error, or nesting deeper than maxDepth, a problem is added and
+// nullopt returned.
 template <class Json = nlohmann::json>
-std::optional<Json> parse(std::string_view text, Problems& problems) {
+std::optional<Json> parse(std::string_view text, Problems& problems, int maxDepth = MaxDepth) {
+    if (!withinDepth(text, maxDepth)) {
+        problems.add("nested deeper than " + std::to_string(maxDepth) + " levels");
+        return std::nullopt;
+    }
     try {
         Json result = Json::parse(text.begin(), text.end(), nullptr, false);
         if (result.is_discarded()) {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 
 namespace eng {
 
@@ -70,8 +70,8 @@ void LocalAnalyticsService::logEvent(const std::string& name, const std::vector<
     line["params"] = std::move(params);
     std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     std::lock_guard<std::mutex> lock(fileMutex_);
-    std::ofstream out(file_, std::ios::binary | std::ios::app);
-    if (!out || !(out << text)) Log::Warn("analytics: cannot append to ", file_.string());
+    // A line goes in whole or not at all (a full disk never leaves half a line).
+    if (!Files::appendWhole(file_, text)) Log::Warn("analytics: cannot append to ", file_.string());
 }
 
 void LocalAnalyticsService::tick(Engine&) {

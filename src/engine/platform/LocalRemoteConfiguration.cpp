@@ -5,11 +5,14 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonRead.h"
 
 namespace eng {
 
@@ -31,16 +34,20 @@ std::string lower(std::string s) {
     return s;
 }
 
+// A scalar value as text (the caller refuses lists and records before they get here).
 std::string textOf(const nlohmann::json& v) {
     if (v.is_string()) return v.get<std::string>();
     if (v.is_boolean()) return v.get<bool>() ? "true" : "false";
-    if (v.is_number_integer()) return v.dump();
+    if (v.is_number_unsigned()) return std::to_string(v.get<std::uint64_t>());
+    if (v.is_number_integer()) return std::to_string(v.get<std::int64_t>());
     if (v.is_number_float()) {
         double d = v.get<double>();
         if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9.2e18) return std::to_string(static_cast<long long>(d));
-        return v.dump();
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.17g", d);
+        return buf;
     }
-    return v.dump();
+    return {};
 }
 }  // namespace
 
@@ -88,8 +95,14 @@ LocalRemoteConfiguration::~LocalRemoteConfiguration() {
 LocalRemoteConfiguration::FetchResult LocalRemoteConfiguration::readFile(const std::filesystem::path& file) {
     FetchResult r;
     std::error_code ec;
-    if (file.empty() || !std::filesystem::is_regular_file(file, ec)) {
-        r.problem = "no configuration file at " + file.string();
+    if (file.empty() || !std::filesystem::exists(file, ec)) {
+        // Nothing configured is the normal case of a local install: a fetch of no values.
+        r.ok = true;
+        r.missing = true;
+        return r;
+    }
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        r.problem = file.string() + " is not a file";
         return r;
     }
     std::ifstream in(file, std::ios::binary);
@@ -99,13 +112,33 @@ LocalRemoteConfiguration::FetchResult LocalRemoteConfiguration::readFile(const s
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    nlohmann::json doc = nlohmann::json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        r.problem = file.string() + " is not a JSON object of values";
+    r = parseText(ss.str());
+    if (!r.ok) r.problem = file.string() + ": " + r.problem;
+    return r;
+}
+
+LocalRemoteConfiguration::FetchResult LocalRemoteConfiguration::parseText(std::string_view text) {
+    FetchResult r;
+    // Values are scalars under one object: nesting deeper than that and one more level (an
+    // array or object given as a value, refused below) is not a configuration.
+    if (!JsonRead::withinDepth(text, MaxDepth)) {
+        r.problem = "nested deeper than " + std::to_string(MaxDepth) + " levels; not a configuration";
         return r;
     }
-    for (auto it = doc.begin(); it != doc.end(); ++it)
-        if (!it.value().is_null()) r.values[it.key()] = textOf(it.value());
+    nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        r.problem = "not a JSON object of values";
+        return r;
+    }
+    for (auto it = doc.begin(); it != doc.end(); ++it) {
+        const nlohmann::json& v = it.value();
+        if (v.is_null()) continue;
+        if (v.is_array() || v.is_object() || v.is_binary()) {
+            r.refused.push_back(it.key());
+            continue;
+        }
+        r.values[it.key()] = textOf(v);
+    }
     r.ok = true;
     return r;
 }
@@ -117,7 +150,10 @@ void LocalRemoteConfiguration::fetch(double cacheAgeSeconds, std::function<void(
     p.done = std::move(done);
     if (cacheAgeSeconds > 0.0 && info_.lastFetchStatus == FetchStatus::Success &&
         secondsSinceEpoch() - info_.fetchTime < cacheAgeSeconds) {
-        p.ready = FetchResult{true, fetched_, {}};
+        FetchResult cached;
+        cached.ok = true;
+        cached.values = fetched_;
+        p.ready = std::move(cached);
     } else {
         p.work = std::async(std::launch::async, &LocalRemoteConfiguration::readFile, file_);
     }
@@ -165,6 +201,9 @@ void LocalRemoteConfiguration::tick(Engine&) {
     }
     for (auto& f : finished) {
         FetchResult r = f.ready ? *f.ready : f.work.get();
+        if (r.missing) Log::Info("remote configuration: no local configuration file; nothing to fetch");
+        for (const std::string& key : r.refused)
+            Log::Warn("remote configuration: the value of ", key, " is a list or a record, not a value; refused");
         if (r.ok) {
             fetched_ = std::move(r.values);
             fetchedNew_ = true;

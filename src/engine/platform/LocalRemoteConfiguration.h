@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/platform/RemoteConfiguration.h"
@@ -12,7 +13,7 @@
 namespace eng {
 
 // Remote configuration read from a JSON file (one object of key to value) on a worker thread.
-// An absent or unreadable file makes the fetch fail; the results and activations are delivered
+// An absent file is a fetch of no values; an unreadable one makes the fetch fail; the results and activations are delivered
 // on the main thread by tick(), never in the frame that asked.
 class LocalRemoteConfiguration : public RemoteConfiguration, public StandInService {
 public:
@@ -29,13 +30,22 @@ public:
     void tick(Engine& engine) override;
     const std::filesystem::path& file() const { return file_; }
 
+    // The deepest nesting a configuration text may have: one object of values.
+    static constexpr int MaxDepth = 2;
+
     struct FetchResult {
         bool ok = false;
+        // No file: a fetch of no values (the normal case of a local install).
+        bool missing = false;
         std::map<std::string, std::string> values;
+        // Keys whose value was a list or a record: refused, never turned into text.
+        std::vector<std::string> refused;
         std::string problem;  // why it failed, logged on the main thread
     };
     // Reads and parses the file (no logging; safe on any thread).
     static FetchResult readFile(const std::filesystem::path& file);
+    // Parses a configuration text: one JSON object of scalar values.
+    static FetchResult parseText(std::string_view text);
 
 private:
     struct PendingFetch {

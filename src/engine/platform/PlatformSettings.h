@@ -12,6 +12,9 @@ inline constexpr std::string_view DataDirVariable = "STOMPFIELD_DATA_DIR";
 // The player-preferences file in the data folder.
 inline constexpr std::string_view PrefsFileName = "prefs.json";
 
+// The lock file in the data folder held by the running game that owns the folder.
+inline constexpr std::string_view LockFileName = "stompfield.lock";
+
 // Suffix given to a preferences file that could not be read, kept for inspection.
 inline constexpr std::string_view CorruptSuffix = ".corrupt";
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/JsonRead.h"
 #include "engine/platform/PlatformSettings.h"
 
 namespace eng {
@@ -30,28 +31,32 @@ double shortestDouble(float value) {
 
 }  // namespace
 
-PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file, bool writable)
+    : file_(std::move(file)), writable_(writable) {
+    load();
+}
 
 PlayerPrefsStore::~PlayerPrefsStore() {
-    if (dirty_) Save();
+    if (dirty_ && writable_) Save();
 }
 
 void PlayerPrefsStore::load() {
     values_.clear();
     dirty_ = false;
+    if (writable_) Files::sweepStaleTemps(file_);
     if (!Files::exists(file_)) return;
-    auto text = Files::readText(file_);
+    Files::ReadError error;
+    auto text = Files::readText(file_, &error);
     if (!text) {
-        Log::Warn("PlayerPrefs: cannot read ", file_.string(), "; using defaults");
+        // A file that cannot be opened is not damaged: it stays as it is, and so do its values.
+        writable_ = false;
+        Log::Warn("PlayerPrefs: cannot read ", file_.string(), " (", error.text, "); using defaults, changes are not saved");
         return;
     }
-    Json root;
-    try {
-        root = Json::parse(*text, nullptr, false);
-    } catch (const std::exception&) {
-        root = Json::value_t::discarded;
-    }
-    if (root.is_discarded()) return setAside("not valid JSON");
+    JsonRead::Problems problems;
+    std::optional<Json> parsed = JsonRead::parse(*text, problems);
+    if (!parsed) return setAside(problems.summary());
+    const Json& root = *parsed;
     if (!root.is_object()) return setAside("not a JSON object");
 
     std::map<std::string, Value> loaded;
@@ -81,7 +86,7 @@ void PlayerPrefsStore::load() {
 void PlayerPrefsStore::setAside(const std::string& reason) {
     std::filesystem::path aside = file_;
     aside += std::string(PlatformSettings::CorruptSuffix);
-    bool kept = Files::rename(file_, aside);
+    bool kept = writable_ && Files::rename(file_, aside);
     Log::Warn("PlayerPrefs: ", file_.string(), " is unreadable (", reason, "); using defaults",
               kept ? ", the file is kept as " + aside.string() : std::string());
 }
@@ -139,6 +144,11 @@ void PlayerPrefsStore::DeleteAll() {
 }
 
 bool PlayerPrefsStore::Save() {
+    if (!writable_) {
+        if (!refusalLogged_) Log::Info("PlayerPrefs: another running game owns the data folder; changes are not saved");
+        refusalLogged_ = true;
+        return false;
+    }
     std::string text;
     try {
         Json root = Json::object();

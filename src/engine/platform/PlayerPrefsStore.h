@@ -8,11 +8,14 @@ namespace eng {
 
 // Small typed values kept across runs in one JSON object (int and float values as JSON numbers,
 // strings as JSON strings). Loaded when constructed; Save() writes the file atomically, and the
-// destructor saves once more when something changed since. A file that cannot be read as such an
+// destructor saves once more when something changed since. Temporary files that an interrupted
+// save left beside the file are removed when it loads. A file that cannot be read as such an
 // object is renamed aside to "<name>.corrupt" with one warning, and the store starts empty.
 class PlayerPrefsStore {
 public:
-    explicit PlayerPrefsStore(std::filesystem::path file);
+    // A store that is not writable (another running game owns the folder) reads the file and
+    // keeps changes in memory only.
+    explicit PlayerPrefsStore(std::filesystem::path file, bool writable = true);
     ~PlayerPrefsStore();
     PlayerPrefsStore(const PlayerPrefsStore&) = delete;
     PlayerPrefsStore& operator=(const PlayerPrefsStore&) = delete;
@@ -36,6 +39,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     bool dirty() const { return dirty_; }
+    bool writable() const { return writable_; }
 
 private:
     using Value = std::variant<int, float, std::string>;
@@ -46,6 +50,8 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
+    bool writable_ = true;
+    bool refusalLogged_ = false;
 };
 
 }  // namespace eng

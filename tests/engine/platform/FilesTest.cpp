@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <memory>
+
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -107,4 +111,53 @@ TEST(Files, BasicOperations) {
     EXPECT_FALSE(Files::exists(c));
     EXPECT_TRUE(Files::remove(c));  // already gone
     EXPECT_TRUE(log.lines.empty());
+}
+
+TEST(Files, AnAppendThatStopsPartWayIsCutBackToTheFormerEnd) {
+    TempFolder dir;
+    const fs::path log = dir / "events.jsonl";
+    ASSERT_TRUE(Files::appendWhole(log, "{\"a\":1}\n"));
+    for (int error : {ENOSPC, EIO}) {
+        Files::FaultScope full(Files::FaultStep::write, error);
+        EXPECT_FALSE(Files::appendWhole(log, "{\"b\":2, \"long\":\"a line the disk has no room for\"}\n"));
+    }
+    ASSERT_TRUE(Files::appendWhole(log, "{\"c\":3}\n"));
+    EXPECT_EQ(Files::readBytes(log), "{\"a\":1}\n{\"c\":3}\n");
+    // A link in the file's place is never followed.
+    const fs::path target = dir / "elsewhere", link = dir / "linked.jsonl";
+    ASSERT_TRUE(Files::write(target, "kept"));
+    fs::create_symlink(target, link);
+    EXPECT_FALSE(Files::appendWhole(link, "x\n"));
+    EXPECT_EQ(Files::readBytes(target), "kept");
+}
+
+TEST(Files, AtomicWritesUseNewUniqueTemporaryFilesThatASweepRemoves) {
+    TempFolder dir;
+    const fs::path main = dir / "prefs.json";
+    EXPECT_TRUE(Files::isTempOf(main, dir / "prefs.json.tmp-Ab12Cd"));
+    EXPECT_FALSE(Files::isTempOf(main, dir / "prefs.json.tmp"));
+    EXPECT_FALSE(Files::isTempOf(main, dir / "prefs.json.tmp-Ab12Cd7"));
+    EXPECT_FALSE(Files::isTempOf(main, dir / "other.json.tmp-Ab12Cd"));
+
+    // A write that fails leaves no temporary file; one left by a killed run is swept.
+    {
+        Files::FaultScope full(Files::FaultStep::write, ENOSPC);
+        EXPECT_FALSE(Files::replaceAtomic(main, "{}"));
+    }
+    EXPECT_EQ(filesIn(dir.path), 0);
+    ASSERT_TRUE(Files::write(dir / "prefs.json.tmp-Ab12Cd", "left behind"));
+    ASSERT_TRUE(Files::write(dir / "prefs.json.tmp-keepme!", "not ours"));
+    EXPECT_EQ(Files::sweepStaleTemps(main), 1);
+    EXPECT_EQ(filesIn(dir.path), 1);
+}
+
+TEST(Files, OneGameAtATimeHoldsTheDataFolderLock) {
+    TempFolder dir;
+    auto first = std::make_unique<DataFolderLock>(dir / "stompfield.lock");
+    EXPECT_TRUE(first->held());
+    DataFolderLock second(dir / "stompfield.lock");
+    EXPECT_FALSE(second.held());
+    EXPECT_NE(second.problem().find("another running game"), std::string::npos) << second.problem();
+    first.reset();
+    EXPECT_TRUE(DataFolderLock(dir / "stompfield.lock").held());
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
+#include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefsStore.h"
 #include "LogCapture.h"
 #include "TempFolder.h"
@@ -104,4 +108,39 @@ TEST(PlayerPrefsStore, UnwritableFileFailsSaveWithoutCrashing) {
     EXPECT_FALSE(prefs.HasKey("bad"));
     prefs.DeleteAll();
     EXPECT_TRUE(prefs.dirty());
+}
+
+// The preferences reach the file at the end of the frame that changed them (a kill after it
+// keeps them); a second game on the folder, or a file that cannot be opened, writes nothing.
+TEST(PlayerPrefsStore, ChangesAreWrittenAtTheEndOfTheirFrameByTheGameOwningTheFolder) {
+    TempFolder dir;
+    const fs::path file = dir / "prefs.json";
+    Engine first;
+    platform::install(first, dir.path.string());
+    EXPECT_TRUE(platform::ownsDataFolder(first));
+    platform::prefs(first).SetInt("games", 3);
+    EXPECT_FALSE(Files::exists(file));
+    first.runFrames(1, 1.f / 60.f);
+    EXPECT_EQ(PlayerPrefsStore(file).GetInt("games", 0), 3);
+
+    {
+        Engine second;
+        platform::install(second, dir.path.string());
+        EXPECT_FALSE(platform::ownsDataFolder(second));
+        EXPECT_EQ(platform::prefs(second).GetInt("games", 0), 3);
+        platform::prefs(second).SetInt("games", 99);
+        second.runFrames(1, 1.f / 60.f);
+        EXPECT_FALSE(platform::prefs(second).Save());
+    }
+    EXPECT_EQ(PlayerPrefsStore(file).GetInt("games", 0), 3);
+
+    const std::string before = *Files::readText(file);
+    {
+        Files::FaultScope denied(Files::FaultStep::open, EACCES, 0, /*repeat=*/true);
+        PlayerPrefsStore unreadable(file);
+        EXPECT_FALSE(unreadable.writable());
+        unreadable.SetInt("games", 1);
+        EXPECT_FALSE(unreadable.Save());
+    }
+    EXPECT_EQ(Files::readText(file), before);
 }

@@ -89,7 +89,8 @@ TEST_F(StandInsTest, AnalyticsDependencyCheckSucceedsOnALaterFrame) {
     EXPECT_EQ(where, std::this_thread::get_id());
 }
 
-TEST_F(StandInsTest, RemoteConfigurationWithoutItsFileFailsTheFetch) {
+// A local install without a configuration file: the fetch succeeds with no values.
+TEST_F(StandInsTest, RemoteConfigurationWithoutItsFileFetchesNoValues) {
     RemoteConfiguration& rc = platform::remoteConfiguration(*engine);
     bool done = false, completed = false;
     rc.fetch(0.0, [&](bool c) {
@@ -99,7 +100,7 @@ TEST_F(StandInsTest, RemoteConfigurationWithoutItsFileFailsTheFetch) {
     EXPECT_FALSE(done);
     ASSERT_TRUE(frameUntil([&] { return done; }));
     EXPECT_TRUE(completed);
-    EXPECT_EQ(rc.info().lastFetchStatus, RemoteConfiguration::FetchStatus::Failure);
+    EXPECT_EQ(rc.info().lastFetchStatus, RemoteConfiguration::FetchStatus::Success);
     bool changed = true, activated = false;
     rc.activate([&](bool ch) {
         activated = true;

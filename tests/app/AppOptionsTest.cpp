@@ -1,0 +1,42 @@
+// The command line: what it refuses (each refusal ends the run with the usage and status 2).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppOptions.h"
+
+namespace {
+
+app::AppOptions parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "stompfield");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    return app::parseOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppOptions, BadNumbersAreRefused) {
+    const std::vector<std::vector<std::string>> refused = {
+        {"--seconds", "-5"},        {"--seconds", "nan"},  {"--seconds", "inf"},         {"--seconds", ""},
+        {"--seconds", "-0.5"},      {"--seconds", "2s"},   {"--frames", "-3"},           {"--bots", "-1"},
+        {"--bots", "2147483648"},   {"--players", "-2"},   {"--map", "-4"},              {"--seed", "abc"},
+        {"--frames", "99999999999"}, {"--frames"},         {"--bots", ""},
+    };
+    for (const auto& args : refused) {
+        std::string line;
+        for (const auto& a : args) line += a + " ";
+        EXPECT_FALSE(parse(args).errors.empty()) << line;
+    }
+}
+
+TEST(AppOptions, GoodNumbersAreTaken) {
+    app::AppOptions o = parse({"--seconds", "0", "--frames", "0", "--bots", "2147483647", "--players", "0", "--map", "0"});
+    EXPECT_TRUE(o.errors.empty());
+    EXPECT_EQ(o.seconds, 0.f);
+    EXPECT_EQ(o.frames, 0);
+    EXPECT_EQ(o.bots, 2147483647);
+    EXPECT_EQ(parse({"--seconds", "2.5"}).seconds, 2.5f);
+    EXPECT_EQ(parse({}).seconds, -1.f) << "no limit unless asked";
+}
+
+}  // namespace
