@@ -80,7 +80,7 @@ struct RemoteRange {
     long long max;
 };
 inline constexpr RemoteRange RemoteRangeNumMatchWithoutWeapon{0, 100};
-inline constexpr RemoteRange RemoteRangeGravity{1, 10};         // no gravity at all is not a map
+inline constexpr RemoteRange RemoteRangeGravity{0, 10};         // 0: a weightless map
 inline constexpr RemoteRange RemoteRangePunchCooldown{0, 10};   // seconds
 inline constexpr RemoteRange RemoteRangePlayer2Default{0, 2};   // a slot control: none, player, computer
 inline constexpr RemoteRange RemoteRangeColor2Default{0, 63};   // a colour-set index

@@ -145,6 +145,23 @@ TEST_F(BlockPartTest, HitPointsAreHeldWithinTheirRangeInsteadOfWrapping) {
     EXPECT_EQ(block(part, 1)->state, BlockState::destroyed);
 }
 
+// A block breaks when a hit leaves it exactly 0 hit points; one left with 1 stands.
+TEST_F(BlockPartTest, ABlockBreaksAtZeroHitPointsAndStandsAtOne) {
+    partRobot* part = makePart("part", {});
+    settle();
+    block(part, 5)->hp = 6;
+    block(part, 6)->hp = 5;
+    // e = 250 costs 5 points.
+    hit(part, std::string(tags::FighterPartTag), {15.f, 5.f}, block(part, 5)->transform().position());
+    EXPECT_EQ(block(part, 5)->hp, 1);
+    EXPECT_NE(block(part, 5)->state, BlockState::destroyed);
+    EXPECT_EQ(part->blocActive, 12);
+    hit(part, std::string(tags::FighterPartTag), {15.f, 5.f}, block(part, 6)->transform().position());
+    EXPECT_EQ(block(part, 6)->hp, 0);
+    EXPECT_EQ(block(part, 6)->state, BlockState::destroyed);
+    EXPECT_EQ(part->blocActive, 11);
+}
+
 TEST_F(BlockPartTest, AnInvincibleHumanPartTakesNoDamageAComputersPartLosesTheFlag) {
     partRobot* part = makePart("part", {});
     part->invincible = true;

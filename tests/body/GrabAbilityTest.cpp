@@ -227,9 +227,14 @@ TEST_F(GrabTest, TheThrowAndTheHandKickFollowTheHoldersKind) {
         ASSERT_TRUE(a->grab->grabbed);
         b->torso->setVelocity({});
         a->hand->setVelocity({});
+        const eng::Vec2 handUp = a->hand->up();
         a->grab->removeGrab();
         // The held fighter's chest, belly and pelvis (one body here) each lose the throw.
         EXPECT_NEAR(b->torso->velocity().x, 3.f * k.throwSpeed, 1e-3f);
+        // The hand's kick, an impulse of 1000 along its up axis, arrives whole.
+        const eng::Vec2 kick = a->hand->velocity() * a->hand->mass();
+        EXPECT_NEAR(kick.x, 1000.f * handUp.x, 0.5f);
+        EXPECT_NEAR(kick.y, 1000.f * handUp.y, 0.5f);
         steps(1);
         EXPECT_LT(a->hand->velocity().x, -50.f);  // kicked along its up axis, back toward a
         eng::Destroy(&gs->gameObject());

@@ -165,7 +165,7 @@ TEST_F(TuningValues, MalformedAndOutOfRangeValuesKeepTheFieldAsItWas) {
         bool applied;
     };
     const Case cases[] = {
-        {"GRAVITY", "0", false},           {"GRAVITY", "-2", false},        {"GRAVITY", "2.5", false},
+        {"GRAVITY", "0", true},            {"GRAVITY", "-2", false},        {"GRAVITY", "2.5", false},
         {"GRAVITY", "heavy", false},       {"GRAVITY", "", false},          {"GRAVITY", " 3 ", true},
         {"HUMAN_DEF", "0", false},         {"HUMAN_DEF", "2", true},        {"CAM_TYPE", "2", false},
         {"CAM_TYPE", "-1", false},         {"CAM_TYPE", "4294967296", false}, {"CAM_TYPE", "0", true},

@@ -145,7 +145,9 @@ void PlayerPrefsStore::DeleteAll() {
 
 bool PlayerPrefsStore::Save() {
     if (!writable_) {
-        if (!refusalLogged_) Log::Info("PlayerPrefs: another running game owns the data folder; changes are not saved");
+        if (!refusalLogged_)
+            Log::Info("PlayerPrefs: ", file_.string(),
+                      " is not written in this run (it cannot be read, or another running game owns the data folder)");
         refusalLogged_ = true;
         return false;
     }
