@@ -21,11 +21,24 @@ inline constexpr std::string_view DamageTag = "damage";
 inline constexpr std::string_view FlareTag = "flare";
 inline constexpr std::string_view IceTag = "ice";
 inline constexpr std::string_view FireTag = "fire";
+// An ice block that has shrunk past its grip: no longer ice to what it touches.
+inline constexpr std::string_view MeltedTag = "melted";
+// Objects that take a bullet's ice block a little ahead of the hit, along the bullet's flight.
+inline constexpr std::string_view IceOffsetTag = "iceOffset";
+// Loose things (not fighters) that an ice block pins to itself.
+inline constexpr std::string_view FreezableTags[] = {"freezable", "freezableProp"};
+// What an explosion carries: the beam flares' text, so block parts answer it as a flare.
+inline constexpr std::string_view ExplosionTag = FlareTag;
 // Every block cut from a sprite grid.
 inline constexpr std::string_view BlockTag = "block";
 
 inline bool isGroundTag(const std::string& tag) {
     for (std::string_view t : GroundTags)
+        if (tag == t) return true;
+    return false;
+}
+inline bool isFreezableTag(const std::string& tag) {
+    for (std::string_view t : FreezableTags)
         if (tag == t) return true;
     return false;
 }

@@ -5,8 +5,28 @@
 
 namespace weapons::WeaponSettings {
 
+// ---- Templates shared by every shooter -------------------------------------------------------------
+inline constexpr std::string_view BulletTemplate = "effects/bullet";
+inline constexpr std::string_view ExplosionTemplate = "effects/explosion";
+inline constexpr std::string_view FirePatchTemplate = "effects/fire";
+inline constexpr std::string_view IceBlockTemplate = "effects/ice";
+
 // ---- Timed calls ---------------------------------------------------------------------------------
 inline constexpr std::string_view CallActivateItem = "activateItem";
 inline constexpr std::string_view CallRemoveWeap = "removeWeap";
+// The shooting step, whether run once later or repeating (cancelled after the last shot).
+inline constexpr std::string_view CallFireBullet = "fireBullet";
+// Of a fire patch.
+inline constexpr std::string_view CallFireCheck = "check";
+inline constexpr std::string_view CallWanderStep = "wanderStep";
+inline constexpr std::string_view CallReleaseCollider = "releaseCollider";
+// Of an ice block.
+inline constexpr std::string_view CallIceCollider = "enableCollider";
+inline constexpr std::string_view CallEndGrab = "endGrab";
+inline constexpr std::string_view CallMeltStep = "meltStep";
+// Of the effect components.
+inline constexpr std::string_view CallArmExplosion = "armExplosion";
+inline constexpr std::string_view CallExplosion = "explosion";
+inline constexpr std::string_view CallBuildingLayer = "toBuildingLayer";
 
 }  // namespace weapons::WeaponSettings

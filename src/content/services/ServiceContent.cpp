@@ -31,6 +31,7 @@
 #include "engine/object/Object.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "weapons/elementManager.h"
 
 namespace content {
 
@@ -130,6 +131,7 @@ void buildMatchServices() {
 
     eng::GameObject::Create("laserManager")->AddComponent<core::laserManager>();
     eng::GameObject::Create("powerUpManager")->AddComponent<core::powerUpManager>();
+    eng::GameObject::Create("elementManager")->AddComponent<weapons::elementManager>();
 }
 
 void buildMenuLoaders() {

@@ -11,7 +11,8 @@ namespace content {
 // character and icon address until the real ones exist.
 void registerServiceContent(eng::Engine& engine);
 
-// Makes the match scene's shared services (hit effects, dust, sounds, beams, pick-ups).
+// Makes the match scene's shared services (hit effects, dust, sounds, beams, pick-ups, the idle
+// fire patches and ice blocks).
 void buildMatchServices();
 // Makes the menu scene's loaders (character previews, character icons, weapon sprites).
 void buildMenuLoaders();

@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponContent.h"
 
+#include "content/weapons/ElementTemplates.h"
 #include "content/weapons/PickupTable.h"
 #include "content/weapons/PlainWeapons.h"
 
@@ -13,6 +14,7 @@ void registerWeapons(eng::Engine& engine) {
     PickupTable table;
     addWeaponModules(table);
     table.registerAll(engine);
+    ElementTemplates::registerAll(engine);
 }
 
 }  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Registries.h"
+#include "weapons/BulletElement.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace weapons {
+
+class destroyOnHit;
+
+// A shooter's own bullets, made once: N bullets from a template, each armed with its colour and
+// element and put on a layer, all idle. A shot takes the first idle one; while all fly there is
+// none.
+class BulletPool {
+public:
+    // Makes `count` bullets (any made before are kept). A template whose root has no
+    // destroyOnHit gives no bullet.
+    void fill(const eng::TemplateRegistry::Builder& bulletTemplate, int count, eng::Color colour, BulletElement element,
+              int layer);
+    // The first bullet that is not flying, or null.
+    destroyOnHit* firstIdle() const;
+    eng::GameObject* firstIdleObject() const;
+
+    const std::vector<eng::Ref<destroyOnHit>>& bullets() const { return bullets_; }
+
+private:
+    std::vector<eng::Ref<destroyOnHit>> bullets_;
+};
+
+}  // namespace weapons

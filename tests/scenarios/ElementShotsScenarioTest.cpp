@@ -1,0 +1,107 @@
+// Bullets of every element fired at a computer fighter standing on the plain map: the explosion
+// breaks blocks, the ice freezes a part and thaws, the fire patch burns out, and after a few
+// seconds nothing they made is still about.
+#include <gtest/gtest.h>
+
+#include <deque>
+
+#include "body/partRobot.h"
+#include "characters/ape/brakkaCont.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "engine/object/Object.h"
+#include "support/WeaponScenarioFixture.h"
+#include "weapons/BulletPool.h"
+#include "weapons/WeaponSettings.h"
+#include "weapons/destroyOnHit.h"
+#include "weapons/firebloc.h"
+#include "weapons/fireBullet.h"
+#include "weapons/growthExplosion.h"
+#include "weapons/iceBloc.h"
+
+namespace {
+
+using weapons::BulletElement;
+
+class ElementShots : public WeaponScenarioFixture {
+protected:
+    // The target's blocks still attached, over all its parts.
+    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
+        int n = 0;
+        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
+        return n;
+    }
+
+    // A test emitter: one bullet of the element, fired for `shooter`'s side from 2.5 units left of
+    // the target's torso straight at it.
+    eng::GameObject* shoot(BulletElement element, core::ROBOTCONT_CLASS* shooter, core::ROBOTCONT_CLASS* target) {
+        pools.emplace_back();
+        weapons::BulletPool& pool = pools.back();
+        pool.fill(*engine->templates().find(std::string(weapons::WeaponSettings::BulletTemplate)), 1,
+                  eng::Color(1.f, 0.8f, 0.2f), element, 0);
+        muzzle = muzzle ? muzzle : eng::GameObject::Create("emitter");
+        muzzle->transform().setPosition(target->getCorps()->position() - eng::Vec2{2.5f, 0.f});
+        weapons::ShotChoices shot;
+        shot.owner = shooter;
+        shot.shotPoint = &muzzle->transform();
+        shot.direction = {1.f, 0.f};
+        shot.speedBullet = 60.f;
+        return weapons::fireBullet(shot, [&pool] { return pool.firstIdleObject(); });
+    }
+
+    std::deque<weapons::BulletPool> pools;  // kept in place while their bullets fly
+    eng::GameObject* muzzle = nullptr;
+};
+
+TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehind) {
+    bootWeaponMatch({.characters = {"kaiju", "ape"}});
+    auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
+    auto* ape = fightersOf<characters::brakkaCont>().at(0);
+    ASSERT_TRUE(kaiju->getCorps());
+    // The fire: a patch that burns out.
+    eng::GameObject* hot = shoot(BulletElement::fire, ape, kaiju);
+    ASSERT_TRUE(hot);
+    eng::Ref<weapons::firebloc> patch;
+    for (int i = 0; i < 20 && !patch; ++i) {
+        engine->runFrames(1, kFrame);
+        patch = eng::FindObjectOfType<weapons::firebloc>();
+    }
+    ASSERT_TRUE(patch) << "a patch burning";
+
+    // The explosion: more blocks than the bullet's own knock could break.
+    const int before = liveBlocks(kaiju);
+    ASSERT_GT(before, 0);
+    eng::GameObject* boom = shoot(BulletElement::explosion, ape, kaiju);
+    ASSERT_TRUE(boom);
+    engine->runSeconds(0.5f, kFrame);
+    EXPECT_FALSE(boom->activeSelf());
+    const int broken = before - liveBlocks(kaiju);
+    EXPECT_GE(broken, 2) << "blocks broken by the explosion";
+    EXPECT_LE(broken, 8) << "a few, not a limb";
+
+    // The ice: a part frozen, then thawed.
+    eng::GameObject* cold = shoot(BulletElement::ice, ape, kaiju);
+    ASSERT_TRUE(cold);
+    eng::Ref<body::partRobot> frozen;
+    float hardened = 0.f;
+    for (int i = 0; i < 20 && !frozen; ++i) {
+        engine->runFrames(1, kFrame);
+        for (weapons::iceBloc* ice : eng::FindObjectsOfType<weapons::iceBloc>())
+            if (body::partRobot* p = ice->pr.get()) {
+                frozen = p;
+                hardened = p->damageRes;
+            }
+    }
+    ASSERT_TRUE(frozen) << "a part frozen";
+    EXPECT_GT(hardened, 0.f);
+
+    engine->runSeconds(5.f, kFrame);
+    ASSERT_TRUE(frozen);
+    EXPECT_FLOAT_EQ(frozen->damageRes * weapons::iceBloc::Brittleness, hardened) << "thawed";
+    EXPECT_FALSE(patch->gameObject().activeSelf()) << "burnt out";
+    EXPECT_TRUE(eng::FindObjectsOfType<weapons::destroyOnHit>().empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<weapons::growthExplosion>().empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<weapons::firebloc>().empty());
+    EXPECT_TRUE(eng::FindObjectsOfType<weapons::iceBloc>().empty());
+}
+
+}  // namespace
