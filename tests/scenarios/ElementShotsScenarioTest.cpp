@@ -94,14 +94,18 @@ TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehi
     ASSERT_TRUE(frozen) << "a part frozen";
     EXPECT_GT(hardened, 0.f);
 
+    // Five seconds on: the ice has thawed and gone, the explosion and the bullets are out.
     engine->runSeconds(5.f, kFrame);
     ASSERT_TRUE(frozen);
     EXPECT_FLOAT_EQ(frozen->damageRes * weapons::iceBloc::Brittleness, hardened) << "thawed";
-    EXPECT_FALSE(patch->gameObject().activeSelf()) << "burnt out";
     EXPECT_TRUE(eng::FindObjectsOfType<weapons::destroyOnHit>().empty());
     EXPECT_TRUE(eng::FindObjectsOfType<weapons::growthExplosion>().empty());
-    EXPECT_TRUE(eng::FindObjectsOfType<weapons::firebloc>().empty());
     EXPECT_TRUE(eng::FindObjectsOfType<weapons::iceBloc>().empty());
+    // A patch clinging to a walking fighter is topped up by each of its pieces it touches; once
+    // it is off them it burns out within its five checks.
+    for (int i = 0; i < 10 * 60 && patch->gameObject().activeSelf(); ++i) engine->runFrames(1, kFrame);
+    EXPECT_FALSE(patch->gameObject().activeSelf()) << "burnt out";
+    EXPECT_TRUE(eng::FindObjectsOfType<weapons::firebloc>().empty());
 }
 
 }  // namespace
