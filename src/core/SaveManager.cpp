@@ -126,6 +126,8 @@ void SaveManager::reportSaved() const {
 
 SaveManager::FileRead SaveManager::readFile(const fs::path& path) const {
     FileRead r;
+    // No backup (a first save) is the normal case: missing, without a warning from the read.
+    if (!eng::Files::exists(path)) return r;
     try {
         eng::Files::ReadError error;
         auto text = eng::Files::readText(path, &error);

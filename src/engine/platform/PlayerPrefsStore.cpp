@@ -29,6 +29,10 @@ double shortestDouble(float value) {
     return std::strtod(buffer, nullptr);
 }
 
+// Doubles below this magnitude round to a finite float: half a unit in the last place over the
+// float maximum, whose shortest text ("3.4028235e+38", as the file holds it) reads a little over it.
+constexpr double FloatRoundLimit = 0x1.ffffffp+127;
+
 }  // namespace
 
 PlayerPrefsStore::PlayerPrefsStore(std::filesystem::path file, bool writable)
@@ -71,11 +75,12 @@ void PlayerPrefsStore::load() {
             if (!fits) return setAside("integer out of range for key \"" + key + "\"");
             loaded[key] = static_cast<int>(value.get<std::int64_t>());
         } else if (value.is_number_float()) {
-            double d = value.get<double>();
-            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+            const double d = value.get<double>();
+            if (!std::isfinite(d) || std::fabs(d) >= FloatRoundLimit) {
                 return setAside("number out of range for key \"" + key + "\"");
             }
-            loaded[key] = static_cast<float>(d);
+            const float top = std::numeric_limits<float>::max();
+            loaded[key] = std::fabs(d) > top ? (d > 0 ? top : -top) : static_cast<float>(d);
         } else {
             return setAside(std::string("unsupported value type ") + value.type_name() + " for key \"" + key + "\"");
         }

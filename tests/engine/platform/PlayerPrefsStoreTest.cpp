@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
@@ -22,6 +23,9 @@ TEST(PlayerPrefsStore, ValuesSurviveSaveIntoANewStore) {
         prefs.SetInt("negative", -2147483647 - 1);
         prefs.SetFloat("volMusic", 0.1f);
         prefs.SetFloat("whole", 3.f);
+        // The float range's ends: their shortest texts read a little past them.
+        prefs.SetFloat("largest", std::numeric_limits<float>::max());
+        prefs.SetFloat("lowest", std::numeric_limits<float>::lowest());
         prefs.SetString("name", "St\xC3\xB6mp \"quoted\"");
         prefs.SetString("gone", "x");
         prefs.DeleteKey("gone");
@@ -33,6 +37,8 @@ TEST(PlayerPrefsStore, ValuesSurviveSaveIntoANewStore) {
     EXPECT_EQ(again.GetInt("negative", 0), -2147483647 - 1);
     EXPECT_EQ(again.GetFloat("volMusic", 0.f), 0.1f);
     EXPECT_EQ(again.GetFloat("whole", 0.f), 3.f);
+    EXPECT_EQ(again.GetFloat("largest", 0.f), std::numeric_limits<float>::max());
+    EXPECT_EQ(again.GetFloat("lowest", 0.f), std::numeric_limits<float>::lowest());
     EXPECT_EQ(again.GetString("name"), "St\xC3\xB6mp \"quoted\"");
     EXPECT_FALSE(again.HasKey("gone"));
     EXPECT_EQ(Files::readText(file)->find("0.10000000"), std::string::npos) << "floats are written in short form";
