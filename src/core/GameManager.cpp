@@ -26,6 +26,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/RunReport.h"
+#include "engine/input/InputModule.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Object.h"
 #include "engine/object/Random.h"
@@ -481,7 +482,26 @@ void GameManager::countMatchForAd() {
     }
 }
 
+bool GameManager::pauseAsked() const {
+    const eng::InputModule* module = engine().module<eng::InputModule>();
+    if (!module) return false;
+    const eng::InputSystem& input = const_cast<eng::InputModule*>(module)->system();
+    if (input.keyboard().wasPressedThisFrame(Settings::PauseKey)) return true;
+    for (int slot : input.gamepads().slots())
+        if (const eng::Gamepad* pad = input.gamepads().slot(slot); pad && pad->wasPressedThisFrame(Settings::PauseButton))
+            return true;
+    return false;
+}
+
 void GameManager::Update() {
+    // The pause key does what the pause button does, while the pause button or the pause menu
+    // is offered (not once the match has ended).
+    const bool pauseOffered = (pauseGameplay && pauseGameplay->activeInHierarchy()) ||
+                              (pauseMenu && pauseMenu->activeInHierarchy());
+    if (pauseOffered && !endGame && !sceneLoadStarted && pauseAsked()) {
+        btnSFX();
+        Pause();
+    }
     if (++frameCount >= RefreshSelectionFrames) {
         frameCount = 0;
         refreshSelectedButton();
@@ -548,12 +568,29 @@ void GameManager::robotRemoved() {
             if (m && m->numPlayer >= 0 && m->numPlayer < kSlots) *counters[m->numPlayer] += 1;
         }
     }
+    showResultLabels();
     publishReport(true, team);
     LaunchOptions* launch = LaunchOptions::of(engine());
     if (launch && launch->headless) {
         Invoke(key(Settings::CallHeadlessEnd), HeadlessEndGrace, [this] {
             if (auto* report = engine().service<eng::RunReport>()) report->finished = true;
         });
+    }
+}
+
+void GameManager::showResultLabels() {
+    CancelInvoke(key(Settings::CallHideVictoryLabels));
+    victoryCount* wins = victoryCount::instance.get();
+    const int counts[4] = {wins ? wins->victoryPl1 : 0, wins ? wins->victoryPl2 : 0, wins ? wins->victoryPl3 : 0,
+                           wins ? wins->victoryPl4 : 0};
+    bool won[4] = {false, false, false, false};
+    for (const auto& r : robotInMatch)
+        if (MechaRef m = r ? r->getClass() : nullptr; m && m->numPlayer >= 0 && m->numPlayer < kSlots) won[m->numPlayer] = true;
+    const int n = std::min(fighterCount(), kSlots);
+    for (int i = 0; i < n; ++i) {
+        setVictoryLabel(i, counts[i]);
+        if (eng::render::TextMesh* label = victAff[i].get())
+            label->setColor(won[i] ? slotColour[static_cast<size_t>(i)] : eng::Color::white());
     }
 }
 
@@ -587,6 +624,7 @@ void GameManager::Pause() {
         for (auto& b : Bordure) setActive(b, false);
         muteMusic(true);
         setActive(home, true);
+        setActive(pauseScreen, true);
         setActive(pauseGameplay, false);
         setActive(pauseMenu, true);
         selectObject(pauseMenu.get());
@@ -598,6 +636,7 @@ void GameManager::Pause() {
         releasePads(kSlots);
         if (padLayout) padLayout->leaveEditMode();
         setActive(home, false);
+        setActive(pauseScreen, false);
         selectObject(pauseMenu.get());
         setActive(pauseGameplay, true);
         setActive(pauseMenu, false);

@@ -99,6 +99,8 @@ public:
     // One map template address per map.
     std::vector<std::string> map;
     eng::Ref<eng::GameObject> pauseGameplay, pauseMenu, home, setting;
+    // What the pause shows behind its menu (the dimmed field); shown and hidden with it.
+    eng::Ref<eng::GameObject> pauseScreen;
     int targetFrameRate = 60;
     eng::Ref<eng::AudioSource> sfxSource;
     std::shared_ptr<const eng::AudioClip> btnClip;
@@ -116,6 +118,9 @@ public:
     // The team marker template (by name) and one colour per team.
     std::string teamIndicatorTemplate;
     std::vector<eng::Color32> colTeam;
+    // The colour of each slot: a winner's victory counter is shown in it at the end of the match.
+    std::array<eng::Color, 4> slotColour{eng::Color::white(), eng::Color::white(), eng::Color::white(),
+                                         eng::Color::white()};
 
     // ---- Match state ---------------------------------------------------------------------------
     std::vector<int> randomRobots;
@@ -200,6 +205,11 @@ public:
     void offerRateButton();
     void countMatchForAd();
     void refreshSelectedButton();
+    // The pause key or the gamepad's pause button went down this frame.
+    bool pauseAsked() const;
+    // At the end of the match: the victory counters of the match's slots with their new counts,
+    // the winners' in their slot's colour.
+    void showResultLabels();
     void reloadMatchScene();
     void loadMenuScene();
     void enterMenuScene();

@@ -3,6 +3,9 @@
 // player-preference keys. Game rules' constants live next to their use, not here.
 #include <string_view>
 
+#include "engine/input/GamepadControl.h"
+#include "engine/input/Key.h"
+
 namespace core::Settings {
 
 // ---- Save file -------------------------------------------------------------------------------
@@ -115,6 +118,10 @@ inline constexpr std::string_view RandomPickCharacterIds[11] = {
     "char_mechas", "char_tank",   "char_star",   "char_shark",  "char_squid",  "char_elephant",
     "char_robot",  "char_type11", "char_type12", "char_type13", "char_type14",
 };
+
+// The key and the gamepad button that pause and resume a match, as the pause button does.
+inline constexpr eng::Key PauseKey = eng::Key::Escape;
+inline constexpr eng::GamepadButton PauseButton = eng::GamepadButton::Start;
 
 // Names of the match manager's timed calls.
 inline constexpr std::string_view CallSetUpJoystickLayout = "setUpJoystickLayout";

@@ -19,10 +19,12 @@
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/StandIns.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuSettings.h"
+#include "menus/PreviewSlotControls.h"
 
 namespace menus {
 
@@ -305,13 +307,35 @@ void MenuManager::showFlatPicture(int slot) {
 }
 
 void MenuManager::matchFlatPicturesToSlots() {
+    for (int i = 0; i < SlotCount; ++i) matchFlatPictureToSlot(i);
+}
+
+void MenuManager::matchFlatPictureToSlot(int slot) {
     core::GAME_STATE* s = state();
-    if (!s) return;
-    for (int i = 0; i < SlotCount; ++i) {
-        const core::MechaRef& record = s->mechas[static_cast<size_t>(i)];
-        if (record && record->color >= 0 && record->color < static_cast<int>(rb_col.size())) colorPlayer(i) = record->color;
-        showFlatPicture(i);
-    }
+    if (!s || slot < 0 || slot >= SlotCount) return;
+    const core::MechaRef& record = s->mechas[static_cast<size_t>(slot)];
+    if (record && record->color >= 0 && record->color < static_cast<int>(rb_col.size())) colorPlayer(slot) = record->color;
+    showFlatPicture(slot);
+}
+
+bool MenuManager::slotPanelOpen(int slot) const {
+    if (slot < 0 || slot >= SlotCount) return false;
+    auto open = [](const eng::Ref<eng::GameObject>& p) { return p && p->activeSelf(); };
+    return open(paramPanel[static_cast<size_t>(slot)]) || open(colorPanel[static_cast<size_t>(slot)]);
+}
+
+void MenuManager::closeSlotPanel(int slot) {
+    if (slot < 0 || slot >= SlotCount) return;
+    const auto s = static_cast<size_t>(slot);
+    eng::GameObject* colour = colorPanel[s].get();
+    eng::GameObject* param = paramPanel[s].get();
+    if (colour && colour->activeSelf()) PreviewSlotControls::panelEvent(slot, PreviewPanels::Event::ColorButton);
+    else if (param && param->activeSelf()) PreviewSlotControls::panelEvent(slot, PreviewPanels::Event::ParamButton);
+    else return;
+    eng::GameObject* opener = panelOpener[s].get();
+    if (!opener && paramBtn[s]) opener = &paramBtn[s]->gameObject();
+    selectControl(opener);
+    panelOpener[s].reset();
 }
 
 void MenuManager::setColorPl(int slot, int index) {

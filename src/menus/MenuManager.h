@@ -94,6 +94,13 @@ public:
     std::array<eng::Ref<eng::ui::Image>, SlotCount> colorBtnImage{};
     std::array<eng::Ref<eng::GameObject>, SlotCount> FirstColorSelect{}, paramPanel{}, colorPanel{};
     std::array<eng::Ref<eng::ui::Text>, SlotCount> typeTxt{};
+    // What each slot's panels cover (the character arrows): hidden while one of them is open, so
+    // nothing behind a panel can be pressed or focused.
+    std::array<std::vector<eng::Ref<eng::GameObject>>, SlotCount> underPanels{};
+    // Each slot's first control, where the focus goes when the selection page opens.
+    std::array<eng::Ref<eng::GameObject>, SlotCount> characterArrow{};
+    // The control that opened each slot's open panel; it gets the focus back when the panel closes.
+    std::array<eng::Ref<eng::GameObject>, SlotCount> panelOpener{};
 
     // ---- Pages, focus, sound, links (scene data) ------------------------------------------------
     eng::Ref<eng::ui::Slider> musicBar, sfxBar;
@@ -159,6 +166,11 @@ public:
     // set, and so does the slot's preview.
     void chooseColorSet(int slot, int index);
 
+    // Closes the slot's open panel (the cancel key or button inside it) and gives the focus back
+    // to the control that opened it.
+    void closeSlotPanel(int slot);
+    bool slotPanelOpen(int slot) const;
+
     void showMapName();
     void showCpuCount();
     void applyHandedness();
@@ -167,6 +179,7 @@ public:
     // Layout step when the selection page opens: each flat picture starts from its slot's own
     // colour set (the slot record's colour), so the picture and the fighter agree.
     void matchFlatPicturesToSlots();
+    void matchFlatPictureToSlot(int slot);
 
     // The fight button's timed steps.
     void fadeToMatch();
@@ -192,6 +205,9 @@ public:
     void selectsliderMusic();
     void setParamButton();
     void select1PlayerButton();
+    // The selection page's first focus: player 1's character arrow, or the fight button when no
+    // person plays slot 1.
+    void setSelectionFocus();
 
     // ---- Sounds ---------------------------------------------------------------------------------
     void btn1SFX();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GAME_STATE.h"
+#include "core/MECHA_DATA_CLASS.h"
 #include "core/SaveManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -181,6 +182,14 @@ void MenuManager::selectMusicOption() { select(musicbtn); }
 void MenuManager::selectsliderMusic() { select(sliderMusicbtn); }
 void MenuManager::setParamButton() { select(parambtn); }
 void MenuManager::select1PlayerButton() { select(player1Btn); }
+
+void MenuManager::setSelectionFocus() {
+    core::GAME_STATE* s = state();
+    const core::MechaRef* first = s ? &s->mechas[0] : nullptr;
+    const bool person = first && *first && (*first)->mechaCont == core::MechaControl::player;
+    if (person && canTakeFocus(characterArrow[0].get())) select(characterArrow[0]);
+    else select(fightBtn);
+}
 
 void MenuManager::keepMenuFocus() {
     eng::ui::EventSystem* events = eng::ui::EventSystem::current();

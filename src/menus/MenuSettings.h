@@ -22,9 +22,11 @@ inline constexpr std::string_view AnalyticsPlayersParam = "num_players";
 inline constexpr std::string_view AnalyticsBotsParam = "num_bots";
 
 // ---- Outgoing links ------------------------------------------------------------------------------
-inline constexpr std::string_view StorePageUrl = "https://play.google.com/store/apps/details?id=com.stompfield.game";
-inline constexpr std::string_view TiktokUrl = "https://www.tiktok.com/@stompfield";
-inline constexpr std::string_view YoutubeUrl = "https://www.youtube.com/@stompfield";
+// Placeholders on the documentation domain until the game has pages of its own: no account on an
+// outside service is named.
+inline constexpr std::string_view StorePageUrl = "https://example.com/stompfield/store";
+inline constexpr std::string_view TiktokUrl = "https://example.com/stompfield/videos";
+inline constexpr std::string_view YoutubeUrl = "https://example.com/stompfield/channel";
 
 // ---- Timed steps ----------------------------------------------------------------------------------
 inline constexpr std::string_view CallShowTiktokButton = "showTiktokButton";

@@ -28,10 +28,12 @@ PreviewPanels::Step PreviewPanels::next(State s, Event e) {
         s.paramPanel = false;
         s.colorBtn = false;
         return {s, Focus::FirstColor};
-    case Event::ColorChosen:
+    case Event::ColorChosen: {
+        const bool fromPanel = s.colorPanel;
         s.colorPanel = false;
         s.colorBtn = true;
-        return {s, Focus::ParamButton};
+        return {s, fromPanel ? Focus::ColorButton : Focus::Keep};
+    }
     }
     return {s, Focus::Keep};
 }

@@ -17,7 +17,9 @@ struct PreviewPanels {
         ColorButton,   // the colour button
         ColorChosen,   // a colour set was applied
     };
-    enum class Focus { Keep, ResetButton, FirstColor, ParamButton };
+    // A colour chosen from the open colour panel gives the focus back to the colour button that
+    // opened it; one chosen by the colour arrows leaves it on the arrow.
+    enum class Focus { Keep, ResetButton, FirstColor, ColorButton };
     struct Step {
         State state;
         Focus focus = Focus::Keep;

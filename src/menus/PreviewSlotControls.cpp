@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -113,8 +114,8 @@ void PreviewSlotControls::showColors(int slot, const eng::Color& current, const 
     MenuManager* mm = manager(slot);
     if (!mm) return;
     if (eng::ui::Image* im = at(mm->colorBtnImage, slot)) im->color = current;
-    // The card's flat picture follows the slot's colour number too.
-    mm->matchFlatPicturesToSlots();
+    // The card's flat picture follows the slot's colour number too (only this slot's).
+    mm->matchFlatPictureToSlot(slot);
     eng::GameObject* panel = at(mm->colorPanel, slot);
     if (!panel) return;
     size_t i = 0;
@@ -135,14 +136,27 @@ void PreviewSlotControls::panelEvent(int slot, PreviewPanels::Event e) {
     eng::GameObject* colourButton = objectOf(at(mm->colorBtn, slot));
     const PreviewPanels::State now{shown(param, false), shown(colour, false), shown(colourButton, true)};
     const PreviewPanels::Step step = PreviewPanels::next(now, e);
+    // The control that opens a panel gets the focus back when it closes.
+    const auto s = static_cast<size_t>(slot);
+    if (step.state.paramPanel && !now.paramPanel) {
+        eng::ui::EventSystem* events = eng::ui::EventSystem::current();
+        eng::GameObject* pressed = events ? events->currentSelectedGameObject() : nullptr;
+        eng::GameObject* stats = objectOf(at(mm->statsBtn, slot));
+        mm->panelOpener[s] = pressed && pressed == stats ? stats : objectOf(at(mm->paramBtn, slot));
+    } else if (step.state.colorPanel && !now.colorPanel) {
+        mm->panelOpener[s] = colourButton;
+    }
     show(param, step.state.paramPanel);
     show(colour, step.state.colorPanel);
     show(colourButton, step.state.colorBtn);
+    // What the panels cover cannot be pressed or focused while one of them is open.
+    const bool covered = step.state.paramPanel || step.state.colorPanel;
+    for (const eng::Ref<eng::GameObject>& under : mm->underPanels[s]) show(under.get(), !covered);
     switch (step.focus) {
     case PreviewPanels::Focus::Keep: break;
     case PreviewPanels::Focus::ResetButton: mm->selectControl(objectOf(at(mm->resetBtn, slot))); break;
     case PreviewPanels::Focus::FirstColor: mm->selectControl(at(mm->FirstColorSelect, slot)); break;
-    case PreviewPanels::Focus::ParamButton: mm->selectControl(objectOf(at(mm->paramBtn, slot))); break;
+    case PreviewPanels::Focus::ColorButton: mm->selectControl(colourButton); break;
     }
 }
 

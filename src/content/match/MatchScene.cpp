@@ -9,6 +9,9 @@
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/match/PadScreen.h"
+#include "content/menu/FocusRing.h"
+#include "content/menu/MenuArt.h"
+#include "content/menu/MenuStyle.h"
 #include "content/services/ServiceContent.h"
 #include "core/GameManager.h"
 #include "core/JoystickLayout.h"
@@ -46,6 +49,10 @@ constexpr float kVictorySize = 1.6f;
 const eng::Color32 kTeamColours[4] = {{235, 64, 52, 255}, {52, 120, 235, 255}, {60, 200, 90, 255}, {245, 200, 40, 255}};
 
 constexpr int kCanvasOrder = 10;
+// Over the field, under the pads (which stay bright to be dragged while paused).
+constexpr int kDimCanvasOrder = 3;
+constexpr float kButtonRadius = 20.f;
+constexpr float kFocusMargin = 8.f;
 const eng::Color kBlack = eng::Color::black();
 const eng::Color kEdge{1.f, 1.f, 1.f, 0.18f};
 constexpr float kEdgeWidth = 14.f;
@@ -68,6 +75,34 @@ eng::ui::Button* button(eng::Transform* parent, const char* name, const char* la
     return b;
 }
 
+// A button in the menu's look: a rounded face, bold text, a little larger under the pointer or
+// with the focus, and the menu's focus frame.
+eng::ui::Button* styledButton(MenuArt& art, eng::Transform* parent, const char* name, const char* label, eng::Vec2 size,
+                              bool accent, core::GameManager* gm, void (core::GameManager::*action)()) {
+    eng::ui::Button* b = button(parent, name, label, size, gm, action);
+    auto* face = b->gameObject().GetComponent<eng::ui::Image>();
+    face->sprite = accent ? art.box(size, kButtonRadius, MenuStyle::AccentLight, MenuStyle::Accent, MenuStyle::AccentEdge, 4.f)
+                          : art.box(size, kButtonRadius, MenuStyle::ButtonLight, MenuStyle::Button, MenuStyle::ButtonEdge, 3.f);
+    face->color = eng::Color::white();
+    b->transition = eng::ui::Selectable::Transition::Scale;
+    b->scales.highlightedScale = 1.05f;
+    b->scales.selectedScale = 1.1f;
+    b->scales.pressedScale = 0.94f;
+    if (auto* text = b->gameObject().GetComponentInChildren<eng::ui::Text>()) {
+        text->fontSize = MenuStyle::ButtonTextSize;
+        text->fontStyle = eng::ui::Text::FontStyle::Bold;
+        text->color = accent ? MenuStyle::City : MenuStyle::Text;
+    }
+    const eng::Vec2 ring = size + eng::Vec2{kFocusMargin, kFocusMargin} * 2.f;
+    eng::GameObject* frame = UiFactory::CreateImage(&b->gameObject().transform(), "Focus", ring, eng::Color::white());
+    auto* frameImage = frame->GetComponent<eng::ui::Image>();
+    frameImage->sprite = art.box(ring, kButtonRadius + kFocusMargin, eng::Color::clear(), eng::Color::clear(), MenuStyle::Focus, 5.f);
+    frameImage->raycastTarget = false;
+    frame->SetActive(false);
+    b->gameObject().AddComponent<FocusRing>()->ring = frame;
+    return b;
+}
+
 void buildScreen(core::GameManager* gm) {
     eng::GameObject* canvas = UiFactory::CreateCanvas("MatchCanvas", kCanvasOrder);
     eng::Transform* root = &canvas->transform();
@@ -82,32 +117,52 @@ void buildScreen(core::GameManager* gm) {
         gm->Bordure.emplace_back(edge);
     }
 
-    eng::ui::Button* pause = button(root, "pauseGameplay", "II", {110.f, 90.f}, gm, &core::GameManager::Pause);
+    MenuArt art;
+    eng::ui::Button* pause = styledButton(art, root, "pauseGameplay", "II", {110.f, 90.f}, false, gm, &core::GameManager::Pause);
     place(&pause->gameObject(), {0.5f, 1.f}, {0.f, -70.f});
     gm->pauseGameplay = &pause->gameObject();
 
-    eng::ui::Button* resume = button(root, "pauseMenu", "Resume", {320.f, 110.f}, gm, &core::GameManager::Pause);
-    place(&resume->gameObject(), {0.5f, 0.5f}, {0.f, 60.f});
+    // The pause: the field dimmed behind its pads, a heading, and resume and home in the upper
+    // third, clear of the fight in the middle.
+    eng::GameObject* dimCanvas = UiFactory::CreateCanvas("PauseDimCanvas", kDimCanvasOrder);
+    eng::GameObject* dim = UiFactory::CreatePanel(&dimCanvas->transform(), "pauseScreen", MenuStyle::Dim);
+    dim->GetComponent<eng::ui::Image>()->raycastTarget = false;
+    eng::ui::Text* heading = UiFactory::CreateText(&dim->transform(), "Title", "PAUSED", MenuStyle::HeadingSize, {600.f, 90.f});
+    heading->fontStyle = eng::ui::Text::FontStyle::Bold;
+    heading->color = MenuStyle::Text;
+    heading->raycastTarget = false;
+    place(&heading->gameObject(), {0.5f, 1.f}, {0.f, -170.f});
+    dim->SetActive(false);
+    gm->pauseScreen = dim;
+
+    eng::ui::Button* resume = styledButton(art, root, "pauseMenu", "RESUME", {380.f, 110.f}, true, gm, &core::GameManager::Pause);
+    place(&resume->gameObject(), {0.5f, 1.f}, {0.f, -275.f});
     resume->gameObject().SetActive(false);
     gm->pauseMenu = &resume->gameObject();
 
-    eng::ui::Button* home = button(root, "home", "Home", {320.f, 110.f}, gm, &core::GameManager::btnMenu);
-    place(&home->gameObject(), {0.5f, 0.5f}, {0.f, -90.f});
+    eng::ui::Button* home = styledButton(art, root, "home", "HOME", {380.f, 96.f}, false, gm, &core::GameManager::btnMenu);
+    place(&home->gameObject(), {0.5f, 1.f}, {0.f, -405.f});
     home->gameObject().SetActive(false);
     gm->home = &home->gameObject();
 
-    // The end screen: replay and menu side by side, off the bottom edge until the match ends.
+    // The end screen: replay and menu side by side on a dark band, off the bottom edge until the
+    // match ends.
     eng::GameObject* replay = eng::GameObject::Create("replayBtn", root, true);
-    rect(replay).setSizeDelta({560.f, 90.f});
+    rect(replay).setSizeDelta({680.f, 150.f});
     place(replay, {0.5f, 0.f}, {0.f, -200.f});
-    eng::ui::Button* again = button(&replay->transform(), "Replay", "Replay", {270.f, 90.f}, gm, &core::GameManager::btnReplay);
-    place(&again->gameObject(), {0.5f, 0.5f}, {-145.f, 0.f});
-    eng::ui::Button* menu = button(&replay->transform(), "Menu", "Menu", {270.f, 90.f}, gm, &core::GameManager::btnMenu);
-    place(&menu->gameObject(), {0.5f, 0.5f}, {145.f, 0.f});
+    auto* band = replay->AddComponent<eng::ui::Image>();
+    band->sprite = art.box({680.f, 150.f}, 30.f, MenuStyle::Dim, MenuStyle::Dim, MenuStyle::PanelEdge, 3.f);
+    band->raycastTarget = false;
+    eng::ui::Button* again = styledButton(art, &replay->transform(), "Replay", "REPLAY", {300.f, 100.f}, true, gm,
+                                          &core::GameManager::btnReplay);
+    place(&again->gameObject(), {0.5f, 0.5f}, {-160.f, 0.f});
+    eng::ui::Button* menu = styledButton(art, &replay->transform(), "Menu", "MENU", {300.f, 100.f}, false, gm,
+                                         &core::GameManager::btnMenu);
+    place(&menu->gameObject(), {0.5f, 0.5f}, {160.f, 0.f});
     replay->SetActive(false);
     gm->replayBtn = replay;
 
-    eng::ui::Button* rate = button(root, "rateBtn", "Rate us", {300.f, 60.f}, gm, &core::GameManager::rateThisApp);
+    eng::ui::Button* rate = styledButton(art, root, "rateBtn", "RATE US", {300.f, 76.f}, false, gm, &core::GameManager::rateThisApp);
     place(&rate->gameObject(), {0.5f, 0.f}, core::GameManager::RateStartHigh);
     rate->gameObject().SetActive(false);
     gm->rateBtn = &rate->gameObject();
@@ -173,6 +228,7 @@ void buildMatchScene() {
         text->setBold(true);
         text->setText("0");
         gm->victAff[i] = text;
+        gm->slotColour[static_cast<size_t>(i)] = MenuStyle::SlotColour[i];
     }
 
     buildScreen(gm);

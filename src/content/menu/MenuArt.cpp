@@ -199,6 +199,13 @@ SpritePtr paintRing() {
     return finish(p);
 }
 
+// The rim of the disc: a thin circle on its edge.
+SpritePtr paintCircleEdge() {
+    ShapePainter p(64, 64);
+    p.strokeCircle({32, 32}, 29.f, 3.f, kWhite);
+    return finish(p);
+}
+
 SpritePtr paintRoundPart() {
     ShapePainter p(48, 48);
     p.fillRoundedBox({1, 1, 46, 46}, 12.f, kWhite);
@@ -358,6 +365,7 @@ MenuArt::SpritePtr MenuArt::tiktokIcon() { return cached("tiktok", paintTiktok);
 MenuArt::SpritePtr MenuArt::youtubeIcon() { return cached("youtube", paintYoutube); }
 MenuArt::SpritePtr MenuArt::disc() { return cached("disc", paintDisc); }
 MenuArt::SpritePtr MenuArt::ring() { return cached("ring", paintRing); }
+MenuArt::SpritePtr MenuArt::circleEdge() { return cached("circle edge", paintCircleEdge); }
 MenuArt::SpritePtr MenuArt::roundPart() { return cached("part", paintRoundPart); }
 MenuArt::SpritePtr MenuArt::flag() { return cached("flag", paintFlag); }
 MenuArt::SpritePtr MenuArt::badge() { return cached("badge", paintBadge); }

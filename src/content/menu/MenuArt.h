@@ -32,6 +32,8 @@ public:
     SpritePtr youtubeIcon();
     SpritePtr disc();
     SpritePtr ring();
+    // A thin circle on the edge of the disc, to outline it.
+    SpritePtr circleEdge();
     SpritePtr roundPart();
     SpritePtr flag();
     SpritePtr badge();

@@ -97,7 +97,7 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
                                           m->setMainPage(false);
                                           m->setSelectionPage(true);
                                           m->showMapObj(true);
-                                          m->setFightButton();
+                                          m->setSelectionFocus();
                                       });
         if (n == 1) mm.player1Btn = &b->gameObject();
     }

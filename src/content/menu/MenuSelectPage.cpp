@@ -2,11 +2,15 @@
 // colour with the slot's flat robot picture, the team flag) and the match settings under the
 // cards: players, computer opponents and their level, handedness, map, teams, practice and the
 // fight button.
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "content/menu/GridNavigator.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/MenuStyle.h"
 #include "content/menu/MenuWidgets.h"
+#include "content/menu/NavigationGrid.h"
 #include "core/GAME_STATE.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -44,6 +48,7 @@ constexpr float kPanelY = 14.f;
 constexpr Vec2 kPanelSize{404.f, 246.f};
 constexpr int kSwatches = 12;
 constexpr int kSwatchesPerRow = 6;
+const eng::Color kSwatchOutline = eng::Color::FromBytes(225, 232, 255, 210);
 
 constexpr Vec2 kBandSize{1860.f, 310.f};
 constexpr float kBandY = 175.f;
@@ -81,6 +86,13 @@ int colourOf(int slot) {
     return values[slot];
 }
 
+// The selection page's controls by row on screen, top to bottom, each left to right; the
+// page's navigation grid is made from them once every card and setting is built.
+struct PageRows {
+    enum Row { Back, CharacterArrows, SlotButtons, ColourArrows, PlayersAndMap, OpponentsAndTeams, HandsAndMode, Count };
+    std::vector<eng::ui::Selectable*> rows[Count];
+};
+
 eng::ui::Text* caption(eng::Transform* parent, const std::string& text, Vec2 at) {
     return MenuWidgets::label(parent, "Caption " + text, text, {kCentre, at, {240.f, 60.f}}, MenuStyle::CaptionSize,
                               MenuStyle::Caption, Align::MiddleLeft, true);
@@ -94,12 +106,17 @@ eng::ui::Text* value(eng::Transform* parent, const std::string& name, Vec2 at, f
 // The slot's own controls that its preview drives: the parameter, stats and colour buttons, and
 // over the picture the parameter panel (armour, size, reset) and the colour panel (a swatch per
 // colour set, in order; the preview tints them and hides those it has no set for).
-void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWidgets::Action& back) {
+void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWidgets::Action& back, PageRows& rows) {
     MenuManager& mm = w.manager();
     MenuManager* m = &mm;
     const auto s = static_cast<size_t>(slot);
     const eng::Color tint = MenuStyle::SlotColour[slot];
     auto click = [m] { m->btn1SFX(); };
+    // Inside a panel the cancel key closes the panel; the focus stays in the panel until then.
+    MenuWidgets::Action closePanel = [m, slot] {
+        m->btn1SFX();
+        m->closeSlotPanel(slot);
+    };
 
     mm.paramBtn[s] = w.iconButton(c, "paramBtn", w.art().gear(), {kCentre, {-150.f, kControlsY}, kRoundButton},
                                   Style::Normal, click, back);
@@ -108,6 +125,10 @@ void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWi
                                            Style::Normal, click, back);
     mm.colorBtn[s] = colour;
     mm.colorBtnImage[s] = colour->gameObject().transform().Find("Icon")->gameObject().GetComponent<eng::ui::Image>();
+    for (eng::ui::Selectable* b : {static_cast<eng::ui::Selectable*>(mm.paramBtn[s].get()),
+                                   static_cast<eng::ui::Selectable*>(mm.statsBtn[s].get()),
+                                   static_cast<eng::ui::Selectable*>(colour)})
+        rows.rows[PageRows::SlotButtons].push_back(b);
 
     eng::ui::Image* param = w.panel(c, "paramPanel", {kCentre, {0.f, kPanelY}, kPanelSize}, MenuStyle::Panel, tint);
     eng::Transform* p = &param->gameObject().transform();
@@ -115,7 +136,7 @@ void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWi
     auto row = [&](const std::string& name, float y, float lo, float hi, bool whole) {
         MenuWidgets::label(p, "Caption " + name, name, {kCentre, {-112.f, y}, {150.f, 48.f}}, MenuStyle::CaptionSize,
                            MenuStyle::Caption, Align::MiddleLeft, true);
-        eng::ui::Slider* slider = w.slider(p, name + "Sld", {kCentre, {72.f, y}, {210.f, 36.f}}, back);
+        eng::ui::Slider* slider = w.slider(p, name + "Sld", {kCentre, {72.f, y}, {210.f, 36.f}}, closePanel);
         slider->setWholeNumbers(whole);
         slider->setMinValue(lo);
         slider->setMaxValue(hi);
@@ -123,24 +144,36 @@ void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWi
     };
     mm.ArmorSld[s] = row("ARMOUR", 78.f, menus::PreviewRules::ArmorSliderMin, menus::PreviewRules::ArmorSliderMax, true);
     mm.SizeSld[s] = row("SIZE", 14.f, menus::PreviewRules::MinSize, menus::PreviewRules::MaxSize, false);
-    mm.resetBtn[s] = w.button(p, "resetBtn", "RESET", {kCentre, {0.f, -74.f}, {200.f, 72.f}}, Style::Normal, {}, back);
+    mm.resetBtn[s] = w.button(p, "resetBtn", "RESET", {kCentre, {0.f, -74.f}, {200.f, 72.f}}, Style::Normal, {}, closePanel);
+    auto paramGrid = std::make_shared<NavigationGrid>();
+    for (eng::ui::Selectable* control : {static_cast<eng::ui::Selectable*>(mm.ArmorSld[s].get()),
+                                         static_cast<eng::ui::Selectable*>(mm.SizeSld[s].get()),
+                                         static_cast<eng::ui::Selectable*>(mm.resetBtn[s].get())}) {
+        paramGrid->addRow();
+        GridNavigator::attach(paramGrid, control);
+    }
     param->gameObject().SetActive(false);
     mm.paramPanel[s] = &param->gameObject();
 
     eng::ui::Image* colours = w.panel(c, "colorPanel", {kCentre, {0.f, kPanelY}, kPanelSize}, MenuStyle::Panel, tint);
     eng::Transform* cp = &colours->gameObject().transform();
+    auto colourGrid = std::make_shared<NavigationGrid>();
     for (int i = 0; i < kSwatches; ++i) {
         const Vec2 at{-155.f + (i % kSwatchesPerRow) * 62.f, i < kSwatchesPerRow ? 44.f : -30.f};
         eng::ui::Button* swatch = w.iconButton(cp, "Swatch" + std::to_string(i), w.art().disc(), {kCentre, at, {56.f, 56.f}},
                                                Style::Quiet, [m, slot, i] {
                                                    m->btn1SFX();
                                                    m->chooseColorSet(slot, i);
-                                               }, back);
-        // The preview tints the swatch's face: the disc on it.
+                                               }, closePanel);
+        // The preview tints the swatch's face: the disc on it, ringed in a light outline so a
+        // dark colour still shows on the dark panel.
         eng::ui::Image* face = swatch->gameObject().GetComponent<eng::ui::Image>();
         eng::ui::Image* disc = swatch->gameObject().transform().Find("Icon")->gameObject().GetComponent<eng::ui::Image>();
         face->sprite = disc->sprite;
         disc->gameObject().SetActive(false);
+        w.image(&swatch->gameObject().transform(), "Outline", {kCentre, {}, {56.f, 56.f}}, w.art().circleEdge(), kSwatchOutline);
+        if (i % kSwatchesPerRow == 0) colourGrid->addRow();
+        GridNavigator::attach(colourGrid, swatch);
         if (i == 0) mm.FirstColorSelect[s] = &swatch->gameObject();
     }
     MenuWidgets::label(cp, "Caption", "COLOUR", {kCentre, {0.f, -92.f}, {200.f, 44.f}}, MenuStyle::CaptionSize, MenuStyle::Caption,
@@ -149,7 +182,7 @@ void buildSlotControls(MenuWidgets& w, eng::Transform* c, int slot, const MenuWi
     mm.colorPanel[s] = &colours->gameObject();
 }
 
-void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets::Action& back) {
+void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets::Action& back, PageRows& rows) {
     MenuManager& mm = w.manager();
     MenuManager* m = &mm;
     const Vec2 at{(slot - 1.5f) * kCardStep, kCardsY};
@@ -182,10 +215,15 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
         m->selectArrowSFX();
         m->stepCharacter(slot, step);
     };
-    w.iconButton(c, "CharLeft", w.art().chevron(true), {kCentre, {-kCardSize.x * 0.5f + 48.f, 20.f}, kArrow}, Style::Quiet,
-                 [character] { character(-1); }, back);
-    w.iconButton(c, "CharRight", w.art().chevron(false), {kCentre, {kCardSize.x * 0.5f - 48.f, 20.f}, kArrow}, Style::Quiet,
-                 [character] { character(1); }, back);
+    eng::ui::Button* previous = w.iconButton(c, "CharLeft", w.art().chevron(true), {kCentre, {-kCardSize.x * 0.5f + 48.f, 20.f}, kArrow},
+                                             Style::Quiet, [character] { character(-1); }, back);
+    eng::ui::Button* next = w.iconButton(c, "CharRight", w.art().chevron(false), {kCentre, {kCardSize.x * 0.5f - 48.f, 20.f}, kArrow},
+                                         Style::Quiet, [character] { character(1); }, back);
+    rows.rows[PageRows::CharacterArrows].push_back(previous);
+    rows.rows[PageRows::CharacterArrows].push_back(next);
+    const auto s = static_cast<size_t>(slot);
+    mm.underPanels[s] = {eng::Ref<eng::GameObject>(&previous->gameObject()), eng::Ref<eng::GameObject>(&next->gameObject())};
+    mm.characterArrow[s] = &next->gameObject();
 
     // The colour: the flat robot between its arrows; the fighter takes the same colour set.
     auto colour = [m, slot](int step) {
@@ -193,10 +231,10 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
         m->setColorPlayer(slot, step);
         m->setColorPl(slot, colourOf(slot));
     };
-    w.iconButton(c, "ColorLeft", w.art().chevron(true), {kCentre, {-150.f, kBottomRowY}, kSmallArrow}, Style::Quiet,
-                 [colour] { colour(-1); }, back);
-    w.iconButton(c, "ColorRight", w.art().chevron(false), {kCentre, {30.f, kBottomRowY}, kSmallArrow}, Style::Quiet,
-                 [colour] { colour(1); }, back);
+    rows.rows[PageRows::ColourArrows].push_back(w.iconButton(c, "ColorLeft", w.art().chevron(true), {kCentre, {-150.f, kBottomRowY}, kSmallArrow},
+                                                             Style::Quiet, [colour] { colour(-1); }, back));
+    rows.rows[PageRows::ColourArrows].push_back(w.iconButton(c, "ColorRight", w.art().chevron(false), {kCentre, {30.f, kBottomRowY}, kSmallArrow},
+                                                             Style::Quiet, [colour] { colour(1); }, back));
     eng::GameObject* flat = MenuWidgets::node(c, "FlatRobot", {kCentre, {-60.f, kBottomRowY}, {90.f, 110.f}});
     MenuManager::FlatPicture& picture = flatOf(mm, slot);
     for (int i = 0; i < MenuManager::ImagesPerPicture; ++i) {
@@ -218,14 +256,15 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
     flagFace->sprite = w.art().box(flagSize, 20.f, eng::Color::white(), eng::Color::FromBytes(200, 200, 200),
                                    eng::Color::white(), 3.f);
     mm.teamIcon[static_cast<size_t>(slot)] = flagFace;
+    rows.rows[PageRows::ColourArrows].push_back(flag);
 
-    buildSlotControls(w, c, slot, back);
+    buildSlotControls(w, c, slot, back, rows);
 
     card->SetActive(false);
     mm.robotUI[static_cast<size_t>(slot)] = card;
 }
 
-void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Action& back) {
+void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Action& back, PageRows& rows) {
     MenuManager& mm = w.manager();
     MenuManager* m = &mm;
     eng::ui::Image* band = w.panel(page, "Settings", {kBottom, {0.f, kBandY}, kBandSize}, MenuStyle::Panel, MenuStyle::PanelEdge);
@@ -240,17 +279,18 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     eng::Transform* players = row("Players", 0);
     caption(players, "PLAYERS", {kCaptionA, 0.f});
     for (int n = 1; n <= 4; ++n)
-        w.button(players, "Players" + std::to_string(n), std::to_string(n), {kCentre, {-625.f + (n - 1) * 95.f, 0.f}, kSquare},
-                 Style::Normal, [m, n] {
-                     m->btn1SFX();
-                     m->setNumPlayer(n);
-                 }, back);
+        rows.rows[PageRows::PlayersAndMap].push_back(
+            w.button(players, "Players" + std::to_string(n), std::to_string(n), {kCentre, {-625.f + (n - 1) * 95.f, 0.f}, kSquare},
+                     Style::Normal, [m, n] {
+                         m->btn1SFX();
+                         m->setNumPlayer(n);
+                     }, back));
 
     eng::Transform* computers = row("Computers", 1);
     caption(computers, "OPPONENTS", {kCaptionA, 0.f});
     eng::GameObject* cpuGroup = MenuWidgets::node(computers, "cpuSett", {kCentre, {}, {kBandSize.x, 84.f}});
     eng::Transform* g = &cpuGroup->transform();
-    w.iconButton(g, "Fewer", w.art().chevron(true), {kCentre, {-625.f, 0.f}, kSquare}, Style::Normal, [m] {
+    eng::ui::Button* fewer = w.iconButton(g, "Fewer", w.art().chevron(true), {kCentre, {-625.f, 0.f}, kSquare}, Style::Normal, [m] {
         m->selectArrowSFX();
         m->cpuChange(-1);
     }, back);
@@ -267,6 +307,9 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
                                              m->cpuChange(1);
                                          }, back);
     mm.cpuBtn = &more->gameObject();
+    for (eng::ui::Selectable* control : {static_cast<eng::ui::Selectable*>(fewer), static_cast<eng::ui::Selectable*>(more),
+                                         static_cast<eng::ui::Selectable*>(level)})
+        rows.rows[PageRows::OpponentsAndTeams].push_back(control);
 
     // Where a single player's touch pad goes; offered only to one player.
     eng::Transform* hands = row("Hands", 2);
@@ -287,21 +330,24 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
                                   MenuStyle::AccentLight);
     mm.joystickUI = &pad->gameObject();
     mm.rightyLeftyBtn = &hand->gameObject();
+    rows.rows[PageRows::HandsAndMode].push_back(hand);
 
     // Column two: map, teams, practice.
     eng::GameObject* mapGroup = MenuWidgets::node(b, "mapSelect", {kCentre, {0.f, kRow[0]}, {kBandSize.x, 84.f}});
     eng::Transform* mg = &mapGroup->transform();
     caption(mg, "MAP", {kCaptionB, 0.f});
-    w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {20.f, 0.f}, kSquare}, Style::Normal, [m] {
-        m->selectArrowSFX();
-        m->mapChange(-1);
-    }, back);
+    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {20.f, 0.f}, kSquare},
+                                                              Style::Normal, [m] {
+                                                                  m->selectArrowSFX();
+                                                                  m->mapChange(-1);
+                                                              }, back));
     mm.mapTxt = value(mg, "mapTxt", {210.f, 0.f}, 290.f);
     mm.mapTxt->fontSize = MenuStyle::CaptionSize;
-    w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {400.f, 0.f}, kSquare}, Style::Normal, [m] {
-        m->selectArrowSFX();
-        m->mapChange(1);
-    }, back);
+    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {400.f, 0.f}, kSquare},
+                                                              Style::Normal, [m] {
+                                                                  m->selectArrowSFX();
+                                                                  m->mapChange(1);
+                                                              }, back));
     mm.mapSelect = mapGroup;
 
     eng::GameObject* teamGroup = MenuWidgets::node(b, "teamSett", {kCentre, {0.f, kRow[1]}, {kBandSize.x, 84.f}});
@@ -314,6 +360,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
                                           m->setTeamMechData();
                                       }, back);
     mm.teamTxt = teams->gameObject().GetComponentInChildren<eng::ui::Text>();
+    rows.rows[PageRows::OpponentsAndTeams].push_back(teams);
     mm.teamSett = teamGroup;
 
     core::GAME_STATE* gs = core::GAME_STATE::instance.get();
@@ -324,6 +371,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
         m->setGameMode(on ? 0 : 1);
     }, back);
     mode->SetIsOnWithoutNotify(practice);
+    rows.rows[PageRows::HandsAndMode].push_back(mode);
     eng::ui::Text* still = MenuWidgets::label(modes, "practiceMode", "CPU FIGHTERS STAND STILL", {kCentre, {330.f, 0.f}, {250.f, 70.f}},
                                               MenuStyle::SmallSize, MenuStyle::Caption, Align::MiddleLeft);
     still->gameObject().SetActive(practice);
@@ -335,6 +383,8 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
         m->MatchGo();
     }, back);
     mm.fightBtn = &fight->gameObject();
+    // The fight button spans the band's three rows.
+    for (auto r : {PageRows::PlayersAndMap, PageRows::OpponentsAndTeams, PageRows::HandsAndMode}) rows.rows[r].push_back(fight);
 }
 
 }  // namespace
@@ -355,12 +405,18 @@ void MenuPages::buildSelection(MenuWidgets& w, eng::Transform* root) {
         m->setMainPage(true);
         m->select1PlayerButton();
     };
-    w.button(p, "Back", "BACK", {kTopLeft, {150.f, -80.f}, {230.f, 86.f}}, Style::Quiet, back, back);
+    PageRows rows;
+    rows.rows[PageRows::Back].push_back(w.button(p, "Back", "BACK", {kTopLeft, {150.f, -80.f}, {230.f, 86.f}}, Style::Quiet, back, back));
     MenuWidgets::shadowedLabel(p, "Title", "CHOOSE YOUR FIGHTERS", {kTop, {0.f, -80.f}, {1300.f, 100.f}},
                                MenuStyle::HeadingSize, MenuStyle::Text, 4.f);
 
-    for (int slot = 0; slot < MenuManager::SlotCount; ++slot) buildCard(w, p, slot, back);
-    buildSettings(w, p, back);
+    for (int slot = 0; slot < MenuManager::SlotCount; ++slot) buildCard(w, p, slot, back, rows);
+    buildSettings(w, p, back, rows);
+    auto grid = std::make_shared<NavigationGrid>();
+    for (const auto& row : rows.rows) {
+        grid->addRow();
+        for (eng::ui::Selectable* control : row) GridNavigator::attach(grid, control);
+    }
     page->SetActive(false);
 }
 

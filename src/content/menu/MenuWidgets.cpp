@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/menu/FocusRing.h"
 #include "content/menu/MenuStyle.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -106,17 +107,11 @@ void MenuWidgets::watchFocus(eng::GameObject* control, Action back) {
                                   art_.box(size, kButtonRadius + kFocusMargin, eng::Color::clear(), eng::Color::clear(),
                                            MenuStyle::Focus, 5.f));
     frame->gameObject().SetActive(false);
-    eng::Ref<eng::GameObject> shown(&frame->gameObject());
+    control->AddComponent<FocusRing>()->ring = &frame->gameObject();
 
     auto* trigger = control->AddComponent<eng::ui::EventTrigger>();
     menus::MenuManager* mm = &mm_;
-    trigger->add(eng::ui::EventTriggerType::Select, [mm, shown](eng::ui::BaseEventData& e) {
-        if (eng::GameObject* f = shown.get()) f->SetActive(true);
-        mm->selectSFX(e);
-    });
-    trigger->add(eng::ui::EventTriggerType::Deselect, [shown](eng::ui::BaseEventData&) {
-        if (eng::GameObject* f = shown.get()) f->SetActive(false);
-    });
+    trigger->add(eng::ui::EventTriggerType::Select, [mm](eng::ui::BaseEventData& e) { mm->selectSFX(e); });
     if (back) trigger->add(eng::ui::EventTriggerType::Cancel, [back](eng::ui::BaseEventData&) { back(); });
 }
 

@@ -58,9 +58,28 @@ MoveDirection InputUiSource::heldDirection(const InputSystem& input) {
     return v.y < 0.f ? MoveDirection::Down : MoveDirection::Up;
 }
 
+MoveDirection InputUiSource::tappedDirection(const InputSystem& input) {
+    const Keyboard& k = input.keyboard();
+    auto key = [&k](Key a, Key b) { return k.wasPressedThisFrame(a) || k.wasPressedThisFrame(b); };
+    bool left = key(Key::LeftArrow, Key::A), right = key(Key::RightArrow, Key::D);
+    bool up = key(Key::UpArrow, Key::W), down = key(Key::DownArrow, Key::S);
+    for (int slot : input.gamepads().slots())
+        if (const Gamepad* pad = input.gamepads().slot(slot)) {
+            left = left || pad->wasPressedThisFrame(GamepadButton::DpadLeft);
+            right = right || pad->wasPressedThisFrame(GamepadButton::DpadRight);
+            up = up || pad->wasPressedThisFrame(GamepadButton::DpadUp);
+            down = down || pad->wasPressedThisFrame(GamepadButton::DpadDown);
+        }
+    if (left != right) return left ? MoveDirection::Left : MoveDirection::Right;
+    if (up != down) return up ? MoveDirection::Up : MoveDirection::Down;
+    return MoveDirection::None;
+}
+
 void InputUiSource::feedNavigation(EventSystem& events, InputSystem& input, float dt) {
     MoveDirection dir = heldDirection(input);
     if (dir == MoveDirection::None) {
+        // A key or button pressed and let go between two frames is still one step.
+        if (MoveDirection tapped = tappedDirection(input); tapped != MoveDirection::None) events.navigate(tapped);
         held_ = dir;
     } else if (dir != held_) {
         held_ = dir;

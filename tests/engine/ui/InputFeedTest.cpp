@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/InputModule.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -82,4 +84,47 @@ TEST_F(InputFeedTest, GamepadDpadRepeatsWhileHeld) {
     b[0]->Select();
     frame();
     EXPECT_EQ(clicks[0], 1);
+}
+
+// A real tap is shorter than a menu frame: down and up arrive between two frames. Each such tap
+// is one step or one press, never none and never two.
+TEST_F(InputFeedTest, APressAndReleaseWithinOneFrameIsOnePress) {
+    eng::ui::Button* third = UiFactory::CreateButton(root(), "c", "c", {200.f, 100.f});
+    rt(&third->gameObject()).setAnchoredPosition({800.f, 300.f});
+    input->gamepads().connect(5, "pad");
+    struct Tap {
+        const char* name;
+        std::optional<Key> key;
+        std::optional<GamepadButton> button;
+        int moves, clicks;
+    };
+    const Tap taps[] = {
+        {"right arrow", Key::RightArrow, {}, 1, 0}, {"D", Key::D, {}, 1, 0},
+        {"d-pad right", {}, GamepadButton::DpadRight, 1, 0}, {"Enter", Key::Enter, {}, 0, 1},
+        {"south button", {}, GamepadButton::South, 0, 1},
+    };
+    for (const Tap& t : taps) {
+        b[0]->Select();
+        clicks[0] = 0;
+        int moves = 0;
+        GameObject* last = &b[0]->gameObject();
+        auto count = [&] {
+            GameObject* now = ui->eventSystem().currentSelectedGameObject();
+            if (now != last) ++moves;
+            last = now;
+        };
+        if (t.key) {
+            input->keyboard().setKey(*t.key, true);
+            input->keyboard().setKey(*t.key, false);
+        } else {
+            input->gamepads().setButton(5, *t.button, true);
+            input->gamepads().setButton(5, *t.button, false);
+        }
+        for (int i = 0; i < 3; ++i) {
+            frame();
+            count();
+        }
+        EXPECT_EQ(moves, t.moves) << t.name;
+        EXPECT_EQ(clicks[0], t.clicks) << t.name;
+    }
 }
