@@ -3,6 +3,7 @@
 // pause, replay and home.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -13,6 +14,7 @@
 #include "core/adsManager.h"
 #include "engine/core/RunReport.h"
 #include "engine/assets/AssetRegistry.h"
+#include "engine/input/InputModule.h"
 #include "engine/object/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
@@ -452,6 +454,68 @@ TEST_F(MatchManager, HomeZeroesTheVictoriesAndLeavesForTheMenu) {
     EXPECT_EQ(eng::Time::timeScale(), 1.f);
     engine->runSeconds(0.1f, kFrame);
     EXPECT_EQ(menu, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The pause key and the gamepad's pause button do what the pause button does, each tap once;
+// they do nothing once the match has ended.
+TEST_F(MatchManager, EscapeAndTheStartButtonPauseAndResume) {
+    eng::InputSystem& input = eng::input::install(*engine, true).system();
+    input.gamepads().connect(3, "pad");
+    makeManager();
+    engine->runFrames(1, kFrame);
+    struct Tap {
+        const char* name;
+        std::function<void(bool)> press;
+    };
+    const Tap taps[] = {
+        {"Escape", [&input](bool down) { input.keyboard().setKey(eng::Key::Escape, down); }},
+        {"Start", [&input](bool down) { input.gamepads().setButton(3, eng::GamepadButton::Start, down); }},
+    };
+    for (const Tap& t : taps) {
+        for (float scale : {0.f, 1.f}) {
+            // Down and up within one frame, as a quick tap arrives.
+            t.press(true);
+            t.press(false);
+            engine->runFrames(2, kFrame);
+            EXPECT_EQ(eng::Time::timeScale(), scale) << t.name;
+            EXPECT_EQ(manager->pauseMenu->activeSelf(), scale == 0.f) << t.name;
+            EXPECT_EQ(manager->pauseGameplay->activeSelf(), scale == 1.f) << t.name;
+        }
+    }
+    manager->endGame = true;
+    manager->pauseGameplay->SetActive(false);  // the end screen is up
+    input.keyboard().setKey(eng::Key::Escape, true);
+    engine->runFrames(2, kFrame);
+    EXPECT_EQ(eng::Time::timeScale(), 1.f) << "no pause over the end screen";
+    manager->endGame = false;
+}
+
+// At the end the counters come back with the new counts, the winners' in their slot's colour,
+// and stay (the hiding step of the start does not take them away).
+TEST_F(MatchManager, TheResultShowsTheVictoryCountersWithTheWinnersRaisedAndMarked) {
+    wins().victoryPl1 = 2;
+    wins().victoryPl3 = 1;
+    auto f = listed({0, 1, 2});
+    state().numPlayer = 1;
+    state().numBot = 2;
+    manager->slotColour = {eng::Color::red(), eng::Color::blue(), eng::Color::green(), eng::Color::white()};
+    for (int i = 0; i < 4; ++i) manager->victAff[i]->gameObject().SetActive(false);
+    f[1]->die();
+    f[0]->die();
+    ASSERT_TRUE(manager->endGame);
+    engine->runSeconds(2.5f, kFrame);
+    const char* counts[3] = {"2", "0", "2"};
+    for (int i = 0; i < 3; ++i) {
+        eng::render::TextMesh* label = manager->victAff[i].get();
+        EXPECT_TRUE(label->gameObject().activeSelf()) << i;
+        EXPECT_EQ(label->text(), counts[i]) << i;
+        EXPECT_EQ(label->color(), i == 2 ? eng::Color::green() : eng::Color::white()) << i;
+    }
+    EXPECT_FALSE(manager->victAff[3]->gameObject().activeSelf()) << "no fourth fighter";
 }
 
 }  // namespace

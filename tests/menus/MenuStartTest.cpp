@@ -100,7 +100,7 @@ TEST_F(MenuStart, PagesOpenAndCloseWithTheFocusWhereTheNextChoiceIs) {
     EXPECT_FALSE(shown(menu().bgRob1));
     EXPECT_TRUE(shown(menu().selectPage));
     EXPECT_TRUE(shown(menu().mapSelect));
-    EXPECT_EQ(selected(), menu().fightBtn.get());
+    EXPECT_EQ(selected(), menu().characterArrow[0].get());
     EXPECT_EQ(menu().cpuSettingTxt->text, std::string(menus::Settings::DifficultyNames[0]));
 
     events().cancel();

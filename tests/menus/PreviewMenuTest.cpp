@@ -137,7 +137,7 @@ TEST_F(Previews, ResetRestoresSizeAndArmourAndTheirSlidersWithOneClick) {
 // Presses on the slot's buttons, one after another, and what each leaves shown and selected.
 TEST_F(Previews, TheParameterAndColourPanelsFollowOneStateMachine) {
     enum Press { Param, Stats, Colour, Swatch3, Arrow };
-    enum Sel { Same, Reset, FirstColour, ParamButton };
+    enum Sel { Same, Reset, FirstColour, ColourButton };
     struct Row {
         Press press;
         bool param, colour, colourButton;
@@ -149,9 +149,9 @@ TEST_F(Previews, TheParameterAndColourPanelsFollowOneStateMachine) {
         {Param, true, false, false, Reset},
         {Stats, false, false, true, Same},
         {Colour, false, true, false, FirstColour},
-        {Swatch3, false, false, true, ParamButton},
+        {Swatch3, false, false, true, ColourButton},  // back to the button that opened the panel
         {Stats, true, false, false, Reset},
-        {Arrow, true, false, true, ParamButton},  // a colour from the arrows leaves the parameters open
+        {Arrow, true, false, true, Same},  // a colour from the arrows leaves the parameters open and the focus
         {Colour, false, true, false, FirstColour},  // opening the colours closes the parameters
         {Colour, false, true, false, Same},         // the colour button is hidden meanwhile: no press
         {Param, false, false, true, Same},
@@ -180,7 +180,7 @@ TEST_F(Previews, TheParameterAndColourPanelsFollowOneStateMachine) {
         case Same: break;
         case Reset: want = &menu().resetBtn[s]->gameObject(); break;
         case FirstColour: want = menu().FirstColorSelect[s].get(); break;
-        case ParamButton: want = &menu().paramBtn[s]->gameObject(); break;
+        case ColourButton: want = &menu().colorBtn[s]->gameObject(); break;
         }
         EXPECT_EQ(selected(), want) << where;
     }
@@ -190,7 +190,7 @@ TEST_F(Previews, TheParameterAndColourPanelsFollowOneStateMachine) {
     EXPECT_EQ(menu().colorBtnImage[s]->color, preview(s)->colIcon[5]);
 }
 
-TEST_F(Previews, BindingClosesTheColourPanelShowsTheSlotsColourAndSelectsTheParameterButton) {
+TEST_F(Previews, BindingClosesTheColourPanelShowsTheSlotsColourAndGivesTheFocusToTheColourButton) {
     menu().colorBtn[3]->Press();
     ASSERT_TRUE(shown(menu().colorPanel[3]));
     slot(3).color = 7;
@@ -199,7 +199,7 @@ TEST_F(Previews, BindingClosesTheColourPanelShowsTheSlotsColourAndSelectsThePara
     EXPECT_FALSE(shown(menu().colorPanel[3]));
     EXPECT_TRUE(shown(menu().colorBtn[3]));
     EXPECT_EQ(menu().colorBtnImage[3]->color, p->colIcon[7]);
-    EXPECT_EQ(selected(), &menu().paramBtn[3]->gameObject());
+    EXPECT_EQ(selected(), &menu().colorBtn[3]->gameObject());
     EXPECT_EQ(p->rb_Col, p->colSets[7]);
     // The colour panel's swatches wear the kind's icons.
     const auto swatches = menu().colorPanel[3]->GetComponentsInChildren<eng::ui::Button>(true);
