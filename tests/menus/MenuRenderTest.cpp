@@ -2,10 +2,12 @@
 // rectangle on each page, and the pages draw their main controls where the layout puts them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "content/menu/MenuStyle.h"
 #include "core/CharacterKind.h"
 #include "core/charManager.h"
 #include "engine/render/PngWriter.h"
@@ -14,7 +16,9 @@
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiModule.h"
 #include "menus/MenuManager.h"
 #include "menus/ItemExp_UI.h"
 #include "menus/PreviewMenu.h"
@@ -29,6 +33,8 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kMinTextPixels = 16;
+// How far a focus frame stands out of its control (canvas units).
+constexpr float kFocusFrame = 8.f;
 
 class MenuRender : public MenuTest {
 protected:
@@ -64,6 +70,81 @@ protected:
         EXPECT_GT(checked, 20) << page;
     }
 
+    // Every shown label keeps a margin of a quarter of its letter height to the edges of the
+    // button it sits in, and keeps clear of every other control and the focus frame around it.
+    // What an opaque card or panel drawn over others hides is not seen and not checked.
+    bool covered(eng::GameObject& go) {
+        std::vector<eng::GameObject*> covers{menu().musicPage.get()};
+        for (const auto& card : menu().robotUI) covers.push_back(card.get());
+        eng::ui::RectTransform* rt = eng::ui::RectTransform::Of(go);
+        const eng::Vec2 centre = rt->TransformPoint(rt->rect().center());
+        for (eng::GameObject* c : covers)
+            if (c && c->activeInHierarchy() && !go.transform().IsChildOf(&c->transform()) &&
+                eng::ui::RectTransform::Of(*c)->worldRect().Contains(centre))
+                return true;
+        return false;
+    }
+
+    void expectLabelsClear(const std::string& page) {
+        eng::ui::FontMetrics metrics;
+        std::vector<eng::ui::Selectable*> controls;
+        for (eng::ui::Selectable* s : engine->findObjectsOfType<eng::ui::Selectable>(false))
+            if (s->gameObject().activeInHierarchy() && s->enabled() && !covered(s->gameObject())) controls.push_back(s);
+        int checked = 0;
+        for (eng::ui::Text* t : engine->findObjectsOfType<eng::ui::Text>(false)) {
+            if (t->text.empty() || !t->gameObject().activeInHierarchy() || covered(t->gameObject())) continue;
+            eng::ui::RectTransform* rt = eng::ui::RectTransform::Of(t->gameObject());
+            const eng::Vec2 scale{std::fabs(rt->lossyScale().x), std::fabs(rt->lossyScale().y)};
+            const int px = static_cast<int>(std::lround(t->fontSize * scale.y));
+            const bool bold = t->fontStyle == eng::ui::Text::FontStyle::Bold;
+            const auto lines = t->layoutLines(px, rt->rect().width * scale.x);
+            int widest = 0;
+            for (const std::string& line : lines) widest = std::max(widest, metrics.width(line, px, bold));
+            // The ink's box on screen, placed as the label aligns it.
+            const eng::ui::Rect r = rt->rect();
+            const float w = static_cast<float>(widest) / scale.x, h = static_cast<float>(px * lines.size()) / scale.y;
+            const int col = static_cast<int>(t->alignment) % 3;
+            const float x0 = col == 0 ? r.x : (col == 1 ? r.center().x - w / 2.f : r.xMax() - w);
+            const eng::Vec2 lo = rt->TransformPoint({x0, r.center().y - h / 2.f});
+            const eng::Vec2 hi = rt->TransformPoint({x0 + w, r.center().y + h / 2.f});
+            const float margin = 0.25f * static_cast<float>(px);
+            const std::string where = page + ": \"" + t->text + "\" (" + t->gameObject().name() + ")";
+            const eng::Vec2 centre = rt->TransformPoint(r.center());
+            const eng::ui::Selectable* owner = nullptr;
+            for (eng::Transform* a = rt->parent(); a && !owner; a = a->parent())
+                if (auto* s = a->gameObject().GetComponent<eng::ui::Selectable>(); s && s->rectTransform() &&
+                                                                                   s->rectTransform()->worldRect().Contains(centre))
+                    owner = s;
+            for (eng::ui::Selectable* s : controls) {
+                const eng::ui::Rect b = s->rectTransform()->worldRect();
+                if (s == owner) {
+                    EXPECT_GE(lo.x, b.x + margin) << where << " touches the left of its button";
+                    EXPECT_LE(hi.x, b.xMax() - margin) << where << " touches the right of its button";
+                    EXPECT_LE(hi.y - lo.y, b.height) << where << " is taller than its button";
+                    continue;
+                }
+                if (t->transform().IsChildOf(&s->transform()) && s != owner && b.Contains(centre)) continue;
+                const float ring = kFocusFrame * scale.x;
+                const bool apart = hi.x + margin <= b.x - ring || lo.x - margin >= b.xMax() + ring ||
+                                   hi.y <= b.y - ring || lo.y >= b.yMax() + ring;
+                EXPECT_TRUE(apart) << where << " runs into " << s->gameObject().name();
+            }
+            ++checked;
+        }
+        EXPECT_GT(checked, 10) << page;
+    }
+
+    // Labels clear at both window sizes a desktop player may have.
+    void expectLabelsClearAtEachSize(const std::string& page) {
+        for (eng::Vec2 size : {eng::Vec2{1280.f, 720.f}, eng::Vec2{800.f, 600.f}}) {
+            eng::ui::UiModule::of(*engine)->setScreenSize(size);
+            frames(1);
+            expectLabelsClear(page + " at " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
+        }
+        eng::ui::UiModule::of(*engine)->setScreenSize({float(kWidth), float(kHeight)});
+        frames(1);
+    }
+
     // The pixel at a fraction of an object's on-screen box (0.5, 0.5 its centre).
     eng::Color32 pixelAt(eng::GameObject* go, eng::Vec2 fraction = {0.5f, 0.5f}) {
         const auto box = eng::ui::RectTransform::Of(go)->worldRect();
@@ -80,6 +161,7 @@ protected:
 TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
     engine->runSeconds(1.f, kFrame);
     expectLabelsFit("main page");
+    expectLabelsClearAtEachSize("main page");
 
     menu().setNumPlayer(2);
     menu().cpuChange(2);
@@ -91,6 +173,7 @@ TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
     menu().showMapName();
     engine->runSeconds(0.5f, kFrame);
     expectLabelsFit("selection page");
+    expectLabelsClearAtEachSize("selection page");
 
     // The fight button is orange, and each card's strip shows its slot's colour.
     const eng::Color32 fight = pixelAt(menu().fightBtn.get());
@@ -109,6 +192,18 @@ TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
     menu().setMusicPage(true);
     engine->runSeconds(0.3f, kFrame);
     expectLabelsFit("options");
+    expectLabelsClearAtEachSize("options");
+
+    // One player: the computer count between its arrows and the handedness row.
+    menu().setMusicPage(false);
+    menu().setOptionPage(false);
+    menu().setMainPage(false);
+    menu().setNumPlayer(1);
+    menu().setSelectionPage(true);
+    state().difficultySetting = 1;
+    menu().setSelectionPage(true);
+    engine->runSeconds(0.3f, kFrame);
+    expectLabelsClearAtEachSize("one player's selection page");
 }
 
 // Four slots with four characters: each card shows its swaying, coloured picture, the right-hand
@@ -144,6 +239,22 @@ TEST_F(MenuRender, TheSelectionPageShowsFourColouredPreviews) {
         EXPECT_NEAR(seen.g, want.g, 40) << "slot " << i;
         EXPECT_NEAR(seen.b, want.b, 40) << "slot " << i;
     }
+    // Each swatch of an open colour panel is ringed in a light outline, however dark its colour.
+    menu().colorBtn[0]->Press();
+    engine->runSeconds(0.2f, kFrame);
+    auto luminance = [](const eng::Color& c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    const float panelLight = luminance(content::MenuStyle::Panel);
+    int swatches = 0;
+    for (eng::ui::Button* b : menu().colorPanel[0]->GetComponentsInChildren<eng::ui::Button>(false)) {
+        eng::Transform* outline = b->transform().Find("Outline");
+        ASSERT_TRUE(outline) << b->gameObject().name();
+        auto* ring = outline->gameObject().GetComponent<eng::ui::Image>();
+        EXPECT_TRUE(outline->gameObject().activeInHierarchy() && ring && ring->sprite) << b->gameObject().name();
+        EXPECT_GT(luminance(ring->color) - panelLight, 0.5f) << b->gameObject().name();
+        ++swatches;
+    }
+    EXPECT_GE(swatches, 8);
+
     // The fourth slot's parameter panel covers its picture.
     const eng::Color32 panel = pixelAt(menu().paramPanel[3].get(), {0.5f, 0.9f});
     EXPECT_LT(panel.r, 80);

@@ -51,6 +51,7 @@ const eng::Color32 kTeamColours[4] = {{235, 64, 52, 255}, {52, 120, 235, 255}, {
 constexpr int kCanvasOrder = 10;
 // Over the field, under the pads (which stay bright to be dragged while paused).
 constexpr int kDimCanvasOrder = 3;
+constexpr float kPauseDim = 0.6f;
 constexpr float kButtonRadius = 20.f;
 constexpr float kFocusMargin = 8.f;
 const eng::Color kBlack = eng::Color::black();
@@ -125,7 +126,7 @@ void buildScreen(core::GameManager* gm) {
     // The pause: the field dimmed behind its pads, a heading, and resume and home in the upper
     // third, clear of the fight in the middle.
     eng::GameObject* dimCanvas = UiFactory::CreateCanvas("PauseDimCanvas", kDimCanvasOrder);
-    eng::GameObject* dim = UiFactory::CreatePanel(&dimCanvas->transform(), "pauseScreen", MenuStyle::Dim);
+    eng::GameObject* dim = UiFactory::CreatePanel(&dimCanvas->transform(), "pauseScreen", MenuStyle::Dim.withAlpha(kPauseDim));
     dim->GetComponent<eng::ui::Image>()->raycastTarget = false;
     eng::ui::Text* heading = UiFactory::CreateText(&dim->transform(), "Title", "PAUSED", MenuStyle::HeadingSize, {600.f, 90.f});
     heading->fontStyle = eng::ui::Text::FontStyle::Bold;

@@ -50,7 +50,7 @@ eng::ui::Text* heading(eng::Transform* parent, const std::string& text, float y)
 eng::ui::Slider* volumeRow(MenuWidgets& w, eng::Transform* parent, const std::string& name, const std::string& text, float y,
                            const MenuWidgets::Action& back) {
     menus::MenuManager* m = &w.manager();
-    MenuWidgets::label(parent, name + "Label", text, {kCentre, {0.f, y + 46.f}, {440.f, 50.f}}, MenuStyle::CaptionSize,
+    MenuWidgets::label(parent, name + "Label", text, {kCentre, {0.f, y + 62.f}, {440.f, 50.f}}, MenuStyle::CaptionSize,
                        MenuStyle::Caption, Align::MiddleLeft, true);
     eng::ui::Slider* s = w.slider(parent, name, {kCentre, {0.f, y}, {440.f, 56.f}}, back);
     // One tick when a drag ends or an arrow key moves it.

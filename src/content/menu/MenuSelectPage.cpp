@@ -273,7 +273,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     auto row = [b](const std::string& name, int r) {
         return &MenuWidgets::node(b, name, {kCentre, {0.f, kRow[r]}, {kBandSize.x, 84.f}})->transform();
     };
-    constexpr float kCaptionA = -790.f, kCaptionB = -20.f;
+    constexpr float kCaptionA = -790.f, kCaptionB = 55.f;
 
     // Column one: players, computer opponents, handedness.
     eng::Transform* players = row("Players", 0);
@@ -294,14 +294,14 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
         m->selectArrowSFX();
         m->cpuChange(-1);
     }, back);
-    mm.cpuTxt = value(g, "cpuTxt", {-518.f, 0.f}, 130.f);
-    eng::ui::Button* level = w.button(g, "Difficulty", "", {kCentre, {-250.f, 0.f}, {180.f, 76.f}}, Style::Normal, [m] {
+    mm.cpuTxt = value(g, "cpuTxt", {-502.f, 0.f}, 130.f);
+    eng::ui::Button* level = w.button(g, "Difficulty", "", {kCentre, {-200.f, 0.f}, {230.f, 76.f}}, Style::Normal, [m] {
         m->btn1SFX();
         m->setDifficultyCPU();
     }, back);
     mm.cpuSettingTxt = level->gameObject().GetComponentInChildren<eng::ui::Text>();
     mm.cpuSett = cpuGroup;
-    eng::ui::Button* more = w.iconButton(computers, "cpuBtn", w.art().chevron(false), {kCentre, {-410.f, 0.f}, kSquare},
+    eng::ui::Button* more = w.iconButton(computers, "cpuBtn", w.art().chevron(false), {kCentre, {-380.f, 0.f}, kSquare},
                                          Style::Normal, [m] {
                                              m->selectArrowSFX();
                                              m->cpuChange(1);
@@ -336,14 +336,14 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     eng::GameObject* mapGroup = MenuWidgets::node(b, "mapSelect", {kCentre, {0.f, kRow[0]}, {kBandSize.x, 84.f}});
     eng::Transform* mg = &mapGroup->transform();
     caption(mg, "MAP", {kCaptionB, 0.f});
-    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {20.f, 0.f}, kSquare},
+    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {70.f, 0.f}, kSquare},
                                                               Style::Normal, [m] {
                                                                   m->selectArrowSFX();
                                                                   m->mapChange(-1);
                                                               }, back));
-    mm.mapTxt = value(mg, "mapTxt", {210.f, 0.f}, 290.f);
+    mm.mapTxt = value(mg, "mapTxt", {260.f, 0.f}, 290.f);
     mm.mapTxt->fontSize = MenuStyle::CaptionSize;
-    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {400.f, 0.f}, kSquare},
+    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {450.f, 0.f}, kSquare},
                                                               Style::Normal, [m] {
                                                                   m->selectArrowSFX();
                                                                   m->mapChange(1);
@@ -353,7 +353,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     eng::GameObject* teamGroup = MenuWidgets::node(b, "teamSett", {kCentre, {0.f, kRow[1]}, {kBandSize.x, 84.f}});
     caption(&teamGroup->transform(), "TEAMS", {kCaptionB, 0.f});
     // Switching team mode also gives the slots the matching default split.
-    eng::ui::Button* teams = w.button(&teamGroup->transform(), "TeamMode", "", {kCentre, {210.f, 0.f}, {468.f, 76.f}},
+    eng::ui::Button* teams = w.button(&teamGroup->transform(), "TeamMode", "", {kCentre, {272.f, 0.f}, {400.f, 76.f}},
                                       Style::Normal, [m] {
                                           m->btn1SFX();
                                           m->setTeamMode(0);
