@@ -93,7 +93,7 @@ TEST_F(PadScenario, TwoPlayersShareTheKeyboardAndTheMouseDragsAPadThatStaysPutFo
         mouseTo(p);
     }
     mouse(false, p);
-    click({960.f, 540.f + 60.f});
+    click(eng::ui::RectTransform::Of(*core::GameManager::Instance->pauseMenu)->worldRect().center());
     ASSERT_EQ(eng::Time::timeScale(), 1.f);
     const eng::Vec2 moved = pad(0)->anchoredPosition();
     EXPECT_GT(moved.x, 409.4f + 100.f);
