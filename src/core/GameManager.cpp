@@ -482,10 +482,10 @@ void GameManager::countMatchForAd() {
     }
 }
 
-bool GameManager::pauseAsked() const {
-    const eng::InputModule* module = engine().module<eng::InputModule>();
+bool GameManager::pauseAsked() {
+    eng::InputModule* module = engine().module<eng::InputModule>();
     if (!module) return false;
-    const eng::InputSystem& input = const_cast<eng::InputModule*>(module)->system();
+    const eng::InputSystem& input = module->system();
     if (input.keyboard().wasPressedThisFrame(Settings::PauseKey)) return true;
     for (int slot : input.gamepads().slots())
         if (const eng::Gamepad* pad = input.gamepads().slot(slot); pad && pad->wasPressedThisFrame(Settings::PauseButton))

@@ -206,7 +206,7 @@ public:
     void countMatchForAd();
     void refreshSelectedButton();
     // The pause key or the gamepad's pause button went down this frame.
-    bool pauseAsked() const;
+    bool pauseAsked();
     // At the end of the match: the victory counters of the match's slots with their new counts,
     // the winners' in their slot's colour.
     void showResultLabels();
