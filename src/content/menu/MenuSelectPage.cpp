@@ -341,9 +341,9 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
                                                                   m->selectArrowSFX();
                                                                   m->mapChange(-1);
                                                               }, back));
-    mm.mapTxt = value(mg, "mapTxt", {260.f, 0.f}, 290.f);
-    mm.mapTxt->fontSize = MenuStyle::CaptionSize;
-    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {450.f, 0.f}, kSquare},
+    mm.mapTxt = value(mg, "mapTxt", {265.f, 0.f}, 290.f);
+    mm.mapTxt->fontSize = MenuStyle::SmallSize;
+    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {460.f, 0.f}, kSquare},
                                                               Style::Normal, [m] {
                                                                   m->selectArrowSFX();
                                                                   m->mapChange(1);

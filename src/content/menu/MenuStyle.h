@@ -37,7 +37,7 @@ inline constexpr eng::Color Caption = eng::Color::FromBytes(160, 176, 230);
 inline constexpr eng::Color Shadow = eng::Color::FromBytes(0, 0, 0, 150);
 inline constexpr eng::Color TitleGlow = eng::Color::FromBytes(255, 140, 50);
 
-inline constexpr float TitleSize = 132.f;
+inline constexpr float TitleSize = 120.f;
 inline constexpr float HeadingSize = 64.f;
 inline constexpr float ButtonTextSize = 42.f;
 inline constexpr float LabelSize = 36.f;
