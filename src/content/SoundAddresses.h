@@ -9,6 +9,7 @@ inline constexpr const char* kHitHeavy = "sounds/hit_heavy";
 inline constexpr const char* kExplosion = "sounds/explosion";
 inline constexpr const char* kBeamLoop = "sounds/beam_loop";
 inline constexpr const char* kWhoosh = "sounds/whoosh";
+inline constexpr const char* kShot = "sounds/shot";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -17,6 +18,6 @@ inline constexpr const char* kMenuMusic = "music/menu";
 
 inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    kExplosion,
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
-                                       kSliderClick, kMatchMusic, kMenuMusic};
+                                       kSliderClick, kMatchMusic, kMenuMusic, kShot};
 
 }  // namespace content::SoundAddresses

@@ -94,6 +94,22 @@ SynthPatch click(float pitch) {
     return p;
 }
 
+SynthPatch shot() {
+    SynthPatch p;
+    p.name = "shot";
+    p.length = 0.25f;
+    p.peak = 0.8f;
+    p.seed = 41;
+    p.drive = 0.5f;
+    SynthLayer pop = layer(Wave::Noise, 0.18f, 0.f, 0.f, 1.f, {0.001f, 0.06f, 0.1f, 0.1f});
+    pop.lowpassStart = 6000.f;
+    pop.lowpassEnd = 900.f;
+    pop.highpass = 300.f;
+    p.layers.push_back(pop);
+    p.layers.push_back(layer(Wave::Sine, 0.2f, 180.f, 60.f, 0.9f, {0.001f, 0.12f, 0.f, 0.05f}));
+    return p;
+}
+
 SynthPatch whoosh() {
     SynthPatch p;
     p.name = "whoosh";

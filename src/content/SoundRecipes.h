@@ -14,6 +14,8 @@ SynthPatch explosion();
 SynthPatch beamLoop();
 // A short interface tick; pitch scales its tone (selection, slider and button clicks).
 SynthPatch click(float pitch = 1.f);
+// A gunshot: a sharp noise pop over a short falling thump.
+SynthPatch shot();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A short seamless music loop: kick, hats, bass and an arpeggio over four chords.

@@ -55,8 +55,10 @@ SpritePtr paintExplosion() {
     constexpr int n = 128;
     eng::render::ShapePainter p(n, n);
     const Vec2 c{n / 2.f, n / 2.f};
-    p.fillCircle(c, n / 2.f - 1.f, Paint::radial(c, n / 2.f, Color(1.f, 0.95f, 0.7f, 1.f), Color(1.f, 0.35f, 0.05f, 0.25f)));
-    p.fillCircle(c, n * 0.28f, Paint::radial(c, n * 0.28f, Color(1.f, 1.f, 0.95f, 1.f), Color(1.f, 0.8f, 0.3f, 0.6f)));
+    // A hot core in an orange ball with a soft red rim.
+    p.fillCircle(c, n / 2.f - 1.f, Paint::radial(c, n / 2.f, Color(1.f, 0.55f, 0.1f, 1.f), Color(0.85f, 0.15f, 0.05f, 0.f)));
+    p.fillCircle(c, n * 0.36f, Paint::radial(c, n * 0.36f, Color(1.f, 0.85f, 0.3f, 1.f), Color(1.f, 0.45f, 0.08f, 0.9f)));
+    p.fillCircle(c, n * 0.18f, Paint::radial(c, n * 0.18f, Color(1.f, 1.f, 0.92f, 1.f), Color(1.f, 0.9f, 0.45f, 0.9f)));
     return p.toSprite(static_cast<float>(n));
 }
 
