@@ -13,6 +13,7 @@
 #include "weapons/BulletPool.h"
 #include "weapons/WeaponSettings.h"
 #include "weapons/destroyOnHit.h"
+#include "weapons/elementManager.h"
 #include "weapons/firebloc.h"
 #include "weapons/fireBullet.h"
 #include "weapons/growthExplosion.h"
@@ -57,6 +58,7 @@ TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehi
     auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
     auto* ape = fightersOf<characters::brakkaCont>().at(0);
     ASSERT_TRUE(kaiju->getCorps());
+    ASSERT_TRUE(weapons::elementManager::Instance) << "the match keeps the idle fire patches and ice blocks";
     // The fire: a patch that burns out.
     eng::GameObject* hot = shoot(BulletElement::fire, ape, kaiju);
     ASSERT_TRUE(hot);

@@ -89,6 +89,13 @@ TEST_F(BulletHit, AnIdleEffectIsReusedAndAnEmptyListMakesANewOneThatJoinsWhenItG
     freshFire->SetActive(false);
     freshFire->SetActive(false);
     EXPECT_EQ(elements->fireNotUsed.size(), 1u);
+
+    // The match keeps one manager: a second one removes itself.
+    auto* second = eng::GameObject::Create("elementManager")->AddComponent<weapons::elementManager>();
+    const eng::Ref<eng::GameObject> secondObject(&second->gameObject());
+    steps(1);
+    EXPECT_FALSE(secondObject);
+    EXPECT_EQ(weapons::elementManager::Instance.get(), elements);
 }
 
 TEST_F(BulletHit, IceIsTurnedAtRandomAndSetAheadOnIceOffsetTargets) {
