@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "content/SceneIndex.h"
@@ -11,6 +12,7 @@
 #include "core/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/ApplicationServices.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +42,25 @@ TEST_F(MenuStart, TheEntrySceneHandsOverToTheMenuWithOneSetOfTheRunsObjects) {
     EXPECT_EQ(engine->findObjectsOfType<core::SaveManager>().size(), 1u);
     EXPECT_EQ(analytics->dependencyChecks, 1) << "the analytics start-up runs once";
     EXPECT_EQ(app().targetFrameRate(), menus::MenuManager::MenuFrameRate);
+}
+
+TEST_F(MenuStart, OneLineSaysSoWhileTheProgressionIsNotBeingSaved) {
+    eng::ui::Text* warning = nullptr;
+    for (eng::ui::Text* t : engine->findObjectsOfType<eng::ui::Text>(true))
+        if (t->gameObject().name() == "SaveWarning") warning = t;
+    ASSERT_NE(warning, nullptr);
+    frames(1);
+    EXPECT_EQ(warning->text, "");
+    core::SaveManager& save = *core::SaveManager::Instance;
+    {
+        eng::Files::FaultScope full(eng::Files::FaultStep::write, ENOSPC);
+        ASSERT_FALSE(save.SaveGame());
+    }
+    frames(1);
+    EXPECT_EQ(warning->text, "PROGRESS IS NOT BEING SAVED");
+    ASSERT_TRUE(save.SaveGame());
+    frames(1);
+    EXPECT_EQ(warning->text, "");
 }
 
 TEST_F(MenuStart, BothSourcesStartSilentAndReachTheirSlidersAfterOneSecond) {

@@ -128,7 +128,7 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
                                            MenuStyle::CaptionSize, MenuStyle::AccentLight, Align::MiddleLeft, true);
     xp->gameObject().AddComponent<XpLabel>();
     mm.mechaPassRt = passHolder;
-    eng::ui::Text* unsaved = MenuWidgets::label(p, "SaveWarning", "", {kTopLeft, {250.f, -192.f}, {460.f, 30.f}},
+    eng::ui::Text* unsaved = MenuWidgets::label(p, "SaveWarning", "", {kTop, {0.f, -366.f}, {1400.f, 40.f}},
                                                 MenuStyle::SmallSize, MenuStyle::Accent, Align::MiddleCenter, true);
     unsaved->gameObject().AddComponent<SaveWarningLabel>();
 #ifdef STOMPFIELD_DEV
