@@ -14,6 +14,7 @@
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuScene.h"
 #include "content/services/ServiceContent.h"
+#include "content/robot/RobotTemplate.h"
 #include "content/snake/SnakeTemplate.h"
 #include "content/squid/SquidTemplate.h"
 #include "content/tank/TankAtlas.h"
@@ -45,6 +46,7 @@ void registerContent(eng::Engine& engine) {
     registerApe(engine);
     registerSnake(engine);
     registerSquid(engine);
+    registerRobot(engine);
     registerMaps(engine);
     registerDebrisTemplates(engine);
     registerTeamMarker(engine);

@@ -10,7 +10,10 @@
 #include "characters/kaiju/VorgaxFoot.h"
 #include "characters/ApeFixture.h"
 #include "characters/KaijuFixture.h"
+#include "content/robot/RobotTemplate.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "robot/RobotController.h"
+#include "robot/pied.h"
 #include "support/StubFighter.h"
 
 namespace creaturetest {
@@ -19,14 +22,15 @@ namespace {
 using characters::creatureCont;
 
 // What the protocol tests need to know of one creature: how to build it, its strike speed, the
-// values a computer fighter's difficulty scales (read from a fighter), and its stored limp
-// windows (a leg's and a foot's).
+// values a computer fighter's difficulty scales (read from a fighter), its stored limp windows
+// (a leg's and a foot's), and its re-arm time (negative: the match's punch cooldown).
 struct CreatureKind {
     std::string name;
     CreatureTest::Builder build;
     float strikeSpeed;
     std::function<std::vector<float>(creatureCont*)> scaledValues;
     std::function<std::pair<eng::JointAngleLimits2D, eng::JointAngleLimits2D>(creatureCont*)> limpWindows;
+    float rearmTime = -1.f;
 };
 
 CreatureKind kaiju() {
@@ -54,6 +58,20 @@ CreatureKind ape() {
                 auto* a = static_cast<characters::brakkaCont*>(c);
                 return std::pair{a->hmJambe1, a->jmPied1};
             }};
+}
+
+CreatureKind robotFighter() {
+    return {"robot", [] { return content::buildRobot(); }, 15.f,
+            [](creatureCont* c) {
+                auto* r = static_cast<robot::RobotController*>(c);
+                return std::vector<float>{r->foot[0]->speedWalk, r->foot[1]->speedWalk, r->force, r->forceDir, r->speed,
+                                          r->flySpeed, r->MaxFlySpeed};
+            },
+            [](creatureCont* c) {
+                auto* r = static_cast<robot::RobotController*>(c);
+                return std::pair{r->hmJambe1, r->jmPied1};
+            },
+            robot::RobotController::RearmTime};
 }
 
 class CreatureProtocol : public CreatureTest, public ::testing::WithParamInterface<CreatureKind> {
@@ -122,7 +140,8 @@ TEST_P(CreatureProtocol, PunchIsGatedStrikesPullsBackAndReArmsWithTheFingerColou
     EXPECT_TRUE(k->hjBras1->enabled());
     EXPECT_EQ(grab->colFinger, (eng::Color32{130, 130, 130, 255})) << "grey fingers: not re-armed yet";
 
-    seconds(state().PUNCH_COOLDOWN - 0.35f);
+    const float rearm = GetParam().rearmTime >= 0.f ? GetParam().rearmTime : state().PUNCH_COOLDOWN;
+    seconds(rearm - 0.35f);
     EXPECT_FALSE(k->isPunchActivable());
     seconds(0.1f);
     EXPECT_TRUE(k->isPunchActivable());
@@ -257,7 +276,7 @@ TEST_P(CreatureProtocol, TimedStepsAfterDeathFindNothingMissing) {
     EXPECT_FALSE(k->isAlive());
 }
 
-INSTANTIATE_TEST_SUITE_P(Creatures, CreatureProtocol, ::testing::Values(kaiju(), ape()),
+INSTANTIATE_TEST_SUITE_P(Creatures, CreatureProtocol, ::testing::Values(kaiju(), ape(), robotFighter()),
                          [](const ::testing::TestParamInfo<CreatureKind>& info) { return info.param.name; });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "content/ContentAddresses.h"
 #include "content/menu/PreviewArt.h"
 #include "content/menu/PreviewTemplates.h"
+#include "content/robot/RobotColorSets.h"
 #include "content/menu/SquidPreviewMenu.h"
 #include "core/CharacterKind.h"
 #include "core/charManager.h"
@@ -349,9 +350,9 @@ TEST_F(Previews, EveryKindHasAPreviewMenuWithTwelveColourSetsAndAsManyIcons) {
     };
     const Kind kinds[] = {{0, "randomMenu"}, {1, "stickVorgaxMenu"}, {2, "stickbrakkaMenu"}, {3, "snakeMenu"},
                           {4, "tankMenu"},   {5, "MenuPreview"},     {6, "MenuPreview"},     {7, "SquidPreviewMenu"},
-                          {-1, "robotMenu"}};
+                          {11, "robotMenu"}};
     for (const Kind& k : kinds) {
-        eng::GameObject* go = k.kind < 0 ? content::PreviewTemplates::buildRobot(art) : content::PreviewTemplates::build(k.kind, art);
+        eng::GameObject* go = content::PreviewTemplates::build(k.kind, art);
         auto* m = go->GetComponent<PreviewMenu>();
         ASSERT_TRUE(m) << k.menu;
         EXPECT_NE(m->typeName().find(k.menu), std::string::npos) << m->typeName();
@@ -360,6 +361,7 @@ TEST_F(Previews, EveryKindHasAPreviewMenuWithTwelveColourSetsAndAsManyIcons) {
         EXPECT_TRUE(m->robot) << k.menu;
         eng::Destroy(go);
     }
+    EXPECT_EQ(content::PreviewTemplates::colorSets(11), content::robotColorSets()) << "the robot's preview wears its own sets";
 }
 
 TEST_F(Previews, TheRandomSlotTurnsTwoDegreesAFrameWhateverTheFrameTime) {

@@ -146,9 +146,9 @@ void creatureCont::startStrike() {
     if (!hand || !shoulder) return;
     const eng::Vec2 u = hand->up();
     dirPunch = u * -protocol.strikeSpeed;
+    // The blow takes the belly's motion along the arm; the carrier only moves the arm during it.
     eng::RigidBody2D* belly = ventre.get();
-    eng::RigidBody2D* carrier = strikeCarrierBody();
-    const eng::Vec2 v = carrier ? carrier->velocity() : eng::Vec2{};
+    const eng::Vec2 v = belly ? belly->velocity() : eng::Vec2{};
     if (isZero(v) || eng::Mathf::Angle(u * -1.f, v) < StrikeFollowAngle) dirPunch += u * eng::Vec2::Dot(u, v);
     if (eng::HingeJoint2D* j = hjBras1.get()) j->setEnabled(false);
     hand->setFreezeRotation(true);

@@ -57,7 +57,6 @@ void registerMenuContent(eng::Engine& engine) {
     const auto addresses = core::KindAddresses::characterTemplates();
     for (int i = 0; i < static_cast<int>(addresses.size()); ++i)
         add(addresses[static_cast<size_t>(i)], characterName(i), [i](PreviewArt& art) { return PreviewTemplates::build(i, art); });
-    add(PreviewTemplates::kRobotPreview, "ROBOT", [](PreviewArt& art) { return PreviewTemplates::buildRobot(art); });
 }
 
 }  // namespace content

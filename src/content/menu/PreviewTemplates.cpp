@@ -13,6 +13,7 @@
 #include "content/menu/MenuWidgets.h"
 #include "content/menu/PreviewArt.h"
 #include "content/menu/SquidPreviewMenu.h"
+#include "content/robot/RobotColorSets.h"
 #include "content/snake/SnakeColorSets.h"
 #include "content/squid/SquidArt.h"
 #include "content/squid/SquidColorSets.h"
@@ -41,7 +42,6 @@ constexpr Vec2 kRootSize{300.f, 300.f};
 constexpr Vec2 kPictureSize{240.f, 240.f};
 constexpr float kNameAbove = 140.f;
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr const char* kRobotName = "ROBOT";
 
 // One piece of a picture: an image whose pivot (the point it turns about) sits at `at`, measured
 // from the centre of its parent's rectangle.
@@ -310,7 +310,7 @@ eng::GameObject* buildTank(PreviewArt& art) {
 // ---- The robot ---------------------------------------------------------------------------------------------------
 
 eng::GameObject* buildRobotPicture(PreviewArt& art) {
-    Frame f = frame(kRobotName);
+    Frame f = frame(characterName(static_cast<int>(CharacterKind::robot)));
     eng::Transform* p = f.picture;
     Image* legL = piece(p, "LegLeft", art.box({28.f, 72.f}, 10.f), {-20.f, -34.f}, {28.f, 72.f}, {0.5f, 1.f}, -4.f);
     Image* legR = piece(p, "LegRight", art.box({28.f, 72.f}, 10.f), {20.f, -34.f}, {28.f, 72.f}, {0.5f, 1.f}, 4.f);
@@ -320,8 +320,7 @@ eng::GameObject* buildRobotPicture(PreviewArt& art) {
     Image* head = piece(p, "Head", art.box({64.f, 52.f}, 16.f), {0.f, 70.f}, {64.f, 52.f}, {0.5f, 0.f});
     Image* visor = piece(of(head), "Visor", art.box({46.f, 16.f}, 8.f), {6.f, 4.f}, {46.f, 16.f});
     Image* armR = piece(p, "ArmRight", art.box({26.f, 82.f}, 12.f), {58.f, 40.f}, {26.f, 82.f}, {0.5f, 0.9f}, 10.f);
-    const int kind = static_cast<int>(CharacterKind::mechas);
-    auto* menu = attach<menus::robotMenu>(kind, f);
+    auto* menu = attach<menus::robotMenu>(static_cast<int>(CharacterKind::robot), f);
     menu->sp = {head, torso, pelvis, legL, legR, armL, visor, armR};
     menu->parts = {node(armL), node(armR), node(head)};
     menu->angleMax = 10.f;
@@ -344,12 +343,13 @@ eng::GameObject* buildPlaceholder(int kind) {
 }  // namespace
 
 const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
-    // The kaiju, the ape and the snake bring their own sets; the kinds still to be built share
+    // The kaiju, the ape, the snake, the squid and the robot bring their own sets; the kinds still to be built share
     // the plain fighter's.
     if (kind == static_cast<int>(CharacterKind::dinoBot)) return kaijuColorSets();
     if (kind == static_cast<int>(CharacterKind::brakkastick)) return apeColorSets();
     if (kind == static_cast<int>(CharacterKind::snake)) return snakeColorSets();
     if (kind == static_cast<int>(CharacterKind::squid)) return squidColorSets();
+    if (kind == static_cast<int>(CharacterKind::robot)) return robotColorSets();
     return testColorSets();
 }
 

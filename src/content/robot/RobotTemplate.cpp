@@ -1,0 +1,370 @@
+#include "content/robot/RobotTemplate.h"
+
+#include <string>
+#include <utility>
+
+#include "body/BodySettings.h"
+#include "body/grabAbility.h"
+#include "body/hitEffector.h"
+#include "body/partRobot.h"
+#include "characters/common/blockLoss.h"
+#include "content/ContentAddresses.h"
+#include "content/SoundAddresses.h"
+#include "content/creature/BlockRange.h"
+#include "content/creature/CreatureRoot.h"
+#include "content/creature/FighterRegistration.h"
+#include "content/creature/PilotFigure.h"
+#include "content/creature/PushFields.h"
+#include "content/creature/RagdollBuilder.h"
+#include "content/creature/SpriteChild.h"
+#include "content/creature/StrikeFittings.h"
+#include "content/robot/RobotArt.h"
+#include "content/robot/RobotColorSets.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "robot/RobotController.h"
+#include "robot/flyBot.h"
+#include "robot/groundBot.h"
+#include "robot/pied.h"
+#include "robot/protectBot.h"
+#include "robot/roboCont.h"
+#include "robot/robotLife.h"
+#include "robot/spriteInPart.h"
+#include "robot/visorRobot.h"
+
+namespace content {
+
+namespace {
+
+using creature::Piece;
+using creature::PieceSpec;
+using creature::spriteChild;
+using eng::Color;
+using eng::Vec2;
+using robot::RobotController;
+namespace art = RobotArt;
+
+// ---- Body plan (world units, kg, degrees) ------------------------------------------------------
+// The pelvis sits this far below the spawn point, so the boots hang just above the ground.
+constexpr Vec2 kPelvisAt{0.f, -2.55f};
+
+// Each piece: box, centre relative to the pelvis, mass, drawing order, blocks across and down.
+constexpr PieceSpec kBassin{{1.2f, 0.6f}, {0.f, 0.f}, 14.f, 4, 4, 3};
+constexpr PieceSpec kVentre{{0.95f, 0.55f}, {0.f, 0.55f}, 7.f, 4, 3, 2};
+constexpr PieceSpec kCorps{{1.5f, 1.3f}, {0.f, 1.45f}, 12.f, 5, 4, 4};
+constexpr PieceSpec kTete{{0.8f, 0.72f}, {0.f, 2.5f}, 3.f, 7, 3, 3};
+constexpr PieceSpec kEpaule{{0.36f, 0.85f}, {0.f, 1.6f}, 2.5f, 13, 2, 3};
+constexpr PieceSpec kBras{{0.44f, 0.95f}, {0.f, 0.7f}, 2.5f, 14, 3, 3};
+constexpr PieceSpec kJambe{{0.48f, 1.05f}, {0.f, -0.72f}, 7.f, 9, 2, 3};
+constexpr PieceSpec kPied{{0.9f, 0.5f}, {0.15f, -1.5f}, 6.f, 10, 3, 2};
+// The far arm and leg draw behind the body.
+constexpr int kFarArmOrder = 1;
+constexpr int kFarLegOrder = 2;
+
+// Hinge pivots (relative to the pelvis) and the windows the template starts with.
+constexpr Vec2 kWaist{0.f, 0.28f};
+constexpr Vec2 kChestJoint{0.f, 0.82f};
+constexpr Vec2 kNeck{0.f, 2.14f};
+constexpr Vec2 kShoulder{0.f, 2.03f};
+constexpr Vec2 kElbow{0.f, 1.18f};
+constexpr Vec2 kHip{0.f, -0.2f};
+constexpr Vec2 kAnkle{0.f, -1.25f};
+constexpr float kTrunkWindow = 5.f;
+constexpr float kNeckWindow = 12.f;
+constexpr float kShoulderWindow = 170.f;
+constexpr float kHipWindow = 8.f;
+constexpr float kAnkleWindow = 4.f;
+
+// The chest's grid (4 by 4): the outer ring of twelve blocks is the cabin, the two lower inner
+// blocks the seats, the two upper inner ones the pilot's window.
+const std::vector<int> kCabinBlocks = {0, 1, 2, 3, 4, 7, 8, 11, 12, 13, 14, 15};
+const std::vector<int> kSeatBlocks = {9, 10};
+
+// ---- Tuning ---------------------------------------------------------------------------------------
+constexpr float kGroundPush = 3.f;
+constexpr float kBalance = 8.f;
+constexpr float kWalkSpeed = 0.25f;
+constexpr float kFlyThrust = 300.f;
+constexpr float kArmDeadZone = 4.f;
+constexpr float kArmRate = 40.f;
+constexpr float kGripStrength = 300.f;
+constexpr float kFootGroundRes = 0.3f;
+constexpr float kPelvisGroundRes = 0.5f;
+// Push fields: around the chest, and the jet blast under each boot while it flies.
+constexpr float kBodyPushRadius = 1.3f;
+constexpr float kBodyPush = 60.f;
+constexpr Vec2 kJetAt{0.f, -0.45f};
+constexpr Vec2 kJetFieldSize{0.8f, 1.2f};
+constexpr Vec2 kJetFieldOffset{0.f, -0.55f};
+constexpr float kJetFieldPush = 150.f;
+constexpr float kGlowSize = 1.5f;
+// Blows: the knock-back of a fist, and the force at which a hand's hold breaks.
+constexpr float kBlowForce = 4500.f;
+constexpr float kGrabBreakForce = 2500.f;
+// Loss handler arguments.
+constexpr float kShoulderGripLoss = 25.f;
+constexpr float kHeadStun = 20.f;
+// Details' places in their pieces (facing right).
+constexpr Vec2 kVisorAt{0.13f, 0.06f};
+constexpr Vec2 kNeckAt{0.f, 0.72f};
+constexpr Vec2 kStripeAt{0.36f, 0.42f};
+constexpr Vec2 kBoltAt{-0.34f, 0.08f};
+constexpr Vec2 kBootCapAt{-0.03f, 0.2f};
+constexpr float kGaugeLift = 0.02f;
+
+// ---- Helpers -------------------------------------------------------------------------------------
+
+eng::render::ParticleSystem* jetFlame(eng::Transform* parent, Vec2 at, int order) {
+    eng::GameObject* go = eng::GameObject::Create("jetFlame", parent);
+    go->transform().setLocalPosition(at);
+    go->transform().setLocalRotation(180.f);
+    auto* ps = go->AddComponent<eng::render::ParticleSystem>();
+    ps->main.playOnAwake = false;
+    ps->main.looping = true;
+    ps->main.duration = 1.f;
+    ps->main.startLifetime = eng::render::MinMaxCurve(0.12f, 0.25f);
+    ps->main.startSpeed = eng::render::MinMaxCurve(5.f, 8.f);
+    ps->main.startSize = eng::render::MinMaxCurve(0.12f, 0.22f);
+    ps->main.startColor = eng::render::MinMaxGradient(Color{0.8f, 0.95f, 1.f, 1.f}, Color{1.f, 0.7f, 0.25f, 1.f});
+    ps->main.simulationSpace = eng::render::SimulationSpace::World;
+    ps->main.clock = eng::render::SimulationClock::Fixed;
+    ps->main.maxParticles = 40;
+    ps->emission.rateOverTime = eng::render::MinMaxCurve(70.f);
+    ps->shape.shapeType = eng::render::ShapeType::Cone;
+    ps->shape.angle = 8.f;
+    ps->shape.radius = 0.05f;
+    ps->sizeOverLifetime.enabled = true;
+    ps->sizeOverLifetime.size = eng::render::MinMaxCurve::Curve(1.f, eng::render::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+    ps->colorOverLifetime.enabled = true;
+    ps->colorOverLifetime.color = eng::render::Gradient::TwoColor(Color{0.85f, 0.95f, 1.f, 1.f}, Color{1.f, 0.35f, 0.05f, 0.f});
+    ps->setSortingOrder(order);
+    return ps;
+}
+
+// A marking that falls off with the block under it.
+eng::render::SpriteRenderer* decal(const Piece& on, const char* name, Vec2 at, const eng::render::SpritePtr& picture, int order) {
+    eng::render::SpriteRenderer* r = nullptr;
+    eng::GameObject* go = spriteChild(&on.go->transform(), name, at, picture, order, &r);
+    go->AddComponent<robot::spriteInPart>()->part = on.part;
+    return r;
+}
+
+}  // namespace
+
+eng::GameObject* buildRobot() {
+    eng::GameObject* root = eng::GameObject::Create("robot");
+    auto* cont = root->AddComponent<RobotController>();
+    auto* life = root->AddComponent<robot::robotLife>();
+    auto* walk = root->AddComponent<robot::groundBot>();
+    auto* fly = root->AddComponent<robot::flyBot>();
+    auto* visor = root->AddComponent<robot::visorRobot>();
+    root->AddComponent<robot::roboCont>();
+    root->AddComponent<robot::protectBot>();
+    creature::addImpactSounds(*root);
+    creature::addComputerOpponent(*root, cont);
+
+    cont->rl = life;
+    cont->stateScript = {eng::Ref<eng::Component>(walk), eng::Ref<eng::Component>(fly)};
+    cont->explodeSFXAddress = SoundAddresses::kExplosion;
+    cont->Pilot = [] { return buildRobotPilot(); };
+    cont->force = kGroundPush;
+    cont->equilforce = kBalance;
+    cont->flySpeed = kFlyThrust;
+    cont->MIN_SPEED_ARM = kArmDeadZone;
+    cont->MAX_SPEED_ARM = kArmRate;
+    cont->grabHand1Strenght = cont->grabHand2Strenght = kGripStrength;
+    life->rc = cont;
+    life->colSets = robotColorSets();
+    walk->rb = cont;
+    fly->rb = cont;
+    fly->rl = life;
+    visor->rc = cont;
+
+    const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
+    const Piece bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
+    const Piece ventre = ragdoll.piece(kVentre, art::belly(kVentre.size), "ventre", kVentre.order);
+    const Piece corps = ragdoll.piece(kCorps, art::cabin(kCorps.size), "corps", kCorps.order);
+    const Piece epaule2 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule2", kFarArmOrder);
+    const Piece bras2 = ragdoll.piece(kBras, art::fist(kBras.size), "bras2", kFarArmOrder);
+    const Piece tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
+    const Piece epaule1 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule1", kEpaule.order);
+    const Piece bras1 = ragdoll.piece(kBras, art::fist(kBras.size), "bras1", kBras.order);
+    const Piece jambe2 = ragdoll.piece(kJambe, art::leg(kJambe.size), "jambe2", kFarLegOrder);
+    const Piece pied2 = ragdoll.piece(kPied, art::boot(kPied.size), "pied2", kFarLegOrder);
+    const Piece jambe1 = ragdoll.piece(kJambe, art::leg(kJambe.size), "jambe1", kJambe.order);
+    const Piece pied1 = ragdoll.piece(kPied, art::boot(kPied.size), "pied1", kPied.order);
+
+    // Held where it was drawn until the map has loaded: the pelvis fixed, the boots kinematic.
+    bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
+    pied1.rb->setBodyType(eng::BodyType2D::Kinematic);
+    pied2.rb->setBodyType(eng::BodyType2D::Kinematic);
+
+    // Fists strike: they carry the damage tag.
+    for (const Piece* h : {&bras1, &bras2}) h->go->setTag(std::string(body::BodySettings::DamageTag));
+
+    // Block supports: limbs hang from their joint end, the trunk and head stand on theirs.
+    for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
+    for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
+                             std::pair{&pied2, &jambe2}})
+        creature::RagdollBuilder::hangFrom(*low, *high);
+    for (const Piece* p : {&tete, &corps, &ventre}) p->part->connectBot = true;
+    for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
+    bassin.part->solRes = kPelvisGroundRes;
+
+    // Hinges: each on the moving piece, connected to the piece it hangs from.
+    ragdoll.hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
+    ragdoll.hinge(corps, ventre, kChestJoint, -kTrunkWindow, kTrunkWindow);
+    ragdoll.hinge(tete, corps, kNeck, -kNeckWindow, kNeckWindow);
+    cont->hjBras1 = ragdoll.hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjBras2 = ragdoll.hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
+    cont->hjMain1 = ragdoll.hinge(bras1, epaule1, kElbow, -RobotController::HandWindow, 0.f);
+    cont->hjMain2 = ragdoll.hinge(bras2, epaule2, kElbow, -RobotController::HandWindow, 0.f);
+    cont->hjJambe1 = ragdoll.hinge(jambe1, bassin, kHip, -kHipWindow, kHipWindow);
+    cont->hjJambe2 = ragdoll.hinge(jambe2, bassin, kHip, -kHipWindow, kHipWindow);
+    cont->hjPied1 = ragdoll.hinge(pied1, jambe1, kAnkle, -kAnkleWindow, kAnkleWindow);
+    cont->hjPied2 = ragdoll.hinge(pied2, jambe2, kAnkle, -kAnkleWindow, kAnkleWindow);
+
+    // The controller's bodies and parts.
+    cont->tete = tete.rb;
+    cont->corps = corps.rb;
+    cont->ventre = ventre.rb;
+    cont->bassin = bassin.rb;
+    cont->epaule1 = epaule1.rb;
+    cont->epaule2 = epaule2.rb;
+    cont->bras1 = bras1.rb;
+    cont->bras2 = bras2.rb;
+    cont->jambe1 = jambe1.rb;
+    cont->jambe2 = jambe2.rb;
+    cont->pied1 = pied1.rb;
+    cont->pied2 = pied2.rb;
+    cont->bassinPart = bassin.part;
+    cont->footPart = {eng::Ref<body::partRobot>(pied1.part), eng::Ref<body::partRobot>(pied2.part)};
+    cont->handPart = {eng::Ref<body::partRobot>(bras1.part), eng::Ref<body::partRobot>(bras2.part)};
+
+    // Boots.
+    for (int i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        auto* f = p.go->AddComponent<robot::pied>();
+        f->rc = cont;
+        f->rb = p.rb;
+        f->speedWalk = kWalkSpeed;
+        cont->foot[static_cast<size_t>(i)] = f;
+    }
+
+    // Details: the visor (it turns with the stick), the neck, the boots' ankle caps and markings.
+    eng::render::SpriteRenderer* glass = nullptr;
+    spriteChild(&tete.go->transform(), "visor", kVisorAt, art::visor(), kTete.order + 1, &glass);
+    life->visor = glass;
+    visor->sp = glass;
+    eng::render::SpriteRenderer* neck = nullptr;
+    spriteChild(&corps.go->transform(), "neck", kNeckAt, art::neck(), kTete.order - 1, &neck);
+    eng::render::SpriteRenderer* caps[2]{};
+    for (int i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        caps[i] = decal(p, "bootCap", kBootCapAt, art::bootCap(), p.sprite->sortingOrder() + 1);
+    }
+    decal(corps, "stripe", kStripeAt, art::stripe(), kCorps.order + 1);
+    decal(bassin, "bolt", kBoltAt, art::bolt(), kBassin.order + 1);
+
+    // Sprites by colour region; the boots' caps come first (the gauges draw at their order).
+    life->Tete = {tete.sprite};
+    life->cou = {neck};
+    life->corps = {corps.sprite};
+    life->ventre = {ventre.sprite};
+    life->bassin = {bassin.sprite};
+    life->jambe = {jambe1.sprite, jambe2.sprite};
+    life->pied = {caps[0], caps[1], pied1.sprite, pied2.sprite};
+    life->avantBras = {epaule1.sprite, epaule2.sprite};
+    life->main = {bras1.sprite, bras2.sprite};
+
+    // Fuel gauges (back and bar) and jet flames over the three jet blocks of each boot; the
+    // flame object under each boot, with its jet blast, while flying.
+    for (size_t i = 0; i < RobotController::Jets; ++i) {
+        const Piece& p = i < 3 ? pied1 : pied2;
+        const float column = static_cast<float>(i % 3) - 1.f;
+        const Vec2 jet{column * kPied.size.x / 3.f, -kPied.size.y * 0.25f};
+        eng::render::SpriteRenderer* back = nullptr;
+        eng::GameObject* gauge =
+            spriteChild(&p.go->transform(), "fuelBarBack", jet + Vec2{0.f, kGaugeLift}, art::gaugeBack(), p.sprite->sortingOrder() + 1, &back);
+        eng::render::SpriteRenderer* bar = nullptr;
+        spriteChild(&gauge->transform(), "fuelBar", {}, art::gaugeBar(), p.sprite->sortingOrder() + 1, &bar);
+        cont->fuelBarBack[i] = back;
+        cont->fuelBar[i] = bar;
+        cont->propulsor[i] = jetFlame(&p.go->transform(), {jet.x, -kPied.size.y * 0.5f}, p.sprite->sortingOrder() + 1);
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        eng::GameObject* flame = creature::followField(*root, "flame", p.rb, kJetAt);
+        spriteChild(&flame->transform(), "jetGlow", {}, art::glow(), p.sprite->sortingOrder() - 1)
+            ->transform()
+            .setLocalScale({kGlowSize, kGlowSize});
+        eng::GameObject* blast = eng::GameObject::Create("footPropulse", &flame->transform());
+        blast->transform().setLocalPosition(kJetFieldOffset - kJetAt);
+        auto* box = blast->AddComponent<eng::BoxCollider2D>();
+        box->setSize(kJetFieldSize);
+        box->setIsTrigger(true);
+        auto* area = blast->AddComponent<eng::AreaEffector2D>();
+        area->setColliderMask(0u);
+        area->setUseGlobalAngle(false);
+        area->setForceAngle(-90.f);
+        area->setForceMagnitude(kJetFieldPush);
+        life->footPropulse[i] = area;
+        flame->SetActive(false);
+        cont->pr[i] = flame;
+    }
+
+    // The push field around the chest (its mask opens to the other teams after spawning).
+    life->pe = creature::addBodyPushField(*root, corps.rb, kBodyPushRadius, kBodyPush);
+
+    // Fists: each grabs with a holding hinge of its own and strikes through the fighter's one
+    // knock-back effector.
+    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
+    for (int i = 0; i < 2; ++i) {
+        const Piece& hand = i == 0 ? bras1 : bras2;
+        creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
+        cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
+    }
+
+    // Losses: each handler runs when a block it is bound to breaks. A jet block's own handlers run
+    // before the boot's recount, which sets the thrust and capacity from the jets still there.
+    using characters::bindBlockLoss;
+    const std::vector<int> fingers(std::begin(RobotController::FingerBlocks), std::end(RobotController::FingerBlocks));
+    bindBlockLoss(bras1.part, cont, fingers, [cont] { cont->Lostfinger1(); });
+    bindBlockLoss(bras2.part, cont, fingers, [cont] { cont->Lostfinger2(); });
+    bindBlockLoss(bras1.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras1(); });
+    bindBlockLoss(bras2.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras2(); });
+    bindBlockLoss(epaule1.part, cont, {}, [cont] { cont->lowerStrenght1(kShoulderGripLoss); });
+    bindBlockLoss(epaule2.part, cont, {}, [cont] { cont->lowerStrenght2(kShoulderGripLoss); });
+    bindBlockLoss(tete.part, cont, {}, [cont, visor] {
+        visor->BrockVisor();
+        cont->stunEffect(kHeadStun);
+    });
+    characters::bindPartEmptied(tete.part, cont, [cont] { cont->lostHead(); });
+    bindBlockLoss(corps.part, cont, kCabinBlocks, [cont] { cont->lostCabinePLace(); });
+    bindBlockLoss(corps.part, cont, kSeatBlocks, [cont] { cont->destroySit(); });
+    bindBlockLoss(bassin.part, cont, {}, [cont] { cont->lostBassin(); });
+    for (int f = 0; f < 2; ++f) {
+        body::partRobot* part = f == 0 ? pied1.part : pied2.part;
+        for (int j = 0; j < 3; ++j)
+            bindBlockLoss(part, cont, {RobotController::JetBlocks[j]}, [cont, f, k = f * 3 + j] {
+                if (f == 0) cont->propulsor1Destroid();
+                else cont->propulsor2Destroid();
+                cont->disablePropulsor(k);
+            });
+        bindBlockLoss(part, cont, {}, [cont] { cont->piedDestroid(); });
+    }
+    return root;
+}
+
+eng::GameObject* buildRobotPilot() { return creature::buildPilotFigure("robotPilot"); }
+
+void registerRobot(eng::Engine& engine) {
+    creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kRobotType], [] { return buildRobot(); });
+}
+
+}  // namespace content
