@@ -74,11 +74,11 @@ constexpr Vec2 kShoulder{0.f, 2.03f};
 constexpr Vec2 kElbow{0.f, 1.18f};
 constexpr Vec2 kHip{0.f, -0.2f};
 constexpr Vec2 kAnkle{0.f, -1.25f};
-constexpr float kTrunkWindow = 5.f;
+constexpr float kTrunkWindow = 3.f;
 constexpr float kNeckWindow = 12.f;
 constexpr float kShoulderWindow = 170.f;
-constexpr float kHipWindow = 8.f;
-constexpr float kAnkleWindow = 4.f;
+constexpr float kHipWindow = 2.f;
+constexpr float kAnkleWindow = 2.f;
 
 // The chest's grid (4 by 4): the outer ring of twelve blocks is the cabin, the two lower inner
 // blocks the seats, the two upper inner ones the pilot's window.
