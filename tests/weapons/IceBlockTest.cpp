@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "weapons/ElementFixture.h"
 
 namespace weapon_tests {
@@ -51,10 +52,20 @@ TEST_F(IceBlock, AFrozenPartIsBrittleUntilTheBlockMeltsAwayAtItsStep) {
             steps(target - done);
             done = target;
         };
+        // A point 0.25 from the block's centre: inside it as made, outside it once it has shrunk
+        // (its collider follows its scale).
+        auto holdsPoint = [ice] {
+            const eng::Vec2 p = ice->transform().position() + ice->transform().right() * 0.25f;
+            for (eng::Collider2D* hit : eng::Physics2D::OverlapPointAll(p))
+                if (hit == ice->cl.get()) return true;
+            return false;
+        };
+        EXPECT_TRUE(holdsPoint());
         runTo(stepAt(c.neutralStep), false);
         EXPECT_FALSE(neutral(ice));
         runTo(stepAt(c.neutralStep), true);
         EXPECT_TRUE(neutral(ice));
+        EXPECT_FALSE(holdsPoint());
         runTo(stepAt(c.goneStep), false);
         EXPECT_TRUE(ice->gameObject().activeSelf());
         EXPECT_FLOAT_EQ(part->damageRes, 200.f);
