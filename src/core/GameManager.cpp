@@ -37,6 +37,7 @@
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
@@ -591,6 +592,30 @@ void GameManager::showResultLabels() {
         setVictoryLabel(i, counts[i]);
         if (eng::render::TextMesh* label = victAff[i].get())
             label->setColor(won[i] ? slotColour[static_cast<size_t>(i)] : eng::Color::white());
+    }
+    resultLabelsShown = true;
+    placeResultLabels();
+}
+
+void GameManager::LateUpdate() {
+    if (resultLabelsShown) placeResultLabels();
+}
+
+void GameManager::placeResultLabels() {
+    // The camera stays on the fallen fighter at the end, far from where the counters stood at
+    // the start: they are put in a row over the top of its view.
+    const cam* follow = cam::Instance.get();
+    const eng::render::Camera* view = follow && follow->camera1 ? follow->camera1.get() : eng::render::Camera::main();
+    if (!view) return;
+    const eng::Vec2 centre = view->transform().position();
+    const float half = view->orthographicSize();
+    const int n = std::min(fighterCount(), kSlots);
+    for (int i = 0; i < n; ++i) {
+        eng::render::TextMesh* label = victAff[i].get();
+        if (!label) continue;
+        const float x = (static_cast<float>(i) - 0.5f * static_cast<float>(n - 1)) * ResultLabelStep * half;
+        label->transform().setPosition(centre + eng::Vec2{x, ResultLabelHeight * half});
+        label->setCharacterSize(ResultLabelSize * half);
     }
 }
 

@@ -67,6 +67,10 @@ public:
     static constexpr float RateLowChance = 1.f / 6.f;
     static constexpr eng::Vec2 RateStartHigh{0.f, 675.f}, RateStartLow{0.f, -200.f}, RateShown{0.f, 176.81f};
     static constexpr float RateSlideTime = 3.f;
+    // The victory counters at the result, in the camera's view: their height over the view's
+    // centre and the step between them, as fractions of the view's half height, and their letter
+    // height at a half height of one unit.
+    static constexpr float ResultLabelHeight = 0.55f, ResultLabelStep = 0.5f, ResultLabelSize = 0.24f;
     static constexpr eng::Vec2 ReplayShown{0.f, 100.f};
     static constexpr float ReplaySlideTime = 1.f;
     static constexpr int RefreshSelectionFrames = 41;
@@ -156,6 +160,8 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    // At the result: keeps the victory counters in the camera's view as it follows and zooms.
+    void LateUpdate() override;
     // The map's bounds rule, each physics step once the fighters are spawned.
     void FixedUpdate() override;
 
@@ -210,6 +216,9 @@ public:
     // At the end of the match: the victory counters of the match's slots with their new counts,
     // the winners' in their slot's colour.
     void showResultLabels();
+    void placeResultLabels();
+    // The victory counters are shown as the result (until the scene is left).
+    bool resultLabelsShown = false;
     void reloadMatchScene();
     void loadMenuScene();
     void enterMenuScene();

@@ -16,6 +16,8 @@
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
 #include "support/MatchScenarioFixture.h"
 
 namespace {
@@ -116,6 +118,35 @@ TEST_F(MatchScenario, TheHumanFighterWalksWithItsKeysAndPunchesWhenTheyAreLetGo)
     eng::Input::keyboard().setKey(eng::Key::D, false);
     engine->runFrames(3, kFrame);
     EXPECT_FALSE(human->canPunch);  // the release punched
+}
+
+}  // namespace
+
+namespace {
+
+// The camera stays on the fallen fighter at the end, zoomed in: the victory counters are in its
+// view all the same, with the winner's raised, and stay there while it settles.
+TEST_F(MatchScenario, TheResultShowsTheVictoryCountersInTheCamerasView) {
+    boot(0, 2);
+    engine->runSeconds(1.f, kFrame);
+    ASSERT_EQ(fighters().size(), 2u);
+    fighters()[1]->destroyBot();
+    core::GameManager* gm = core::GameManager::Instance.get();
+    for (float t : {0.1f, 2.f}) {
+        engine->runSeconds(t, kFrame);
+        const eng::render::Camera* view = core::cam::Instance->camera1.get();
+        ASSERT_TRUE(view);
+        const eng::Vec2 centre = view->transform().position();
+        const float half = view->orthographicSize();
+        for (int i = 0; i < 2; ++i) {
+            eng::render::TextMesh* label = gm->victAff[i].get();
+            ASSERT_TRUE(label && label->gameObject().activeInHierarchy()) << i;
+            EXPECT_EQ(label->text(), i == 0 ? "1" : "0") << i;
+            const eng::Vec2 at = label->transform().position();
+            EXPECT_LT(std::fabs(at.y - centre.y) + label->characterSize(), half) << "counter " << i << " at " << t << " s";
+            EXPECT_LT(std::fabs(at.x - centre.x), half) << "counter " << i << " at " << t << " s";
+        }
+    }
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void buildScreen(core::GameManager* gm) {
     heading->fontStyle = eng::ui::Text::FontStyle::Bold;
     heading->color = MenuStyle::Text;
     heading->raycastTarget = false;
-    place(&heading->gameObject(), {0.5f, 1.f}, {0.f, -170.f});
+    place(&heading->gameObject(), {0.5f, 1.f}, {0.f, -150.f});
     dim->SetActive(false);
     gm->pauseScreen = dim;
 

@@ -378,7 +378,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     mm.practiceMode = &still->gameObject();
 
     // Column three: the fight button.
-    eng::ui::Button* fight = w.button(b, "fightBtn", "FIGHT!", {kCentre, {705.f, 0.f}, {380.f, 250.f}}, Style::Accent, [m] {
+    eng::ui::Button* fight = w.button(b, "fightBtn", "FIGHT!", {kCentre, {720.f, 0.f}, {360.f, 250.f}}, Style::Accent, [m] {
         m->btn1SFX();
         m->MatchGo();
     }, back);
