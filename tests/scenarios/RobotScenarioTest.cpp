@@ -11,6 +11,7 @@
 #include "characters/common/pilot.h"
 #include "content/robot/RobotColorSets.h"
 #include "core/GAME_STATE.h"
+#include "core/ROBOTLIFE_CLASS.h"
 #include "core/cam.h"
 #include "engine/input/InputModule.h"
 #include "engine/math/Mathf.h"
@@ -79,6 +80,26 @@ TEST_F(RobotScenario, TwoRobotsHangUntilTheFightAimAndPunchAndABrokenCabinEndsTh
     ASSERT_EQ(framed.size(), 1u) << "a duel's camera keeps only the fallen fighter";
     EXPECT_EQ(framed[0].get(), b);
     EXPECT_EQ(fightersOf<RobotController>().size(), 1u);
+}
+
+TEST_F(RobotScenario, ARobotThrownOverAWallDiesItsOwnDeathAndTheOtherWins) {
+    bootMatch({.characters = {"robot", "robot"}});
+    engine->runSeconds(2.2f, kFrame);
+    const std::vector<RobotController*> robots = fightersOf<RobotController>();
+    ASSERT_EQ(robots.size(), 2u);
+    RobotController* thrown = robots[0]->getBassin()->position().x > 0.f ? robots[0] : robots[1];
+    const int thrownTeam = thrown->getClass()->team;
+    for (eng::RigidBody2D* b : thrown->getRobotLife()->getAllRb()) {
+        b->SetTransform(b->position() + eng::Vec2{19.f, 40.f}, b->rotation());
+        b->setVelocity({6.f, 0.f});
+    }
+    engine->runSeconds(5.f, kFrame);
+    EXPECT_FALSE(thrown->isAlive());
+    EXPECT_FALSE(thrown->enabled());
+    EXPECT_EQ(eng::FindObjectsOfType<characters::pilot>(true).size(), 1u);
+    EXPECT_EQ(field("out_of_map"), "1");
+    EXPECT_EQ(field("winner_team"), std::to_string(1 - thrownTeam));
+    for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
 }
 
 class RobotChosen : public MenuTest {
