@@ -76,7 +76,13 @@ std::vector<int> supportsOf(int i, int columns, int count, bool connectBot) {
 
 std::vector<Span> mergeFree(std::vector<BlockState>& states, int columns) {
     std::vector<Span> spans;
-    if (columns <= 0) return spans;
+    mergeFree(states, columns, spans);
+    return spans;
+}
+
+void mergeFree(std::vector<BlockState>& states, int columns, std::vector<Span>& spans) {
+    spans.clear();
+    if (columns <= 0) return;
     const int count = static_cast<int>(states.size());
     auto isFree = [&](int i) { return i >= 0 && i < count && states[static_cast<size_t>(i)] == BlockState::free; };
     for (int a = 0; a < count; ++a) {
@@ -100,7 +106,34 @@ std::vector<Span> mergeFree(std::vector<BlockState>& states, int columns) {
         }
         spans.push_back(Span{a, w, h});
     }
-    return spans;
+}
+
+int splitGroups(const std::vector<BlockState>& states, int columns, std::vector<int>& group, std::vector<int>& queue) {
+    const int count = static_cast<int>(states.size());
+    group.assign(states.size(), -1);
+    if (columns <= 0) return 0;
+    auto open = [&](int j) { return j >= 0 && j < count && group[static_cast<size_t>(j)] < 0 && isIntact(states[static_cast<size_t>(j)]); };
+    int g = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!open(i)) continue;
+        group[static_cast<size_t>(i)] = g;
+        queue.clear();
+        queue.push_back(i);
+        for (size_t head = 0; head < queue.size(); ++head) {
+            const int j = queue[head];
+            const int row = j / columns;
+            const int next[4] = {j - 1, j + 1, j + columns, j - columns};
+            for (int k = 0; k < 4; ++k) {
+                const int n = next[k];
+                if (k < 2 && (n < 0 || n / columns != row)) continue;
+                if (!open(n)) continue;
+                group[static_cast<size_t>(n)] = g;
+                queue.push_back(n);
+            }
+        }
+        ++g;
+    }
+    return g;
 }
 
 }  // namespace body::BlockGrid

@@ -55,5 +55,32 @@ struct Span {
 // the blocks below are free, then right while whole columns of that height are free. Every
 // merged block becomes taken.
 std::vector<Span> mergeFree(std::vector<BlockState>& states, int columns);
+// The same into `out` (cleared first), so a caller can keep its buffer between merges.
+void mergeFree(std::vector<BlockState>& states, int columns, std::vector<Span>& out);
+
+// Intact blocks: free or taken. Destroyed and empty blocks are walls.
+inline bool isIntact(BlockState s) { return s == BlockState::free || s == BlockState::taken; }
+// Groups of intact blocks that touch through a side, numbered from 0 in the order of their lowest
+// index: `group[i]` is block i's group, or -1 for a wall. A flood fill from each unvisited intact
+// block, first in first out, looking left and right within the row, then below and above.
+// `queue` is working space. Returns the number of groups.
+int splitGroups(const std::vector<BlockState>& states, int columns, std::vector<int>& group, std::vector<int>& queue);
+
+// The index i in 0 .. count - 1 with accept(i) whose position at(i) lies nearest to `point`
+// (squared distance; the lower index wins a tie), or -1 when no index is accepted.
+template <class At, class Accept>
+int nearestIndex(int count, eng::Vec2 point, At at, Accept accept) {
+    int best = -1;
+    float bestD = 0.f;
+    for (int i = 0; i < count; ++i) {
+        if (!accept(i)) continue;
+        const float d = (at(i) - point).sqrMagnitude();
+        if (best < 0 || d < bestD) {
+            best = i;
+            bestD = d;
+        }
+    }
+    return best;
+}
 
 }  // namespace body::BlockGrid

@@ -1,16 +1,42 @@
 #pragma once
-// Settings of the map environments: names of their timed calls and the texts of their logs.
+// Settings of the map environments: names of their objects and timed calls, the tags and layers
+// they read, and the texts of their logs.
+#include <string>
 #include <string_view>
 
 namespace world::WorldSettings {
 
+// ---- Objects -----------------------------------------------------------------------------------
+// The first piece of a building; pieces made by splits take this name followed by their number.
+inline constexpr std::string_view PieceName = "piece";
+inline std::string blockName(int k) { return "block " + std::to_string(k); }
+
+// ---- Layers --------------------------------------------------------------------------------------
+// What a loose block's support probe can hit: the layer of the pooled debris objects.
+inline constexpr std::string_view DebrisProbeLayer = "DroppedWeapon";
+
 // ---- Timed calls -------------------------------------------------------------------------------
 inline constexpr std::string_view CallPoolInit = "init";
-// A building piece back to normal once its last holder let go.
-inline constexpr std::string_view CallRestorePiece = "restorePiece";
+inline constexpr std::string_view CallSplit = "splitDetachedBlocks";
+inline constexpr std::string_view CallRebuild = "rebuildColliders";
+inline constexpr std::string_view CallShareCollider = "shareFirstCollider";
+inline constexpr std::string_view CallRefreshColours = "refreshCellColors";
+inline constexpr std::string_view CallSetReady = "setReady";
+inline constexpr std::string_view CallClearCollided = "clearCollided";
+inline constexpr std::string_view CallEndInvisible = "endInvisible";
+inline constexpr std::string_view CallResetLayer = "resetLayer";
+inline constexpr std::string_view CallEndEasyKnockback = "endEasyKnockback";
+inline constexpr std::string_view CallFreezeDebris = "freezeDebris";
+inline constexpr std::string_view CallProbeGround = "probeGround";
+
+// ---- Run summary ---------------------------------------------------------------------------------
+// Blocks broken off buildings this match.
+inline constexpr std::string_view ReportBlocksBroken = "blocks_broken";
 
 // ---- Log texts -----------------------------------------------------------------------------------
 inline constexpr std::string_view LogPieceNoBody = "building piece has no rigid body: ";
 inline constexpr std::string_view LogPoolEmpty = "debris pool has no slots or no templates, left empty: ";
+inline constexpr std::string_view LogBlockUnowned = "building block has no building or piece, it cannot break off: ";
+inline constexpr std::string_view LogNoSounds = "building has no sounds at ";
 
 }  // namespace world::WorldSettings

@@ -18,6 +18,15 @@ void structure::Awake() {
     if (!rb) eng::Log::Warn(WorldSettings::LogPieceNoBody, gameObject().name());
 }
 
+void structure::FixedUpdate() {
+    const eng::RigidBody2D* body = rb.get();
+    vel = body ? body->velocity() : eng::Vec2{};
+}
+
+void structure::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    if (structureManager* m = mainStruct.get()) m->onColl(collision, *this, vel);
+}
+
 bool structure::canBeGrabbed() const {
     const structureManager* m = mainStruct.get();
     return m && m->structData && m->structData->canBeGrabbed;
@@ -27,23 +36,25 @@ void structure::setLayer(int layer) {
     gameObject().setLayer(layer);
     eng::RigidBody2D* body = rb.get();
     const structureManager* m = mainStruct.get();
-    if (!body || !m || !m->structData) return;
-    if (!massTaken_) {
-        rbMass = body->mass();
-        massTaken_ = true;
-    }
-    body->setMass(m->structData->rbMassGrab);
+    if (body && m && m->structData) body->setMass(m->structData->rbMassGrab);
 }
 
 void structure::scheduleRestore(float delay) {
-    Invoke(std::string(WorldSettings::CallRestorePiece), delay, [this] { restorePiece(); });
+    Invoke(std::string(WorldSettings::CallResetLayer), delay, [this] { resetLayer(); });
 }
 
-void structure::restorePiece() {
+void structure::resetLayer() {
     if (hasOwner()) return;
+    setLayer(FreeLayer);
+    const structureManager* m = mainStruct.get();
+    if (eng::RigidBody2D* body = rb.get(); body && m && m->structData) body->setMass(m->structData->rbMass);
     canBeDestroyed = true;
-    gameObject().setLayer(FreeLayer);
-    if (eng::RigidBody2D* body = rb.get(); body && massTaken_) body->setMass(rbMass);
+    easyKnockback = true;
+    Invoke(std::string(WorldSettings::CallEndEasyKnockback), EasyKnockbackTime, [this] { easyKnockback = false; });
+}
+
+void structure::removeOwnerBuilding() {
+    if (!hasOwner()) setLayer(FreeLayer);
 }
 
 }  // namespace world

@@ -25,7 +25,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/EngineFixture.h"
 #include "support/GrabTestFighter.h"
-#include "world/STRUCTURE_DATA.h"
+#include "world/structureData.h"
 #include "world/structure.h"
 #include "world/structureManager.h"
 
@@ -444,9 +444,10 @@ protected:
     world::structure* piece(float x, bool grabbable = true, int blocks = 2) {
         eng::GameObject* building = eng::GameObject::Create("building");
         auto* manager = building->AddComponent<world::structureManager>();
-        auto data = std::make_shared<world::STRUCTURE_DATA>();
+        auto data = std::make_shared<world::structureData>();
         data->canBeGrabbed = grabbable;
         data->rbMassGrab = 1.5f;
+        data->rbMass = 8.f;
         manager->structData = data;
         eng::GameObject* go = eng::GameObject::Create("piece", &building->transform());
         go->setLayer(8);

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,19 @@ public:
         fields_.emplace_back(key, std::move(value));
     }
     void set(const std::string& key, long long value) { set(key, std::to_string(value)); }
+    // Adds `delta` to a counting field (one never set, or not a number, counts from 0).
+    void add(const std::string& key, long long delta) {
+        long long n = 0;
+        for (const auto& [k, v] : fields_)
+            if (k == key) {
+                try {
+                    n = std::stoll(v);
+                } catch (const std::exception&) {
+                    n = 0;
+                }
+            }
+        set(key, n + delta);
+    }
     const std::vector<std::pair<std::string, std::string>>& fields() const { return fields_; }
     std::string line() const {
         std::string out = "summary:";

@@ -28,6 +28,8 @@ struct RayFilter {
     bool hitTriggers = true;
     // A shape that contains the start point is hit at fraction 0 (normal against the cast).
     bool startInColliders = true;
+    // Colliders of this body are passed over (a cast that starts inside its own body).
+    const RigidBody2D* ignoreBody = nullptr;
 };
 
 // Which colliders an overlap query reports.

@@ -55,6 +55,13 @@ TEST_F(Queries, AStartInsideAShapeHitsAtFractionZeroWhenAsked) {
     EXPECT_NEAR(hit.point.y, -1.f, 1e-3f);
 }
 
+TEST_F(Queries, ACastThatIgnoresABodyPassesThroughItToTheNextShape) {
+    RayFilter skipFirst{kAllLayers, true, true};
+    skipFirst.ignoreBody = boxes[0];
+    EXPECT_EQ(Physics2D::Linecast({3.f, 0.f}, {12.f, 0.f}, skipFirst).rigidbody, boxes[1]);
+    EXPECT_EQ(Physics2D::Linecast({0.f, 0.f}, {12.f, 0.f}, skipFirst).rigidbody, boxes[1]);
+}
+
 TEST_F(Queries, TriggersAreHitOnlyWhenAsked) {
     boxes[0]->GetComponent<BoxCollider2D>()->setIsTrigger(true);
     EXPECT_EQ(Physics2D::Linecast({0.f, 0.f}, {12.f, 0.f}, RayFilter{kAllLayers, false, false}).rigidbody, boxes[1]);

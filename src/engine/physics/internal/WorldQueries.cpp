@@ -20,8 +20,9 @@ using detail::toDeg;
 
 namespace {
 
-bool passes(const ColliderNative* n, uint32_t mask, bool triggers, const b2Fixture* f) {
+bool passes(const ColliderNative* n, uint32_t mask, bool triggers, const b2Fixture* f, const RigidBody2D* ignore = nullptr) {
     if (!n || !n->owner) return false;
+    if (ignore && n->body == ignore) return false;
     if (n->layer < 0 || n->layer > 31 || !((mask >> n->layer) & 1u)) return false;
     if (f->IsSensor() && !triggers) return false;
     return true;
@@ -42,10 +43,11 @@ struct PointQuery : b2QueryCallback {
     b2Vec2 p;
     uint32_t mask = kAllLayers;
     bool triggers = true;
+    const RigidBody2D* ignore = nullptr;
     std::vector<const ColliderNative*> found;
     bool ReportFixture(b2Fixture* f) override {
         const ColliderNative* n = World::colliderOf(f);
-        if (!passes(n, mask, triggers, f) || !f->TestPoint(p)) return true;
+        if (!passes(n, mask, triggers, f, ignore) || !f->TestPoint(p)) return true;
         if (std::find(found.begin(), found.end(), n) == found.end()) found.push_back(n);
         return true;
     }
@@ -71,6 +73,7 @@ RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
         q.p = p1;
         q.mask = f.layerMask;
         q.triggers = f.hitTriggers;
+        q.ignore = f.ignoreBody;
         world_->QueryAABB(&q, pointBox(p1));
         if (!q.found.empty()) {
             b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
@@ -81,17 +84,19 @@ RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
     struct Cast : b2RayCastCallback {
         uint32_t mask;
         bool triggers;
+        const RigidBody2D* ignore = nullptr;
         RaycastHit2D best;
         float len = 0.f;
         float ReportFixture(b2Fixture* fx, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
             const ColliderNative* n = World::colliderOf(fx);
-            if (!passes(n, mask, triggers, fx)) return -1.f;
+            if (!passes(n, mask, triggers, fx, ignore)) return -1.f;
             best = makeHit(n, point, normal, fraction, len);
             return fraction;
         }
     } cast;
     cast.mask = f.layerMask;
     cast.triggers = f.hitTriggers;
+    cast.ignore = f.ignoreBody;
     cast.len = len;
     world_->RayCast(&cast, p1, p2);
     return cast.best;
@@ -109,6 +114,7 @@ std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) 
         q.p = p1;
         q.mask = f.layerMask;
         q.triggers = f.hitTriggers;
+        q.ignore = f.ignoreBody;
         world_->QueryAABB(&q, pointBox(p1));
         b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
         for (const ColliderNative* c : q.found) hits.push_back(makeHit(c, p1, n, 0.f, len));
@@ -118,10 +124,11 @@ std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) 
             uint32_t mask;
             bool triggers;
             float len = 0.f;
+            const RigidBody2D* ignore = nullptr;
             std::vector<RaycastHit2D>* out;
             float ReportFixture(b2Fixture* fx, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
                 const ColliderNative* n = World::colliderOf(fx);
-                if (!passes(n, mask, triggers, fx)) return -1.f;
+                if (!passes(n, mask, triggers, fx, ignore)) return -1.f;
                 for (RaycastHit2D& h : *out)
                     if (h.collider == n->owner) {
                         if (fraction < h.fraction) h = makeHit(n, point, normal, fraction, len);
@@ -134,6 +141,7 @@ std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) 
         cast.mask = f.layerMask;
         cast.triggers = f.hitTriggers;
         cast.len = len;
+        cast.ignore = f.ignoreBody;
         cast.out = &hits;
         world_->RayCast(&cast, p1, p2);
     }

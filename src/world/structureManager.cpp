@@ -1,0 +1,388 @@
+#include "world/structureManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "body/BodySettings.h"
+#include "body/MatchRules.h"
+#include "body/hitEffector.h"
+#include "core/SoundManager.h"
+#include "core/particleManager.h"
+#include "core/soundReceip.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/RunReport.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/object/Random.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "world/WorldSettings.h"
+#include "world/appartement.h"
+#include "world/structure.h"
+
+namespace world {
+
+namespace {
+
+std::string call(std::string_view name) { return std::string(name); }
+
+// A sprite's size in world units (0 when it has none).
+eng::Vec2 spriteWorldSize(const eng::render::SpriteRenderer* r) {
+    if (!r || !r->sprite()) return {};
+    const eng::Vec2 s = r->sprite()->size();
+    const eng::Vec2 scale = r->transform().lossyScale();
+    return {s.x * std::fabs(scale.x), s.y * std::fabs(scale.y)};
+}
+
+bool visible(const appartement* b) {
+    const eng::render::SpriteRenderer* r = b ? b->sp.get() : nullptr;
+    return r && r->sprite() && r->enabled() && b->gameObject().activeInHierarchy();
+}
+
+bool isWeaponLayer(int layer) {
+    return layer >= structureManager::FirstWeaponLayer && layer <= structureManager::LastWeaponLayer;
+}
+
+}  // namespace
+
+// ---- Start and cutting ---------------------------------------------------------------------------
+
+void structureManager::Start() {
+    if (auto* report = engine().service<eng::RunReport>()) report->add(std::string(WorldSettings::ReportBlocksBroken), 0);
+    if (!punchSoundAddress.empty()) {
+        const std::string address = punchSoundAddress;
+        eng::Assets::Load<core::soundReceip>(address, this, [this, address](const eng::AssetResult<core::soundReceip>& r) {
+            if (r.succeeded()) punchSound = r.asset;
+            else eng::Log::Warn(WorldSettings::LogNoSounds, address);
+        });
+    }
+    StartRoutine(sliceSprite());
+}
+
+structure* structureManager::makePiece(const std::string& name, eng::Transform& parent) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent);
+    go->setLayer(gameObject().layer());
+    go->setTag(gameObject().tag());
+    auto* body = go->AddComponent<eng::RigidBody2D>();
+    body->setMass(structData ? structData->rbMass : structureData{}.rbMass);
+    body->setGravityScale(structData ? structData->gravity : 1.f);
+    auto* piece = go->AddComponent<structure>();
+    piece->mainStruct = this;
+    piece->rb = body;
+    structures.emplace_back(piece);
+    return piece;
+}
+
+eng::Routine structureManager::sliceSprite() {
+    // 1. Wait for the picture.
+    while (!baseSp || !baseSp->sprite()) co_await eng::NextFrame{};
+    eng::render::SpriteRenderer* base = baseSp.get();
+    base->setEnabled(false);
+    const eng::render::SpritePtr sprite = base->sprite();
+    const eng::render::TexturePtr texture = sprite->texture();
+    const float ppu = sprite->pixelsPerUnit();
+    const eng::render::Rect rect = sprite->rect();
+    const eng::Vec2 size = sprite->size();
+    const eng::Vec2 origin = size * -0.5f;
+
+    // A side of fewer than one cell counts as one, so the index arithmetic holds.
+    xLenght = std::max(xLenght, 1);
+    yLenght = std::max(yLenght, 1);
+    const std::vector<body::BlockGrid::Cell> cells = body::BlockGrid::layoutCells(
+        body::BlockGrid::splitSizes({}, size.x, xLenght), body::BlockGrid::splitSizes({}, size.y, yLenght), origin);
+
+    // 2. The first piece, still out of the simulation.
+    eng::Transform& holder = base->transform();
+    structure* first = makePiece(std::string(WorldSettings::PieceName), holder);
+    first->transform().setLocalPosition({});
+    first->transform().setLocalRotation(0.f);
+    first->transform().setLocalScale({1.f, 1.f});
+    if (eng::RigidBody2D* body = first->rb.get()) body->setSimulated(false);
+    const eng::Ref<structure> firstRef(first);
+
+    // 3. One block a cell, five a frame.
+    for (int k = 0; k < static_cast<int>(cells.size()); ++k) {
+        structure* piece = firstRef.get();
+        base = baseSp.get();
+        if (!piece) co_return;
+        eng::GameObject* go = eng::GameObject::Create(WorldSettings::blockName(k), &piece->transform());
+        go->setTag(std::string(body::BodySettings::BlockTag));
+        go->setLayer(gameObject().layer());
+        const auto px = texture ? body::BlockGrid::cellPixels(rect, ppu, origin, cells[static_cast<size_t>(k)],
+                                                               texture->width(), texture->height())
+                                : std::nullopt;
+        if (!px) {
+            // Too small to cut: an empty entry keeps the cell's place in the grid.
+            auto* hole = go->AddComponent<appartement>();
+            hole->state = CellState::empty;
+            hole->strucParent = piece;
+            hole->partParent = this;
+        } else {
+            auto cut = eng::render::Sprite::Create(
+                texture,
+                eng::render::Rect{static_cast<float>(px->x), static_cast<float>(px->y), static_cast<float>(px->width),
+                                  static_cast<float>(px->height)},
+                {0.5f, 0.5f}, ppu, sprite->border());
+            eng::Vec2 at = body::BlockGrid::blockPosition(rect, ppu, *px);
+            if (base && base->flipX()) at.x = -at.x;
+            if (base && base->flipY()) at.y = -at.y;
+            go->transform().setLocalPosition(at);
+            auto* r = go->AddComponent<eng::render::SpriteRenderer>(cut);
+            if (base) {
+                r->setMaterial(base->material());
+                r->setColor(base->color());
+                r->setFlipX(base->flipX());
+                r->setFlipY(base->flipY());
+                r->setSortingLayerName(base->sortingLayerName());
+                r->setSortingOrder(base->sortingOrder());
+            }
+            auto* block = go->AddComponent<appartement>();
+            block->strucParent = piece;
+            block->partParent = this;
+            block->sp = r;
+        }
+        if ((k + 1) % BlocksPerFrame == 0) co_await eng::NextFrame{};
+    }
+    if (structure* piece = firstRef.get())
+        if (eng::RigidBody2D* body = piece->rb.get()) body->setSimulated(true);
+    InitBuilding();
+}
+
+void structureManager::InitBuilding() {
+    if (init) return;
+    bloc.clear();
+    for (appartement* b : gameObject().GetComponentsInChildren<appartement>(true)) bloc.emplace_back(b);
+    init = true;
+    Invoke(call(WorldSettings::CallSplit), SplitDelay, [this] { splitDetachedBlocks(); });
+    Invoke(call(WorldSettings::CallRebuild), RebuildDelay, [this] { rebuildColliders(); });
+    Invoke(call(WorldSettings::CallShareCollider), ShareColliderDelay, [this] { shareFirstCollider(); });
+    Invoke(call(WorldSettings::CallRefreshColours), RefreshColoursDelay, [this] { refreshCellColors(); });
+    Invoke(call(WorldSettings::CallSetReady), ReadyDelay, [this] { setReady(); });
+}
+
+void structureManager::shareFirstCollider() {
+    eng::BoxCollider2D* first = cl.empty() ? nullptr : cl.front().get();
+    if (!first) return;
+    // Only blocks that no merged collider covers take the first one: a covered block keeps its
+    // own, so that its loss removes the collider it really lies under.
+    for (const eng::Ref<appartement>& b : bloc)
+        if (appartement* p = b.get(); p && !p->bc) p->bc = first;
+}
+
+void structureManager::refreshCellColors() {
+    for (const eng::Ref<appartement>& b : bloc)
+        if (appartement* p = b.get()) p->stateUpdate();
+}
+
+void structureManager::invisible() {
+    invincib = true;
+    Invoke(call(WorldSettings::CallEndInvisible), InvisibleTime, [this] { invincib = false; });
+}
+
+// ---- Physics step: split and rebuild -------------------------------------------------------------
+
+void structureManager::FixedUpdate() {
+    if (!RE_UPDATE_COLLIDER) return;
+    dropMissingColliders();
+    splitDetachedBlocks();
+    rebuildColliders();
+    RE_UPDATE_COLLIDER = false;
+}
+
+void structureManager::dropMissingColliders() {
+    for (const eng::Ref<appartement>& b : bloc) {
+        appartement* p = b.get();
+        if (p && p->state == CellState::taken && (!p->bc || p->bc->isDestroying())) p->state = CellState::free;
+    }
+}
+
+void structureManager::splitDetachedBlocks() {
+    const int nx = columns();
+    states_.assign(bloc.size(), CellState::empty);
+    for (size_t i = 0; i < bloc.size(); ++i)
+        if (const appartement* p = bloc[i].get()) states_[i] = p->state;
+    const int groups = body::BlockGrid::splitGroups(states_, nx, groups_, queue_);
+    for (size_t i = 0; i < bloc.size(); ++i)
+        if (appartement* p = bloc[i].get(); p && groups_[i] >= 0) p->structNum = groups_[i];
+
+    structure* first = structures.empty() ? nullptr : structures.front().get();
+    for (int g = static_cast<int>(structures.size()); g < groups; ++g) {
+        structure* piece = makePiece(std::string(WorldSettings::PieceName) + std::to_string(g), transform());
+        if (first) {
+            piece->transform().setLocalPosition(first->transform().localPosition());
+            piece->transform().setLocalRotation(first->transform().localRotation());
+        }
+    }
+
+    for (size_t i = 0; i < bloc.size(); ++i) {
+        appartement* p = bloc[i].get();
+        if (!p || groups_[i] < 0) continue;
+        structure* target = static_cast<size_t>(p->structNum) < structures.size() ? structures[static_cast<size_t>(p->structNum)].get() : nullptr;
+        if (target && p->transform().parent() != &target->transform()) p->transform().SetParent(&target->transform(), true);
+        if (target) p->strucParent = target;
+        if (p->bc) {
+            p->state = CellState::free;
+            p->removeCollider();
+        }
+    }
+}
+
+void structureManager::rebuildColliders() {
+    cl.clear();
+    const int nx = columns();
+    states_.assign(bloc.size(), CellState::empty);
+    for (size_t i = 0; i < bloc.size(); ++i)
+        if (const appartement* p = bloc[i].get()) states_[i] = p->state;
+    body::BlockGrid::mergeFree(states_, nx, spans_);
+    for (size_t i = 0; i < bloc.size(); ++i)
+        if (appartement* p = bloc[i].get(); p && p->state == CellState::free && states_[i] == CellState::taken)
+            p->state = CellState::taken;
+    for (const body::BlockGrid::Span& s : spans_) {
+        appartement* a = bloc[static_cast<size_t>(s.first)].get();
+        if (structure* piece = a ? a->strucParent.get() : nullptr) addMergedCollider(s.first, s.width, s.height, *piece);
+    }
+}
+
+void structureManager::addMergedCollider(int a, int w, int h, structure& piece) {
+    const int nx = columns();
+    const int row0 = a / nx, col0 = a % nx;
+    const int count = static_cast<int>(bloc.size());
+    auto blockAt = [&](int r, int c) -> appartement* {
+        const int i = (row0 + r) * nx + col0 + c;
+        return c + col0 < nx && i >= 0 && i < count ? bloc[static_cast<size_t>(i)].get() : nullptr;
+    };
+    auto* collider = piece.gameObject().AddComponent<eng::BoxCollider2D>();
+    cl.emplace_back(collider);
+    const eng::Vec2 scale = transform().lossyScale();
+    const float sx = std::fabs(scale.x) > 0.f ? std::fabs(scale.x) : 1.f;
+    const float sy = std::fabs(scale.y) > 0.f ? std::fabs(scale.y) : 1.f;
+
+    float width = 0.f, height = 0.f;
+    for (int c = 0; c < w; ++c) {
+        float widest = 0.f;
+        for (int r = 0; r < h; ++r)
+            if (appartement* b = blockAt(r, c); visible(b)) widest = std::max(widest, spriteWorldSize(b->sp.get()).x);
+        width += widest;
+    }
+    for (int r = 0; r < h; ++r) {
+        float tallest = 0.f;
+        for (int c = 0; c < w; ++c)
+            if (appartement* b = blockAt(r, c); visible(b)) tallest = std::max(tallest, spriteWorldSize(b->sp.get()).y);
+        height += tallest;
+    }
+
+    eng::Vec2 weighted{}, plain{};
+    float total = 0.f;
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c) {
+            appartement* b = blockAt(r, c);
+            if (!b) continue;
+            b->bc = collider;
+            plain += b->transform().localPosition();
+            if (!visible(b)) continue;
+            const eng::Vec2 s = spriteWorldSize(b->sp.get());
+            const float weight = std::max((s.x / sx) * (s.y / sy), 0.f);
+            weighted += b->transform().localPosition() * weight;
+            total += weight;
+        }
+    collider->setSize({width / sx, height / sy});
+    collider->setOffset(total > 0.f ? weighted / total : plain / static_cast<float>(std::max(w * h, 1)));
+}
+
+// ---- Hit rule --------------------------------------------------------------------------------------
+
+appartement* structureManager::nearestTakenBlock(const structure& piece, eng::Vec2 point) const {
+    const int i = body::BlockGrid::nearestIndex(
+        static_cast<int>(bloc.size()), point, [&](int k) { return bloc[static_cast<size_t>(k)]->transform().position(); },
+        [&](int k) {
+            const appartement* b = bloc[static_cast<size_t>(k)].get();
+            return b && b->state == CellState::taken && b->strucParent.get() == &piece;
+        });
+    return i < 0 ? nullptr : bloc[static_cast<size_t>(i)].get();
+}
+
+void structureManager::playPunch(float volume) {
+    const core::soundReceip* sounds = punchSound.get();
+    core::SoundManager* sm = core::SoundManager::Instance.get();
+    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
+    if (!sounds || !source) return;
+    if (auto clip = sounds->pick()) source->PlayOneShot(clip, eng::Mathf::Clamp(volume, 0.f, MaxPushVolume));
+}
+
+void structureManager::push(eng::Vec2 at, float volumeEnergy) {
+    if (body::hitEffector* effector = hitEffect.get()) {
+        const structureData& d = *structData;
+        effector->fire(at, transform().rotation(), d.forcePushKnockback, gameObject().layer(), d.rangeKnockback);
+    }
+    playPunch(volumeEnergy / PushVolumeScale);
+}
+
+void structureManager::sparks(eng::Vec2 at, float strength) {
+    if (core::particleManager* effects = core::particleManager::instance.get()) effects->hitpsActivateAtPos(at.x, at.y, strength);
+}
+
+void structureManager::onColl(const eng::Collision2D& collision, structure& piece, eng::Vec2 vel) {
+    // 1. Ignored altogether.
+    if (!piece.canBeDestroyed || !ready || invincib || !structData) return;
+    // A contact without a point has nowhere to push or to break.
+    if (collision.contactCount() == 0 || !collision.gameObject) return;
+    const structureData& d = *structData;
+    const float e = vel.sqrMagnitude();
+    const eng::Vec2 rv = collision.relativeVelocity;
+    const float rv2 = rv.sqrMagnitude();
+    const eng::Vec2 p = collision.GetContact(0).point;
+    const eng::GameObject& otherCollider = *collision.gameObject;
+    const eng::GameObject& otherBody = collision.rigidbody ? collision.rigidbody->gameObject() : otherCollider;
+    const bool held = piece.hasOwner();
+
+    // 2. A faster piece pushes fighters, weapons and other buildings' pieces.
+    bool pushed = false;
+    const bool pushable = otherCollider.tag() == body::BodySettings::FighterPartTag ||
+                          isWeaponLayer(otherCollider.layer()) || otherBody.layer() == structure::FreeLayer;
+    body::hitEffector* effector = hitEffect.get();
+    if (pushable && e > rv2 && effector && effector->active && (e > d.speedToPush || held)) {
+        push(p, e);
+        pushed = true;
+    }
+
+    // 3. Damage by what the other body is.
+    const std::string& tag = otherBody.tag();
+    float damage = 0.f;
+    if (body::BodySettings::isGroundTag(tag)) {
+        sparks(p, rv2 / ParticleDivisor);
+        damage = e * d.solRes;
+    } else if ((tag == body::BodySettings::FighterPartTag || tag == body::BodySettings::DamageTag) &&
+               otherBody.layer() != structure::FreeLayer) {
+        damage = e;
+        if (tag == body::BodySettings::DamageTag) damage += eng::Random::Range(0.f, RandomDamage);
+        if ((held || e > d.speedToPush || piece.easyKnockback) && e > rv2) {
+            // One push and one sound a contact, though both tests may ask for it.
+            if (!pushed) push(p, damage);
+            sparks(p, rv2 / ParticleDivisor);
+        }
+    } else if (tag == body::BodySettings::FlareTag) {
+        damage = e + eng::Random::Range(0.f, RandomDamage);
+        if (gameObject().tag() != body::BodySettings::FlareTag) damage *= d.damageRes + DeflectorFactor;
+    }
+
+    // 4 - 8. The nearest taken block of this piece loses hit points and breaks at 0.
+    if (damage < d.forceToBreak || collided) return;
+    appartement* block = nearestTakenBlock(piece, p);
+    if (!block || body::MatchRules::matchOver()) return;
+    block->hp = static_cast<int16_t>(std::max<int>(block->hp - HitDamage, INT16_MIN));
+    block->colorUpdate();
+    if (block->hp > 0) return;
+    block->destroyPart(rv, nullptr);
+    collided = true;
+    Invoke(call(WorldSettings::CallClearCollided), CollidedTime, [this] { collided = false; });
+}
+
+}  // namespace world
