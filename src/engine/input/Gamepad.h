@@ -20,6 +20,8 @@ public:
     bool isHeld(GamepadButton b) const { return held_[idx(b)]; }
     bool wasPressedThisFrame(GamepadButton b) const { return pressed_[idx(b)]; }
     bool wasReleasedThisFrame(GamepadButton b) const { return released_[idx(b)]; }
+    // How often the button went down since the frame before (two quick taps in one frame are two).
+    int pressCount(GamepadButton b) const { return presses_[idx(b)]; }
     // Raw axis value (y up), before any dead zone.
     float axis(GamepadAxis a) const { return axes_[static_cast<size_t>(a)]; }
     // Sticks with the radial dead zone applied; length in [0, 1].
@@ -41,6 +43,7 @@ private:
     std::string name_;
     std::bitset<kButtons> raw_, rawPressed_, rawReleased_;
     std::bitset<kButtons> held_, pressed_, released_;
+    std::array<uint8_t, kButtons> rawPresses_{}, presses_{};
     std::array<float, kAxes> rawAxes_{}, axes_{};
 };
 

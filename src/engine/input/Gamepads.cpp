@@ -48,6 +48,7 @@ void Gamepads::setButton(int64_t deviceId, GamepadButton b, bool down) {
     if (p->raw_[i] == down) return;
     p->raw_[i] = down;
     (down ? p->rawPressed_ : p->rawReleased_)[i] = true;
+    if (down && p->rawPresses_[i] < UINT8_MAX) ++p->rawPresses_[i];
 }
 
 void Gamepads::setAxis(int64_t deviceId, GamepadAxis a, float value) {
@@ -70,6 +71,8 @@ void Gamepads::commit() {
         if (!p) continue;
         p->held_ = p->raw_;
         p->pressed_ = p->rawPressed_;
+        p->presses_ = p->rawPresses_;
+        p->rawPresses_ = {};
         p->released_ = p->rawReleased_;
         p->rawPressed_.reset();
         p->rawReleased_.reset();

@@ -7,7 +7,10 @@ void Keyboard::setKey(Key key, bool down) {
     const size_t i = index(key);
     if (raw_[i] == down) return;
     raw_[i] = down;
-    if (down) rawPressed_[i] = true;
+    if (down) {
+        rawPressed_[i] = true;
+        if (rawPresses_[i] < UINT8_MAX) ++rawPresses_[i];
+    }
     else rawReleased_[i] = true;
 }
 
@@ -19,6 +22,8 @@ void Keyboard::releaseAll() {
 void Keyboard::commit() {
     held_ = raw_;
     pressed_ = rawPressed_;
+    presses_ = rawPresses_;
+    rawPresses_ = {};
     released_ = rawReleased_;
     rawPressed_.reset();
     rawReleased_.reset();

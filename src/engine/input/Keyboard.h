@@ -1,5 +1,7 @@
 #pragma once
+#include <array>
 #include <bitset>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/input/Key.h"
@@ -8,7 +10,8 @@ namespace eng {
 
 // Keyboard state. The back end feeds key changes at any time; commit() (once a frame, in the
 // input phase) turns them into what the frame reads: held, pressed this frame and released this
-// frame. A key pressed and released between two frames reads as pressed and released, not held.
+// frame. A key pressed and released between two frames reads as pressed and released, not held;
+// pressCount says how often it went down in that time (two quick taps inside one slow frame are two).
 class Keyboard {
 public:
     void setKey(Key key, bool down);
@@ -19,6 +22,7 @@ public:
     bool isHeld(Key key) const { return valid(key) && held_[index(key)]; }
     bool wasPressedThisFrame(Key key) const { return valid(key) && pressed_[index(key)]; }
     bool wasReleasedThisFrame(Key key) const { return valid(key) && released_[index(key)]; }
+    int pressCount(Key key) const { return valid(key) ? presses_[index(key)] : 0; }
     // By control name ("w", "space", "rightCtrl"); an unknown name reads as not held.
     bool isHeld(std::string_view name) const;
     bool wasPressedThisFrame(std::string_view name) const;
@@ -33,6 +37,7 @@ private:
 
     std::bitset<kCount> raw_, rawPressed_, rawReleased_;
     std::bitset<kCount> held_, pressed_, released_;
+    std::array<uint8_t, kCount> rawPresses_{}, presses_{};
 };
 
 }  // namespace eng

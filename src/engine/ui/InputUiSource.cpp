@@ -1,5 +1,6 @@
 #include "engine/ui/InputUiSource.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -58,33 +59,34 @@ MoveDirection InputUiSource::heldDirection(const InputSystem& input) {
     return v.y < 0.f ? MoveDirection::Down : MoveDirection::Up;
 }
 
-MoveDirection InputUiSource::tappedDirection(const InputSystem& input) {
-    const Keyboard& k = input.keyboard();
-    auto key = [&k](Key a, Key b) { return k.wasPressedThisFrame(a) || k.wasPressedThisFrame(b); };
-    bool left = key(Key::LeftArrow, Key::A), right = key(Key::RightArrow, Key::D);
-    bool up = key(Key::UpArrow, Key::W), down = key(Key::DownArrow, Key::S);
+int InputUiSource::presses(const InputSystem& input, MoveDirection dir) {
+    Key a = Key::None, b = Key::None;
+    GamepadButton pad = GamepadButton::Count;
+    switch (dir) {
+    case MoveDirection::Left: a = Key::LeftArrow, b = Key::A, pad = GamepadButton::DpadLeft; break;
+    case MoveDirection::Right: a = Key::RightArrow, b = Key::D, pad = GamepadButton::DpadRight; break;
+    case MoveDirection::Up: a = Key::UpArrow, b = Key::W, pad = GamepadButton::DpadUp; break;
+    case MoveDirection::Down: a = Key::DownArrow, b = Key::S, pad = GamepadButton::DpadDown; break;
+    case MoveDirection::None: return 0;
+    }
+    int n = input.keyboard().pressCount(a) + input.keyboard().pressCount(b);
     for (int slot : input.gamepads().slots())
-        if (const Gamepad* pad = input.gamepads().slot(slot)) {
-            left = left || pad->wasPressedThisFrame(GamepadButton::DpadLeft);
-            right = right || pad->wasPressedThisFrame(GamepadButton::DpadRight);
-            up = up || pad->wasPressedThisFrame(GamepadButton::DpadUp);
-            down = down || pad->wasPressedThisFrame(GamepadButton::DpadDown);
-        }
-    if (left != right) return left ? MoveDirection::Left : MoveDirection::Right;
-    if (up != down) return up ? MoveDirection::Up : MoveDirection::Down;
-    return MoveDirection::None;
+        if (const Gamepad* p = input.gamepads().slot(slot)) n += p->pressCount(pad);
+    return n;
 }
 
 void InputUiSource::feedNavigation(EventSystem& events, InputSystem& input, float dt) {
     MoveDirection dir = heldDirection(input);
     if (dir == MoveDirection::None) {
-        // A key or button pressed and let go between two frames is still one step.
-        if (MoveDirection tapped = tappedDirection(input); tapped != MoveDirection::None) events.navigate(tapped);
+        // A key or button pressed and let go between two frames is still one step each time.
+        for (MoveDirection d : {MoveDirection::Left, MoveDirection::Right, MoveDirection::Up, MoveDirection::Down})
+            for (int n = presses(input, d); n > 0; --n) events.navigate(d);
         held_ = dir;
     } else if (dir != held_) {
         held_ = dir;
         repeatIn_ = UiSettings::kNavigationRepeatDelay;
-        events.navigate(dir);
+        // A tap just before the hold began (both inside one frame) is a step of its own.
+        for (int n = std::max(presses(input, dir), 1); n > 0; --n) events.navigate(dir);
     } else {
         repeatIn_ -= dt;
         if (repeatIn_ <= 0.f) {
@@ -94,15 +96,15 @@ void InputUiSource::feedNavigation(EventSystem& events, InputSystem& input, floa
         }
     }
     const Keyboard& k = input.keyboard();
-    bool submit = k.wasPressedThisFrame(Key::Enter) || k.wasPressedThisFrame(Key::NumpadEnter);
-    bool cancel = k.wasPressedThisFrame(Key::Escape);
+    int submit = k.pressCount(Key::Enter) + k.pressCount(Key::NumpadEnter);
+    int cancel = k.pressCount(Key::Escape);
     for (int slot : input.gamepads().slots())
         if (const Gamepad* pad = input.gamepads().slot(slot)) {
-            submit = submit || pad->wasPressedThisFrame(GamepadButton::South);
-            cancel = cancel || pad->wasPressedThisFrame(GamepadButton::East);
+            submit += pad->pressCount(GamepadButton::South);
+            cancel += pad->pressCount(GamepadButton::East);
         }
-    if (submit) events.submit();
-    if (cancel) events.cancel();
+    for (; submit > 0; --submit) events.submit();
+    for (; cancel > 0; --cancel) events.cancel();
 }
 
 }  // namespace eng::ui

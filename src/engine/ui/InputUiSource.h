@@ -15,7 +15,7 @@ class UiModule;
 // fingers as pointers (the mouse as UiInputEvent::kMousePointer, finger n of the input module
 // as pointer n - 1), the wheel as scrolling, the arrow keys, WASD, the d-pad and the left stick
 // as navigation (repeating while held; a key or button pressed and let go within one frame
-// moves once), Enter and the gamepad's south button as submit, Escape
+// moves once, two such taps twice), Enter and the gamepad's south button as submit, Escape
 // and the east button as cancel. Does nothing while the engine has no input module.
 class InputUiSource : public UiInputSource {
 public:
@@ -24,9 +24,8 @@ public:
 
     // The navigation direction the held keys, pads and sticks ask for (None below the dead zone).
     static MoveDirection heldDirection(const InputSystem& input);
-    // The direction of a key or d-pad button that went down during the last frame (None when
-    // none did, or opposite ones did).
-    static MoveDirection tappedDirection(const InputSystem& input);
+    // How often the keys and d-pad buttons of a direction went down during the last frame.
+    static int presses(const InputSystem& input, MoveDirection dir);
 
 private:
     void feedPointers(EventSystem& events, InputSystem& input);

@@ -87,7 +87,7 @@ TEST_F(InputFeedTest, GamepadDpadRepeatsWhileHeld) {
 }
 
 // A real tap is shorter than a menu frame: down and up arrive between two frames. Each such tap
-// is one step or one press, never none and never two.
+// is one step or one press, never none; two taps inside one slow frame are two.
 TEST_F(InputFeedTest, APressAndReleaseWithinOneFrameIsOnePress) {
     eng::ui::Button* third = UiFactory::CreateButton(root(), "c", "c", {200.f, 100.f});
     rt(&third->gameObject()).setAnchoredPosition({800.f, 300.f});
@@ -96,35 +96,31 @@ TEST_F(InputFeedTest, APressAndReleaseWithinOneFrameIsOnePress) {
         const char* name;
         std::optional<Key> key;
         std::optional<GamepadButton> button;
-        int moves, clicks;
+        int taps, moves, clicks;
     };
     const Tap taps[] = {
-        {"right arrow", Key::RightArrow, {}, 1, 0}, {"D", Key::D, {}, 1, 0},
-        {"d-pad right", {}, GamepadButton::DpadRight, 1, 0}, {"Enter", Key::Enter, {}, 0, 1},
-        {"south button", {}, GamepadButton::South, 0, 1},
+        {"right arrow", Key::RightArrow, {}, 1, 1, 0},      {"D", Key::D, {}, 1, 1, 0},
+        {"d-pad right", {}, GamepadButton::DpadRight, 1, 1, 0}, {"Enter", Key::Enter, {}, 1, 0, 1},
+        {"south button", {}, GamepadButton::South, 1, 0, 1},  {"right arrow twice", Key::RightArrow, {}, 2, 2, 0},
+        {"d-pad right twice", {}, GamepadButton::DpadRight, 2, 2, 0}, {"Enter twice", Key::Enter, {}, 2, 0, 2},
+        {"south button twice", {}, GamepadButton::South, 2, 0, 2},
     };
     for (const Tap& t : taps) {
         b[0]->Select();
-        clicks[0] = 0;
-        int moves = 0;
-        GameObject* last = &b[0]->gameObject();
-        auto count = [&] {
-            GameObject* now = ui->eventSystem().currentSelectedGameObject();
-            if (now != last) ++moves;
-            last = now;
-        };
-        if (t.key) {
-            input->keyboard().setKey(*t.key, true);
-            input->keyboard().setKey(*t.key, false);
-        } else {
-            input->gamepads().setButton(5, *t.button, true);
-            input->gamepads().setButton(5, *t.button, false);
+        for (int& c : clicks) c = 0;
+        for (int i = 0; i < t.taps; ++i) {
+            if (t.key) {
+                input->keyboard().setKey(*t.key, true);
+                input->keyboard().setKey(*t.key, false);
+            } else {
+                input->gamepads().setButton(5, *t.button, true);
+                input->gamepads().setButton(5, *t.button, false);
+            }
         }
-        for (int i = 0; i < 3; ++i) {
-            frame();
-            count();
-        }
-        EXPECT_EQ(moves, t.moves) << t.name;
+        for (int i = 0; i < 3; ++i) frame();
+        // The buttons stand left to right: the number of steps taken is where the focus is.
+        GameObject* const row[] = {&b[0]->gameObject(), &b[1]->gameObject(), &third->gameObject()};
+        EXPECT_EQ(ui->eventSystem().currentSelectedGameObject(), row[t.moves]) << t.name;
         EXPECT_EQ(clicks[0], t.clicks) << t.name;
     }
 }
