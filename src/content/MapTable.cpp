@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "content/world/CityMap.h"
 #include "content/world/PlainMap.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/AssetRegistry.h"
@@ -15,6 +16,7 @@ namespace {
 
 // One row a map; a map is added by adding its row at its place.
 constexpr MapRow kMaps[] = {
+    {"city", "maps/city", "CITY", &buildCityMap},
     {"plain", "maps/plain", "TRAINING FIELD", &buildPlainMap},
 };
 

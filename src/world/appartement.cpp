@@ -86,6 +86,7 @@ void appartement::destroyPart(eng::Vec2 velocity, eng::Transform* parent) {
     connected = false;
     building->RE_UPDATE_COLLIDER = true;
     if (auto* report = engine().service<eng::RunReport>()) report->add(std::string(WorldSettings::ReportBlocksBroken), 1);
+    building->blockLost.invoke();
 
     // Shaded behind the building.
     if (eng::render::SpriteRenderer* r = sp.get()) {

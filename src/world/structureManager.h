@@ -6,6 +6,7 @@
 #include "body/BlockGrid.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Component.h"
+#include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "world/CellState.h"
 #include "world/structureData.h"
@@ -88,6 +89,8 @@ public:
     bool RE_UPDATE_COLLIDER = false;
     // Contacts count from 1 s after InitBuilding.
     bool ready = false;
+    // Fired by each block that breaks off (map data hooks into it).
+    eng::Event<> blockLost;
 
     // The hit rule for a contact of `piece` that began; `vel` is the piece's velocity from before
     // the step.
