@@ -98,5 +98,22 @@ TEST_F(BuildingHit, TwoQualifyingContactsInOneStepBreakOneBlockAndTheNextBreaksL
     EXPECT_EQ(report->fields().back(), (std::pair<std::string, std::string>{"blocks_broken", "2"}));
 }
 
+TEST_F(BuildingHit, ADeflectorBreaksARestingBuildingUnlessTheBuildingIsADeflectorItself) {
+    engine->random().setSeed(11);
+    eng::GameObject* beam = other(std::string(body::BodySettings::FlareTag), 0);
+    // The damage is a random 0 .. 0.2, times 600 on an ordinary building: nearly every contact
+    // breaks a block. On a building tagged as a deflector the 0 .. 0.2 alone never does.
+    for (bool deflector : {false, true}) {
+        world::structureManager* m = readyBuilding();
+        if (deflector) m->gameObject().setTag(std::string(body::BodySettings::FlareTag));
+        for (int i = 0; i < 10; ++i) {
+            touch(m, piece(m), beam, {0.f, 0.f}, {}, {});
+            steps(1);
+        }
+        if (deflector) EXPECT_EQ(destroyedCount(m), 0);
+        else EXPECT_GE(destroyedCount(m), 8);
+    }
+}
+
 }  // namespace
 }  // namespace buildingtest
