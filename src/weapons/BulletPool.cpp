@@ -8,7 +8,7 @@
 namespace weapons {
 
 void BulletPool::fill(const eng::TemplateRegistry::Builder& bulletTemplate, int count, eng::Color colour,
-                      BulletElement element, int layer) {
+                      std::optional<BulletElement> element, int layer) {
     if (!bulletTemplate) return;
     bullets_.reserve(bullets_.size() + static_cast<size_t>(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i) {
@@ -19,8 +19,8 @@ void BulletPool::fill(const eng::TemplateRegistry::Builder& bulletTemplate, int 
             if (go) eng::Destroy(go);
             return;
         }
-        bullet->initBullet(colour, element);
-        go->setLayer(layer);
+        if (element) bullet->initBullet(colour, *element);
+        if (layer >= 0) go->setLayer(layer);
         go->SetActive(false);
         bullets_.emplace_back(bullet);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -20,9 +21,10 @@ class destroyOnHit;
 class BulletPool {
 public:
     // Makes `count` bullets (any made before are kept). A template whose root has no
-    // destroyOnHit gives no bullet.
-    void fill(const eng::TemplateRegistry::Builder& bulletTemplate, int count, eng::Color colour, BulletElement element,
-              int layer);
+    // destroyOnHit gives no bullet. Without an element the bullets keep their template's state
+    // (neither coloured nor armed); with a negative layer they keep the template's layer.
+    void fill(const eng::TemplateRegistry::Builder& bulletTemplate, int count, eng::Color colour,
+              std::optional<BulletElement> element, int layer);
     // The first bullet that is not flying, or null.
     destroyOnHit* firstIdle() const;
     eng::GameObject* firstIdleObject() const;

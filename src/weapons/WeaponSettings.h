@@ -16,6 +16,8 @@ inline constexpr std::string_view CallActivateItem = "activateItem";
 inline constexpr std::string_view CallRemoveWeap = "removeWeap";
 // The shooting step, whether run once later or repeating (cancelled after the last shot).
 inline constexpr std::string_view CallFireBullet = "fireBullet";
+// Of the guns: which side of the gun faces the viewer.
+inline constexpr std::string_view CallUpdateAimSide = "updateAimSide";
 // Of a fire patch.
 inline constexpr std::string_view CallFireCheck = "check";
 inline constexpr std::string_view CallWanderStep = "wanderStep";

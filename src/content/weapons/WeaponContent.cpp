@@ -1,6 +1,7 @@
 #include "content/weapons/WeaponContent.h"
 
 #include "content/weapons/ElementTemplates.h"
+#include "content/weapons/GunWeapons.h"
 #include "content/weapons/PickupTable.h"
 #include "content/weapons/PlainWeapons.h"
 
@@ -8,6 +9,7 @@ namespace content {
 
 void addWeaponModules(PickupTable& table) {
     registerPlainWeapons(table);
+    registerGunWeapons(table);
 }
 
 void registerWeapons(eng::Engine& engine) {

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/math/Color.h"
+#include "engine/render/Sprite.h"
+
+// The guns' pictures, drawn in code in the gun's own space: the barrel points up (the muzzle at
+// the top), the grip hangs to the left of the barrel, so a horizontal flip shows the other face.
+namespace content::GunArt {
+
+// The gun's outline in its own space.
+inline constexpr float Left = -0.42f, Right = 0.26f, Bottom = 0.05f, Top = 1.6f;
+
+// A gun with its body in `body` and a stripe and muzzle ring in `trim`.
+eng::render::SpritePtr gun(const eng::Color& body, const eng::Color& trim);
+// A white bar (tinted by its renderer) `width` by `height` units, centred.
+eng::render::SpritePtr bar(float width, float height);
+// A soft disc one unit across (tinted by its renderer).
+eng::render::SpritePtr glow();
+// A thin fading line one unit long from its bottom end, for the aim ray.
+eng::render::SpritePtr ray();
+
+}  // namespace content::GunArt

@@ -1,0 +1,48 @@
+#pragma once
+#include "core/WeaponId.h"
+#include "engine/math/Color.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace content {
+
+class PickupTable;
+
+// The guns in play, one row per kind.
+void registerGunWeapons(PickupTable& table);
+
+namespace GunWeapons {
+
+// The gun's shape in its own space: the grip at the hinge (y 0.49), the barrel up to the muzzle.
+inline constexpr float Mass = 1.f;
+inline constexpr float MuzzleY = 1.6f;
+// The gauge: a holder beside the barrel scaled so that a bar of the full gauge's height drains
+// in equal steps toward the muzzle.
+inline constexpr float GaugeHolderY = 0.95f;
+inline constexpr float GaugeHolderScale = 0.32f;
+inline constexpr float GaugeWidth = 0.22f;
+// Drawn over the near arm.
+inline constexpr int SortingOrder = 15;
+inline constexpr float AimRayLength = 7.f;
+
+// A gun's look and tuning.
+struct GunOptions {
+    core::WeaponId kind = core::WeaponId::gun;
+    eng::Color body;
+    eng::Color trim;
+    // The gauge and the bullets; the trail goes from trailStart to trailEnd.
+    eng::Color energyBarCol;
+    eng::Color trailStart;
+    eng::Color trailEnd;
+    int bullets = 6;
+    float speedBullet = 26.f;
+    float knockback = -6.f;
+};
+
+eng::GameObject* buildGun(const GunOptions& options);
+
+}  // namespace GunWeapons
+
+}  // namespace content
