@@ -85,6 +85,7 @@ inline constexpr std::string_view CallEjectPilot = "ejectPilot";
 inline constexpr std::string_view CallLeaveCamera = "leaveCamera";
 inline constexpr std::string_view CallPostSpawnSetup = "postSpawnSetup";
 inline constexpr std::string_view LogColourSet = "appearance: no such colour set, the first is used: ";
+inline constexpr std::string_view LogNoPooledBullet = "appearance: the bullet template makes no pooled bullet, its place in the pool stays empty: ";
 inline constexpr std::string_view LogHandIndex = "controller: no hand of index ";
 
 // ---- Log texts -----------------------------------------------------------------------------------

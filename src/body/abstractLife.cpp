@@ -5,8 +5,11 @@
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace body {
@@ -48,6 +51,8 @@ void abstractLife::initColor(int slot, int step) {
     if (c) paint(visor, c->Visor);
     for (const auto& r : allSp)
         if (eng::render::SpriteRenderer* s = r.get()) s->setSortingOrder(s->sortingOrder() + slot * step);
+    for (const auto& r : allPs)
+        if (eng::render::ParticleSystem* p = r.get()) p->setSortingOrder(p->sortingOrder() + slot * step);
     if (pied.size() >= 2 && pied[0] && pied[1])
         if (core::ROBOTCONT_CLASS* controller = rc.get())
             controller->increaseBootsSpLayer(pied[0]->sortingOrder(), pied[1]->sortingOrder());
@@ -78,9 +83,24 @@ void abstractLife::paintRegions(const core::ROBOT_COLOR& c) {
     paint(tip, c.tip);
 }
 
+void abstractLife::fillBulletPool() {
+    for (auto& slot : bullet) {
+        eng::GameObject* go = eng::Instantiate(bulletPrefab, transform().position(), 0.f);
+        PooledBullet* b = go ? go->GetComponentInChildren<PooledBullet>(true) : nullptr;
+        if (!b) {
+            eng::Log::Warn(BodySettings::LogNoPooledBullet, "'", bulletPrefab, "' (", gameObject().name(), ")");
+            if (go) eng::Destroy(go);
+            continue;
+        }
+        slot = b;
+        b->initBullet(BulletColour, PooledBullet::ExplosionElement);
+    }
+}
+
 void abstractLife::postSpawnSetup() {
     rb.clear();
     for (eng::RigidBody2D* b : gameObject().GetComponentsInChildren<eng::RigidBody2D>(false)) rb.emplace_back(b);
+    fillBulletPool();
     const int layer = gameObject().layer();
     const float scaleX = transform().localScale().x;
     for (const auto& r : rb) {
@@ -96,6 +116,8 @@ void abstractLife::postSpawnSetup() {
     const int weapons = core::PhysicsLayers::weaponLayerOf(layer);
     for (const auto& r : rbWeap)
         if (eng::RigidBody2D* b = r.get()) b->gameObject().setLayer(weapons);
+    for (const auto& r : bullet)
+        if (PooledBullet* b = r.get()) b->gameObject().setLayer(weapons);
 }
 
 void abstractLife::addTeamLayersToEffectors(int team) {
@@ -103,6 +125,8 @@ void abstractLife::addTeamLayersToEffectors(int team) {
     const uint32_t pair = (1u << core::PhysicsLayers::TeamFighter[team]) | (1u << core::PhysicsLayers::TeamWeapon[team]);
     for (const auto& e : pe)
         if (eng::PointEffector2D* p = e.get()) p->setColliderMask(p->colliderMask() | pair);
+    for (const auto& e : footPropulse)
+        if (eng::AreaEffector2D* a = e.get()) a->setColliderMask(a->colliderMask() | pair);
 }
 
 }  // namespace body

@@ -1,16 +1,20 @@
 #pragma once
+#include <string>
 #include <vector>
 
+#include "body/PooledBullet.h"
 #include "core/PlayerController.h"
 #include "core/ROBOTLIFE_CLASS.h"
 #include "core/ROBOT_COLOR.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
+class AreaEffector2D;
 class PointEffector2D;
 namespace render {
+class ParticleSystem;
 class SpriteRenderer;
-}
+}  // namespace render
 }  // namespace eng
 
 namespace body {
@@ -18,13 +22,14 @@ namespace body {
 // The generic appearance and body registry of the fighters that have no appearance object of
 // their own (the assembled fighters, the shark, the elephant): sprites by body region painted
 // from a colour set, every sprite shifted into the fighter's sorting band, and 0.04 s after start
-// every body put on the fighter's layer with its push effectors aimed at the other teams.
-//
-// The pooled bullets, the particle renderers and the area effectors of the whole form are not
-// kept here yet; nothing that uses this class has them.
+// every body put on the fighter's layer, its effectors aimed at the other teams and its weapon
+// bodies and pooled bullets on its team's weapon layer. On a layer that is no team's (the menu
+// picture) the bodies only take the layer and the mass scaling.
 class abstractLife : public core::ROBOTLIFE_CLASS {
 public:
     static constexpr float PostSpawnDelay = 0.04f;
+    // The colour the pooled bullets are initialised with.
+    static constexpr eng::Color BulletColour{1.f, 235.f / 255.f, 4.f / 255.f, 1.f};
 
     using SpriteList = std::vector<eng::Ref<eng::render::SpriteRenderer>>;
 
@@ -38,8 +43,17 @@ public:
     SpriteList Tete, cou, corps, ventre, bassin, jambe, pied, avantBras, main, tail, jawTop, jawBot, wing, tip;
     SpriteList allSp;
     SpriteList visor;
+    // Every particle renderer of the fighter, shifted into its sorting band with the sprites.
+    std::vector<eng::Ref<eng::render::ParticleSystem>> allPs;
     eng::Ref<core::PlayerController> pc;
     std::vector<eng::Ref<eng::PointEffector2D>> pe;
+    std::vector<eng::Ref<eng::AreaEffector2D>> footPropulse;
+    // Template of one pooled bullet, and the pool: the template sets its length (0: no pool);
+    // the post-spawn step fills it.
+    std::string bulletPrefab;
+    std::vector<eng::Ref<PooledBullet>> bullet;
+    // An indicator effect a controller switches on and off.
+    eng::Ref<eng::render::ParticleSystem> psIndic;
 
     std::vector<eng::RigidBody2D*> getAllRb() override;
     core::PlayerController* getControl() override { return pc.get(); }
@@ -53,13 +67,15 @@ public:
     // Every body on the fighter's layer, its mass scaled by the x scale; effectors aimed at the
     // other teams.
     void postSpawnSetup();
-    // Adds one team's fighter and weapon layers to every push effector's mask.
+    // Adds one team's fighter and weapon layers to the mask of every effector of pe and
+    // footPropulse.
     void addTeamLayersToEffectors(int team);
 
     void Start() override;
 
 private:
     void paintRegions(const core::ROBOT_COLOR& c);
+    void fillBulletPool();
 };
 
 }  // namespace body

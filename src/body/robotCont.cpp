@@ -10,6 +10,8 @@
 #include "core/GameManager.h"
 #include "core/SoundManager.h"
 #include "core/cam.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -33,6 +35,11 @@ bool mapLoaded() {
 }  // namespace
 
 void robotCont::Start() {
+    if (!explodeSFX && !explodeSFXAddress.empty())
+        eng::Assets::Load<eng::AudioClip>(explodeSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
+            if (r.succeeded()) explodeSFX = r.asset;
+            else eng::Log::Warn("robotCont: no death sound at '", explodeSFXAddress, "': ", r.error);
+        });
     Invoke(call(BodySettings::CallBeginFight), BeginFightDelay, [this] { beginFight(); });
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotInMatch.emplace_back(this);
     // A fighter right of the centre faces it.
@@ -140,13 +147,25 @@ void robotCont::lostHead() {
 }
 
 void robotCont::leaveCamera() {
-    if (core::cam* c = core::cam::Instance.get()) c->leaveCam(this);
+    core::cam* c = core::cam::Instance.get();
+    if (!c) return;
+    // The two-fighter rule keeps the fallen fighter framed; it applies only to a fighter the
+    // camera follows (otherwise the dying fighter would take a living one out of the frame).
+    const bool listed = std::any_of(c->rcCam.begin(), c->rcCam.end(),
+                                    [this](const eng::Ref<core::ROBOTCONT_CLASS>& r) { return r.get() == this; });
+    if (listed) c->leaveCam(this);
+    else c->updateCam();
 }
 
 void robotCont::ejectPilot() {
     eng::RigidBody2D* chest = corps.get();
     if (Pilot.empty() || !chest) return;
-    eng::Instantiate(Pilot, chest->position(), 0.f);
+    eng::GameObject* figure = eng::Instantiate(Pilot, chest->position(), 0.f);
+    if (!figure) return;
+    // The pilot wears the head colour of the fighter's set.
+    const core::ROBOT_COLOR* colours = rl ? rl->getRobotColor() : nullptr;
+    const eng::Color tint = colours ? colours->Tete : eng::Color::white();
+    for (eng::render::SpriteRenderer* r : figure->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) r->setColor(tint);
 }
 
 }  // namespace body

@@ -54,6 +54,8 @@ public:
     std::string Pilot;
     std::array<eng::Ref<grabAbility>, 2> grab;
     std::shared_ptr<const eng::AudioClip> explodeSFX;
+    // Where the death sound is loaded from when the template gives no clip (empty: none).
+    std::string explodeSFXAddress;
     std::array<eng::Ref<partRobot>, 2> handPart;
     bool started = false;
     bool canPunch = false;

@@ -17,6 +17,7 @@
 #include "content/robot/RobotTemplate.h"
 #include "content/snake/SnakeTemplate.h"
 #include "content/squid/SquidTemplate.h"
+#include "content/fighter/RobotAtlas.h"
 #include "content/tank/TankAtlas.h"
 #include "content/world/DebrisTemplate.h"
 #include "core/PhysicsLayers.h"
@@ -37,11 +38,14 @@ void registerContent(eng::Engine& engine) {
     // The generated body-part pictures: their cache, emptied through the match core's hook.
     characters::parts::PartSpriteCache::install(engine);
     registerTankAtlas(engine);
-    // The menu's pictures take the character-preview addresses before the services' stand-ins.
+    registerRobotAtlas(engine);
+    // The fighters whose template is also their menu picture take their preview address first;
+    // the menu's pictures take the other character-preview addresses before the services'
+    // stand-ins.
+    registerHumanoid(engine);
     registerMenuContent(engine);
     registerServiceContent(engine);
     registerTestFighter(engine);
-    registerHumanoid(engine);
     registerKaiju(engine);
     registerApe(engine);
     registerSnake(engine);

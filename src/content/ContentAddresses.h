@@ -27,18 +27,17 @@ inline constexpr const char* kFighters[] = {"fighters/kaiju", "fighters/ape",   
                                             "fighters/starfish", "fighters/shark",  "fighters/squid",    "fighters/humanoid",
                                             "fighters/elephant", "fighters/none",   "fighters/robot"};
 inline constexpr int kFighterTypeCount = static_cast<int>(sizeof(kFighters) / sizeof(kFighters[0]));
-// Types the random pick leaves out although their address has a template: type 7's template is
-// still the hand-wired humanoid that tries out the body behaviours.
-inline constexpr int kNotInRandomPick[] = {kHumanoidType};
-// The hand-wired humanoid: its address, and its short name, which the command line's character
-// list also takes.
+// The humanoid robot: its address, its short name (which the command line's character list also
+// takes) and its selection-page picture, which is the same template.
 inline constexpr const char* kHumanoid = kFighters[kHumanoidType];
 inline constexpr const char* kHumanoidName = "humanoid";
+inline constexpr const char* kHumanoidPreview = "characters/humanoid";
 // The maps' addresses are in the map table (MapTable.h).
 inline constexpr const char* kTeamIndicator = "teamIndicator";
 // The loose debris object that broken blocks take from the map's debris pool.
 inline constexpr const char* kDebrisBlock = "debris/block";
 // The polygon atlases the body-part pictures are drawn from.
 inline constexpr const char* kTankAtlas = "atlases/tank";
+inline constexpr const char* kRobotAtlas = "atlases/robot";
 
 }  // namespace content::ContentAddresses

@@ -164,7 +164,8 @@ void Abs_UI_Robot::LateUpdate() {
     for (size_t i = 0; i < n; ++i) {
         eng::GameObject* pivot = parts[i].get();
         if (!pivot) continue;
-        const float ratio = i < ratioSpeed.size() ? ratioSpeed[i] : 0.f;
+        // A pivot without its own ratio sways at the menu's speed.
+        const float ratio = i < ratioSpeed.size() ? ratioSpeed[i] : 1.f;
         pivot->transform().setLocalRotation(baseAngles[i] + angleMax * std::sin(t * speed * ratio));
     }
 }

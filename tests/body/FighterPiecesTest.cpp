@@ -113,6 +113,36 @@ TEST_F(FighterPieces, TheHeadLossDeathHidesTheVisorAndRunsOnce) {
     EXPECT_TRUE(visor->enabled());  // a second death changes nothing
 }
 
+TEST_F(FighterPieces, ThePunchAssetTimesTheStrokeThePullBackAndTheRearming) {
+    body::robotCont* f = fighter("f", -3.f);
+    auto timings = std::make_shared<body::PUNCH_DATA>();
+    timings->punchDuration = 0.15f;
+    timings->punchReturn = 0.1f;
+    timings->punchCooldown = 1.f;
+    f->PUNCH_DATA = timings;
+    int fired = 0;
+    f->onPunch.add([&fired] { ++fired; });
+    engine->runSeconds(1.9f, 0.01f);
+    ASSERT_TRUE(f->canPunch);
+    f->punch();
+    EXPECT_EQ(fired, 1);
+    struct Moment {
+        float at;
+        bool punching, unPunching, canPunch;
+    } moments[] = {{0.14f, true, false, false}, {0.16f, false, true, false}, {0.24f, false, true, false},
+                   {0.26f, false, false, false}, {0.99f, false, false, false}, {1.01f, false, false, true}};
+    float now = 0.f;
+    for (const Moment& m : moments) {
+        engine->runSeconds(m.at - now, 0.01f);
+        now = m.at;
+        EXPECT_EQ(f->punching, m.punching) << m.at;
+        EXPECT_EQ(f->unPunching, m.unPunching) << m.at;
+        EXPECT_EQ(f->canPunch, m.canPunch) << m.at;
+        if (!m.canPunch) f->punch();  // refused while it re-arms
+    }
+    EXPECT_EQ(fired, 1);
+}
+
 class HandBlow : public FighterPieces {
 protected:
     void SetUp() override {

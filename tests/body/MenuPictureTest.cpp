@@ -13,10 +13,11 @@
 #include "body/abstractLife.h"
 #include "content/ContentAddresses.h"
 #include "content/fighter/HumanoidTemplate.h"
-#include "content/fighter/TestColorSets.h"
+#include "content/fighter/HumanoidColorSets.h"
 #include "core/GAME_STATE.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngWriter.h"
@@ -25,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "menus/Abs_UI_Robot.h"
 #include "support/CoreFixture.h"
+#include "support/KeepPng.h"
 
 namespace {
 
@@ -232,6 +234,76 @@ TEST_F(MenuPictureTest, PivotsSwayAtTheirOwnRatesAroundTheirStartAngles) {
     }
 }
 
+TEST_F(MenuPictureTest, TheFightersOwnColourSetsWinOverTheMenus) {
+    enter(kMenuScene);
+    gs->mechas[0] = std::make_shared<core::MECHA_DATA_CLASS>();
+    eng::GameObject* root = engine->instantiate(
+        [] {
+            eng::GameObject* r = buildCharacter({});
+            auto* life = r->AddComponent<body::abstractLife>();
+            life->colSets = {colourSet(eng::Color(0.1f, 0.1f, 0.1f, 1), eng::Color(0.2f, 0.2f, 0.2f, 1)),
+                             colourSet(eng::Color(0.3f, 0.3f, 0.3f, 1), eng::Color(0.4f, 0.4f, 0.4f, 1)),
+                             colourSet(eng::Color(0.9f, 0.1f, 0.5f, 1), eng::Color(0.1f, 0.8f, 0.3f, 1))};
+            r->GetComponent<menus::Abs_UI_Robot>()->life = life;
+            return r;
+        },
+        {0.f, 0.f}, 0.f);
+    auto* ui = root->GetComponent<menus::Abs_UI_Robot>();
+    ui->initRobotMenu(0);
+    steps(3);
+    ui->setColor(2);
+    EXPECT_EQ(find(root, "head")->GetComponent<eng::render::SpriteRenderer>()->color(), eng::Color(0.9f, 0.1f, 0.5f, 1));
+    EXPECT_EQ(find(root, "chest")->GetComponent<eng::render::SpriteRenderer>()->color(), eng::Color(0.1f, 0.8f, 0.3f, 1));
+    EXPECT_EQ(gs->mechas[0]->color, 2);
+}
+
+TEST_F(MenuPictureTest, APreviewRightOfTheCentreIsMirroredAFlipDelayAfterBinding) {
+    enter(kMenuScene);
+    gs->mechas[0] = std::make_shared<core::MECHA_DATA_CLASS>();
+    gs->mechas[1] = std::make_shared<core::MECHA_DATA_CLASS>();
+    // Each under a holder at x, as the loader places a preview (the picture sits at its holder).
+    auto at = [](float x) {
+        eng::GameObject* holder = eng::GameObject::Create("holder");
+        holder->transform().setPosition({x, 0.f});
+        return eng::Instantiate([] { return buildCharacter({}); }, {x, 0.f}, 0.f, &holder->transform());
+    };
+    eng::GameObject* right = at(0.01f);
+    eng::GameObject* centre = at(0.f);
+    for (eng::GameObject* r : {right, centre}) r->GetComponent<menus::Abs_UI_Robot>()->robot = r;
+    right->GetComponent<menus::Abs_UI_Robot>()->initRobotMenu(0);
+    centre->GetComponent<menus::Abs_UI_Robot>()->initRobotMenu(1);
+    EXPECT_FLOAT_EQ(right->transform().localYaw(), 0.f);  // not during the binding
+    engine->runSeconds(0.01f, 0.01f);
+    EXPECT_FLOAT_EQ(right->transform().localYaw(), 0.f);
+    engine->runSeconds(0.02f, 0.01f);
+    EXPECT_FLOAT_EQ(right->transform().localYaw(), 180.f);
+    EXPECT_FLOAT_EQ(centre->transform().localYaw(), 0.f);
+
+    // One destroyed before its flip takes no call.
+    eng::GameObject* gone = at(2.f);
+    gone->GetComponent<menus::Abs_UI_Robot>()->robot = gone;
+    gone->GetComponent<menus::Abs_UI_Robot>()->initRobotMenu(0);
+    eng::Destroy(gone);
+    engine->runSeconds(0.1f, 0.01f);
+    EXPECT_TRUE(exceptionLines.empty());
+}
+
+TEST_F(MenuPictureTest, APivotWithoutItsOwnRatioSwaysAtTheMenusRate) {
+    enter(kMenuScene);
+    eng::GameObject* root = make();
+    steps(3);
+    auto* ui = root->GetComponent<menus::Abs_UI_Robot>();
+    ASSERT_EQ(ui->parts.size(), 5u);
+    ui->ratioSpeed.resize(2);
+    for (int i = 0; i < 10; ++i) {
+        steps(1);
+        const float t = engine->clock().time;
+        float a = ui->parts[4]->transform().localRotation();
+        if (a > 180.f) a -= 360.f;
+        EXPECT_NEAR(a, 45.f * std::sin(t), 1e-3f);
+    }
+}
+
 TEST_F(MenuPictureTest, OutsideTheMenuTheTemplateIsAPlainFighter) {
     enter(kOtherScene);
     eng::GameObject* root = make();
@@ -311,9 +383,8 @@ TEST_F(MenuPictureTest, HumanoidTemplateShowsAsASwayingPictureInItsSlotColours) 
     eng::GameObject* camObject = eng::GameObject::Create("Main Camera");
     camObject->setTag("MainCamera");
     auto* camera = camObject->AddComponent<eng::render::Camera>();
-    camera->setOrthographicSize(60.f);
+    camera->setOrthographicSize(150.f);
     camera->setBackgroundColor(eng::Color(0.1f, 0.1f, 0.2f, 1.f));
-    camObject->transform().setPosition({0.f, -78.f});
 
     gs->mechas[2] = std::make_shared<core::MECHA_DATA_CLASS>();
     gs->mechas[2]->color = 3;
@@ -328,26 +399,35 @@ TEST_F(MenuPictureTest, HumanoidTemplateShowsAsASwayingPictureInItsSlotColours) 
     EXPECT_EQ(ui->spVisorColor.size(), 1u);
     EXPECT_EQ(root->GetComponent<body::AutoAssembleRagdoll2D>(), nullptr);
     EXPECT_EQ(find(root, "tete")->GetComponent<eng::RigidBody2D>(), nullptr);
+    // The camera frames the whole figure.
+    camObject->transform().setPosition(find(root, "bassin")->transform().position() + Vec2{0.f, 20.f});
 
     auto shot = [&](const std::string& name) {
         rs.renderFrame();
         eng::render::Image image;
         rs.backend().readPixels(image);
         eng::render::WritePng((dataDir / name).string(), image);
+        keepPng(dataDir / name);
         return image;
     };
     auto pixelAt = [&](const eng::render::Image& image, Vec2 world) {
         const Vec2 s = camera->WorldToScreenPoint(world);
         return image.at(static_cast<int>(s.x), image.height - 1 - static_cast<int>(s.y));
     };
+    // The generated pieces are light metal shaded from white down to about 0.6: a region shows
+    // its colour times that shade.
     auto near = [](eng::Color32 got, const eng::Color& want) {
         const eng::Color32 w = eng::Color32::From(want);
-        return std::abs(got.r - w.r) <= 2 && std::abs(got.g - w.g) <= 2 && std::abs(got.b - w.b) <= 2;
+        const float k = static_cast<float>(got.r + got.g + got.b) / static_cast<float>(w.r + w.g + w.b);
+        auto ok = [k](int g, int c) { return std::abs(static_cast<float>(g) - k * static_cast<float>(c)) <= 10.f; };
+        return k > 0.55f && k < 1.02f && ok(got.r, w.r) && ok(got.g, w.g) && ok(got.b, w.b);
     };
-    const core::ROBOT_COLOR& set = content::testColorSets()[3];
+    const core::ROBOT_COLOR& set = content::humanoidColorSets()[3];
     const eng::render::Image first = shot("humanoid-a.png");
-    const Vec2 chestAt = find(root, "corps")->transform().position();
-    EXPECT_TRUE(near(pixelAt(first, chestAt + Vec2{-4.f, 0.f}), set.corps));
+    // The chest's back half (the front arm hangs over its middle).
+    const float unit = find(root, "corps")->transform().lossyScale().x;
+    const Vec2 chestAt = find(root, "corps")->transform().position() + Vec2{-0.25f, 0.1f} * unit;
+    EXPECT_TRUE(near(pixelAt(first, chestAt), set.corps));
     EXPECT_TRUE(near(pixelAt(first, find(root, "tete")->transform().position() + Vec2{-3.f, -2.f}), set.Tete));
     EXPECT_TRUE(near(pixelAt(first, find(root, "bassin")->transform().position()), set.bassin));
 

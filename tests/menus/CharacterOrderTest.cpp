@@ -44,7 +44,6 @@ protected:
     core::GameManager& orderedManager() {
         core::GameManager& gm = makeManager();
         gm.robotAdress.assign(std::begin(CA::kFighters), std::end(CA::kFighters));
-        gm.notInRandomPick.assign(std::begin(CA::kNotInRandomPick), std::end(CA::kNotInRandomPick));
         engine->runFrames(1, kFrame);
         return gm;
     }
@@ -101,14 +100,16 @@ TEST_F(CharacterOrder, OwnedIdentifiersBringTheirTypesOnceTheirTemplateExists) {
     }
 }
 
-TEST_F(CharacterOrder, TheHandWiredHumanoidIsNeverDrawn) {
+TEST_F(CharacterOrder, TheHumanoidJoinsTheRandomPickAt130Xp) {
     core::GameManager& gm = orderedManager();
     // Every other type has a template; type 9 never gets one.
     for (int t = 0; t < CA::kFighterTypeCount; ++t)
         if (t != CA::kNoneType) registerFighter(CA::kFighters[t]);
     save().debugOwnedCharacterIds = {"char_mechas"};
-    save().debugXp = 250.f;
+    save().debugXp = 129.f;
     EXPECT_EQ(drawn(gm), (std::set<int>{0, 1, 2}));
+    save().debugXp = 130.f;
+    EXPECT_EQ(drawn(gm), (std::set<int>{0, 1, 2, CA::kHumanoidType}));
 }
 
 class CharacterArrows : public MenuTest {};

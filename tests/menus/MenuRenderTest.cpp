@@ -19,6 +19,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiModule.h"
+#include "menus/Abs_UI_Robot.h"
 #include "menus/MenuManager.h"
 #include "menus/ItemExp_UI.h"
 #include "menus/PreviewMenu.h"
@@ -293,6 +294,59 @@ TEST_F(MenuRender, TheTankPreviewShowsItsGeneratedPieces) {
     EXPECT_NEAR(inside.b, want.b, 50);
     const eng::Color32 edge = pixelAt(hull, {0.5f, 0.99f});
     EXPECT_LT(edge.r + edge.g + edge.b, 120) << "the outline along the top";
+}
+
+// The humanoid robot's preview is its own fighter template turned into a picture of sprites
+// inside the selection page's canvas: its generated pieces show in the slot in the slot's
+// colours, and they sway.
+TEST_F(MenuRender, TheHumanoidPreviewShowsItsPiecesInTheSlot) {
+    menu().setNumPlayer(2);
+    menu().cpuChange(0);
+    menu().setMainPage(false);
+    menu().setSelectionPage(true);
+    menu().setColorPl(1, 3);
+    menu().setCharacter(1, static_cast<int>(core::CharacterKind::humanoid));
+    engine->runSeconds(0.5f, kFrame);
+    const bool written = eng::render::WritePng(file("humanoid.png").string(), render->lastFrame());
+    EXPECT_TRUE(written);
+    keepPng(file("humanoid.png"));
+
+    auto* preview = dynamic_cast<menus::Abs_UI_Robot*>(core::charManager::Instance->robot_menu[1].get());
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->enabled());
+    const core::ROBOT_COLOR& set = preview->colSets.at(static_cast<size_t>(slotColour(1)));
+    // A piece's centre on screen (UI space is screen pixels, y up) wears its region's colour,
+    // shaded by the metal's light.
+    auto seen = [&](const char* name, eng::Vec2 offset) {
+        eng::Transform* t = preview->gameObject().transform().FindDeep(name);
+        EXPECT_TRUE(t) << name;
+        const eng::Vec2 at = t ? t->position() + offset * t->lossyScale().x : eng::Vec2{};
+        return render->lastFrame().at(static_cast<int>(at.x), static_cast<int>(kHeight - at.y));
+    };
+    auto tinted = [](eng::Color32 got, const eng::Color& want) {
+        const eng::Color32 w = eng::Color32::From(want);
+        const float k = static_cast<float>(got.r + got.g + got.b) / static_cast<float>(w.r + w.g + w.b);
+        auto ok = [k](int g, int c) { return std::abs(static_cast<float>(g) - k * static_cast<float>(c)) <= 14.f; };
+        return k > 0.5f && k < 1.05f && ok(got.r, w.r) && ok(got.g, w.g) && ok(got.b, w.b);
+    };
+    // The chest's back half (the front arm hangs over its middle), the shin above the boot.
+    const eng::Color32 chest = seen("corps", {-0.25f, 0.1f});
+    EXPECT_TRUE(tinted(chest, set.corps)) << int(chest.r) << "," << int(chest.g) << "," << int(chest.b);
+    const eng::Color32 shin = seen("pied1", {-0.05f, 0.1f});
+    EXPECT_TRUE(tinted(shin, set.pied)) << int(shin.r) << "," << int(shin.g) << "," << int(shin.b);
+    // Inside the slot's rectangle.
+    const auto slotBox = eng::ui::RectTransform::Of(menu().previewHolder[1].get())->worldRect();
+    const eng::Vec2 chestAt = preview->gameObject().transform().FindDeep("corps")->position();
+    EXPECT_GT(chestAt.x, slotBox.x);
+    EXPECT_LT(chestAt.x, slotBox.x + slotBox.width);
+
+    // Half a second later the limbs have swung.
+    const auto before = render->lastFrame().pixels;
+    engine->runSeconds(0.5f, kFrame);
+    int changed = 0;
+    const auto& after = render->lastFrame().pixels;
+    for (size_t i = 0; i < before.size() && i < after.size(); ++i) changed += before[i] == after[i] ? 0 : 1;
+    EXPECT_GT(changed, 100);
 }
 
 // The reward track window open over the main page with a save at 30 XP: the cards reached are

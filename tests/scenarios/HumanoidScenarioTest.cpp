@@ -1,4 +1,4 @@
-// The hand-wired humanoid in a whole headless match on the plain map (two computer fighters in
+// The humanoid robot in a whole headless match on the plain map (two computer fighters in
 // practice, so nothing steers them but the test): it stands from its first second on, walks
 // along the stick, jumps, and punches on its timeline, knocking a loose box away.
 #include <gtest/gtest.h>
@@ -172,6 +172,34 @@ TEST_F(HumanoidPlayer, TheKeysWalkIt) {
     eng::Input::keyboard().setKey(eng::Key::D, false);
     engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(upright(a));
+}
+
+}  // namespace
+
+namespace {
+
+// A computer humanoid robot against a computer kaiju: the fight comes to a result, and the blows
+// the robot takes cost it blocks and strength.
+class HumanoidAgainstKaiju : public MatchScenarioFixture {};
+
+TEST_F(HumanoidAgainstKaiju, AComputerRobotAndAComputerKaijuFightToAResult) {
+    bootMatch({.characters = {"humanoid", "kaiju"}, .mode = "fight", .difficulty = 1});
+    engine->runSeconds(2.5f, kFrame);
+    ASSERT_EQ(fightersOf<body::robotCont>().size(), 1u);
+    body::robotCont* robot = fightersOf<body::robotCont>()[0];
+    const float total = robot->NUM_PART_TOTAL;
+    ASSERT_GT(total, 20.f);
+    float weakest = robot->getRatioHp();
+    EXPECT_FLOAT_EQ(weakest, robot->currentNumPart / (total + 0.0001f));
+    for (int k = 0; k < 18 && !core::GameManager::matchOver(*engine); ++k) {
+        engine->runSeconds(1.f, kFrame);
+        if (robot->isAlive()) weakest = std::min(weakest, robot->getRatioHp());
+    }
+    EXPECT_TRUE(core::GameManager::matchOver(*engine));
+    EXPECT_EQ(field("alive"), "1");
+    EXPECT_LT(robot->currentNumPart, total) << "the fight cost the robot blocks";
+    EXPECT_LT(weakest, 1.f) << "and its lost blocks weakened it";
+    for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
 }
 
 }  // namespace

@@ -5,14 +5,22 @@
 
 #include <string>
 
+#include "body/abstractLife.h"
+#include "body/robotCont.h"
+#include "content/fighter/HumanoidColorSets.h"
+#include "core/CharacterKind.h"
 #include "core/GAME_STATE.h"
+#include "core/charManager.h"
 #include "core/GameManager.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/input/InputModule.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Physics2DModule.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
+#include "menus/Abs_UI_Robot.h"
 #include "menus/MenuManager.h"
 #include "support/MenuFixture.h"
 
@@ -106,6 +114,60 @@ TEST_F(PreviewChoices, TheMatchsFightersCarryTheSlotsCharacterColourSizeAndArmou
         EXPECT_FLOAT_EQ(r->defence, w.defence) << "slot " << r->numPlayer;
     }
     EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// The humanoid robot chosen by the arrows in the first slot: its picture sways in the slot's
+// colours, and the match spawns it with that colour, size and armour.
+TEST_F(PreviewChoices, TheHumanoidRobotIsChosenShownAndSpawnedWithTheSlotsChoices) {
+    runUntil([] { return static_cast<bool>(menus::MenuManager::instance); }, 1.f);
+    ASSERT_TRUE(menus::MenuManager::instance);
+    engine->runFrames(2, kFrame);
+    menus::MenuManager& menu = *menus::MenuManager::instance;
+    menu.player1Btn->GetComponent<eng::ui::Button>()->Press();
+    engine->runFrames(2, kFrame);
+    const int humanoid = static_cast<int>(core::CharacterKind::humanoid);
+    for (int guard = 0; guard < 12 && core::GAME_STATE::instance->mechas[0]->typeMecha != humanoid; ++guard) {
+        button(menu.robotUI[0].get(), "CharRight")->Press();
+        engine->runFrames(2, kFrame);
+    }
+    ASSERT_EQ(core::GAME_STATE::instance->mechas[0]->typeMecha, humanoid);
+    menu.colorBtn[0]->Press();
+    button(menu.colorPanel[0].get(), "Swatch5")->Press();
+    menu.paramBtn[0]->Press();
+    menu.SizeSld[0]->setValue(1.25f);
+    menu.ArmorSld[0]->setValue(3.f);
+    menu.paramBtn[0]->Press();
+    engine->runFrames(6, kFrame);
+
+    auto* picture = dynamic_cast<menus::Abs_UI_Robot*>(core::charManager::Instance->robot_menu[0].get());
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(picture->enabled());
+    ASSERT_FALSE(picture->spCorpsColor.empty());
+    const core::ROBOT_COLOR& set = content::humanoidColorSets()[5];
+    EXPECT_EQ(picture->spCorpsColor[0]->color(), set.corps);
+    EXPECT_EQ(picture->spPiedColor[0]->color(), set.pied);
+    ASSERT_GT(picture->parts.size(), 4u);
+    const float angle = picture->parts[4]->transform().localRotation();
+    engine->runFrames(15, kFrame);
+    EXPECT_NE(picture->parts[4]->transform().localRotation(), angle) << "the picture sways";
+
+    menu.fightBtn->GetComponent<eng::ui::Button>()->Press();
+    runUntil([] {
+        auto* gm = core::GameManager::Instance.get();
+        return gm && gm->mapLoaded && gm->robotInMatch.size() == 2;
+    }, 4.f);
+    core::GameManager* gm = core::GameManager::Instance.get();
+    ASSERT_TRUE(gm);
+    body::robotCont* robot = nullptr;
+    for (const auto& f : gm->robotInMatch)
+        if (auto* r = dynamic_cast<body::robotCont*>(f.get()); r && r->getClass()->numPlayer == 0) robot = r;
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->getClass()->color, 5);
+    EXPECT_FLOAT_EQ(robot->getClass()->size, 1.25f);
+    EXPECT_FLOAT_EQ(robot->getClass()->defence, 1.5f);
+    EXPECT_EQ(robot->getRobotLife()->getRobotColor(), &robot->rl->colSets[5]);
+    engine->runSeconds(0.2f, kFrame);
+    EXPECT_NEAR(robot->getCorps()->transform().localScale().x, 1.25f, 1e-4f);
 }
 
 }  // namespace

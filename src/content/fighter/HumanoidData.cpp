@@ -72,7 +72,16 @@ std::shared_ptr<const body::HAND_MOVE_DATA> HumanoidData::handMove() {
 }
 
 std::shared_ptr<const body::PUNCH_DATA> HumanoidData::punch() {
-    static const auto data = std::make_shared<const body::PUNCH_DATA>();
+    static const auto data = [] {
+        auto d = std::make_shared<body::PUNCH_DATA>();
+        // A quick jab along the fist's line, pulled back at once, ready again in under a second.
+        d->punchTyp = body::PunchType::basePunch;
+        d->punchDuration = 0.16f;
+        d->punchReturn = 0.1f;
+        d->punchCooldown = 0.95f;
+        d->punchSpeed = 16.f;
+        return d;
+    }();
     return data;
 }
 

@@ -9,7 +9,7 @@
 
 namespace content {
 
-// The tuning of the hand-wired humanoid's body behaviours (one shared asset of each kind).
+// The tuning of the humanoid robot's body behaviours (one shared asset of each kind).
 struct HumanoidData {
     // The pelvis's balance and the chest's.
     static std::shared_ptr<const body::EQUIL_DATA> equil();

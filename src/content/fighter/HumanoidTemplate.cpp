@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "body/AutoAssembleRagdoll2D.h"
 #include "body/BodyPartTag.h"
@@ -15,9 +16,15 @@
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
 #include "body/robotCont.h"
+#include "characters/parts/PartController.h"
+#include "characters/parts/PartSpriteCache.h"
 #include "content/ContentAddresses.h"
 #include "content/fighter/HumanoidData.h"
-#include "content/fighter/TestColorSets.h"
+#include "content/SoundAddresses.h"
+#include "content/creature/CreatureRoot.h"
+#include "content/creature/PilotFigure.h"
+#include "content/fighter/HumanoidColorSets.h"
+#include "content/fighter/RobotAtlas.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
@@ -28,18 +35,19 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "menus/Abs_UI_Robot.h"
-#include "robot/robotAiCont.h"
 
 namespace content {
 
 namespace {
 
 using body::BodyPartType;
+using characters::parts::PartId;
 
 // Templates and behaviours the humanoid's assembly names.
 constexpr const char* kPushEffector = "fighters/humanoid/pushEffector";
 constexpr const char* kGrabLine = "fighters/humanoid/grabLine";
 constexpr const char* kPivot = "fighters/humanoid/pivot";
+constexpr const char* kPilot = "fighters/humanoid/pilot";
 constexpr const char* kSoleAbility = "humanoidSole";
 constexpr const char* kHeadAbility = "humanoidHead";
 
@@ -70,32 +78,68 @@ constexpr float kGrabLineWidth = 0.05f;
 // The menu picture sways every joint this far (degrees) at this rate (radians per second).
 constexpr float kPictureSway = 10.f;
 constexpr float kPictureSwaySpeed = 2.f;
+// The menu picture: the template grows to this many canvas units a unit and its pelvis rises so
+// the figure stands in the middle of its slot.
+constexpr float kPicturePartSize = 76.f;
+constexpr float kPictureRise = 175.f;
+
+// How fast each joint of the menu picture sways against the menu's rate: the trunk barely, the
+// limbs more, the hands most; the pelvis (the picture's root joint) stays.
+float pictureSwayRatio(BodyPartType type, int index) {
+    switch (type) {
+    case BodyPartType::Bassin: return 0.f;
+    case BodyPartType::Ventre: return 0.15f;
+    case BodyPartType::Body: return 0.2f;
+    case BodyPartType::Head: return 0.6f;
+    case BodyPartType::Arm: return index == 0 ? 0.9f : 0.7f;
+    case BodyPartType::Hand: return index == 0 ? 1.3f : 1.1f;
+    case BodyPartType::Leg: return 0.25f;
+    case BodyPartType::Foot: return 0.3f;
+    default: return 1.f;
+    }
+}
+// The picture's pose: the front arm raised to the front, the back arm a little behind.
+float pictureStartAngle(BodyPartType type, int index) {
+    if (type == BodyPartType::Arm) return index == 0 ? 25.f : -15.f;
+    if (type == BodyPartType::Hand) return index == 0 ? 50.f : 20.f;
+    return 0.f;
+}
+
 // What a hand may grab: fighters, buildings and weapons of every team (the grab drops its own
 // team's layers at start).
 constexpr uint32_t kGrabLayers = (1u << 6) | (1u << 8) | (1u << 9) | (1u << 10) | (1u << 11) | (1u << 12) |
                                  (1u << 13) | (1u << 14) | (1u << 15);
 
-eng::render::SpritePtr pieceSprite(eng::Vec2 size) {
+// A small painted detail (the chest light, the antenna).
+eng::render::SpritePtr detailSprite(eng::Vec2 size) {
     const int w = static_cast<int>(size.x * kPixelsPerUnit + 0.5f);
     const int h = static_cast<int>(size.y * kPixelsPerUnit + 0.5f);
     eng::render::ShapePainter painter(w, h, eng::Color::white());
     painter.strokeRoundedBox({0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, 2.f, 1.f,
-                             eng::render::Paint(eng::Color::FromBytes(200, 200, 200)));
+                             eng::render::Paint(eng::Color::FromBytes(40, 40, 48)));
     return painter.toSprite(kPixelsPerUnit);
 }
 
-// A tagged piece centred at `at` (relative to the root, the pelvis), hung on `parent`.
-eng::GameObject* piece(eng::GameObject& parent, const char* name, BodyPartType type, int index, eng::Vec2 size,
+// A tagged piece centred at `at` (relative to the root, the pelvis), hung on `parent`, its
+// picture drawn from the robot atlas. The picture is asked for as the template is built, so the
+// assemblers (which cut the block grids and place the joints and pivots from it) find it; its
+// part controller asks again when it starts, after a cleared cache too.
+eng::GameObject* piece(eng::GameObject& parent, const char* name, BodyPartType type, int index, PartId part,
                        eng::Vec2 at, int order, int layer = 6) {
     eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
     go->setLayer(layer);
     if (layer == 6) go->setTag(std::string(body::BodySettings::FighterPartTag));
     go->transform().setPosition(at);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(pieceSprite(size));
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(characters::parts::PartSpriteCache::GetSprite(part, robotAtlas().get()));
     r->setSortingOrder(order);
+    auto* controller = go->AddComponent<characters::parts::PartController>();
+    controller->partIdentity = part;
+    controller->atlasDef = robotAtlas();
     auto* tag = go->AddComponent<body::BodyPartTag>();
     tag->partType = type;
     tag->partIndex = index;
+    tag->ratioRot = pictureSwayRatio(type, index);
+    tag->startRotation = pictureStartAngle(type, index);
     return go;
 }
 
@@ -148,38 +192,45 @@ eng::GameObject* buildHumanoid() {
     auto* assembler = root->AddComponent<body::AutoAssembleRagdoll2D>();
     auto* cont = root->AddComponent<body::robotCont>();
     auto* life = root->AddComponent<body::abstractLife>();
-    life->colSets = testColorSets();
+    life->colSets = humanoidColorSets();
+    cont->explodeSFXAddress = SoundAddresses::kExplosion;
+    creature::addImpactSounds(*root);
 
     // The pieces, each hung on the piece it is joined to; the pelvis is the free one.
-    eng::GameObject* pelvis = piece(*root, "bassin", BodyPartType::Bassin, 0, {0.7f, 0.4f}, {0.f, 0.f}, kTrunkOrder);
-    eng::GameObject* belly = piece(*pelvis, "ventre", BodyPartType::Ventre, 0, {0.6f, 0.5f}, {0.f, 0.45f}, kTrunkOrder);
-    eng::GameObject* chest = piece(*belly, "corps", BodyPartType::Body, 0, {0.8f, 0.7f}, {0.f, 1.05f}, kTrunkOrder);
-    eng::GameObject* head = piece(*chest, "tete", BodyPartType::Head, 0, {0.6f, 0.6f}, {0.f, 1.75f}, kHeadOrder);
+    // The belly, the robot's waist, wears the pelvis's picture too.
+    eng::GameObject* pelvis = piece(*root, "bassin", BodyPartType::Bassin, 0, PartId::Rob_Bassin, {0.f, 0.f}, kTrunkOrder);
+    eng::GameObject* belly = piece(*pelvis, "ventre", BodyPartType::Ventre, 0, PartId::Rob_Bassin, {0.f, 0.45f}, kTrunkOrder);
+    eng::GameObject* chest = piece(*belly, "corps", BodyPartType::Body, 0, PartId::Rob_Body, {0.f, 1.05f}, kTrunkOrder);
+    eng::GameObject* head = piece(*chest, "tete", BodyPartType::Head, 0, PartId::Rob_Head, {0.f, 1.75f}, kHeadOrder);
     for (int i = 0; i < 2; ++i) {
         const int order = i == 0 ? kFrontOrder : kBackOrder;
-        eng::GameObject* leg = piece(*pelvis, i == 0 ? "jambe1" : "jambe2", BodyPartType::Leg, i, {0.3f, 0.8f},
-                                     {0.f, -0.55f}, order);
-        piece(*leg, i == 0 ? "pied1" : "pied2", BodyPartType::Foot, i, {0.5f, 0.8f}, {0.05f, -1.35f}, order);
+        eng::GameObject* leg =
+            piece(*pelvis, i == 0 ? "jambe1" : "jambe2", BodyPartType::Leg, i, PartId::Rob_Leg, {0.f, -0.55f}, order);
+        piece(*leg, i == 0 ? "pied1" : "pied2", BodyPartType::Foot, i, PartId::Rob_Foot, {0.05f, -1.35f}, order);
     }
     for (int i = 0; i < 2; ++i) {
         const int order = (i == 0 ? kFrontOrder : kBackOrder) + 1;
-        eng::GameObject* arm = piece(*chest, i == 0 ? "epaule1" : "epaule2", BodyPartType::Arm, i, {0.25f, 0.65f},
+        eng::GameObject* arm = piece(*chest, i == 0 ? "epaule1" : "epaule2", BodyPartType::Arm, i, PartId::Rob_Arm,
                                      {0.f, 1.05f}, order);
         eng::GameObject* hand =
-            piece(*arm, i == 0 ? "bras1" : "bras2", BodyPartType::Hand, i, {0.22f, 0.6f}, {0.f, 0.5f}, order);
+            piece(*arm, i == 0 ? "bras1" : "bras2", BodyPartType::Hand, i, PartId::Rob_Hand, {0.f, 0.5f}, order);
         // The grip at the fist: with the hand's one block it makes two children, so a held weapon
         // knows the hand is there until its block breaks away.
         eng::GameObject::Create("grip", &hand->transform())->transform().setPosition({0.f, 0.25f});
     }
     // Decorations: a visor that faces the way the fighter looks, a chest light shown while the
     // chest is whole, an antenna that goes with the head's last blocks.
-    piece(*head, "visor", BodyPartType::Undefined, 0, {0.25f, 0.15f}, {0.18f, 1.8f}, kDecorOrder, kFacingLayer);
-    eng::GameObject* light =
-        piece(*chest, "light", BodyPartType::Body, 0, {0.15f, 0.15f}, {0.2f, 1.2f}, kDecorOrder, kWholePartLayer);
-    light->GetComponent<eng::render::SpriteRenderer>()->setColor(eng::Color::FromBytes(255, 220, 60));
+    piece(*head, "visor", BodyPartType::Undefined, 0, PartId::Rob_Mask, {0.18f, 1.8f}, kDecorOrder, kFacingLayer);
+    eng::GameObject* light = eng::GameObject::Create("light", &chest->transform());
+    light->setLayer(kWholePartLayer);
+    light->transform().setPosition({0.2f, 1.2f});
+    auto* lightSprite = light->AddComponent<eng::render::SpriteRenderer>(detailSprite({0.15f, 0.15f}));
+    lightSprite->setSortingOrder(kDecorOrder);
+    lightSprite->setColor(eng::Color::FromBytes(255, 220, 60));
+    light->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Body;
     eng::GameObject* antenna = eng::GameObject::Create("antenna", &head->transform());
     antenna->transform().setPosition({0.f, 2.15f});
-    auto* antennaSprite = antenna->AddComponent<eng::render::SpriteRenderer>(pieceSprite({0.05f, 0.25f}));
+    auto* antennaSprite = antenna->AddComponent<eng::render::SpriteRenderer>(detailSprite({0.05f, 0.25f}));
     antennaSprite->setSortingOrder(kDecorOrder);
     antennaSprite->setColor(eng::Color::FromBytes(90, 90, 90));
     antenna->AddComponent<body::abstConnectPartarta>();
@@ -199,6 +250,7 @@ eng::GameObject* buildHumanoid() {
     assembler->equilData = HumanoidData::equil();
     assembler->handMoveData = HumanoidData::handMove();
     assembler->punchData = HumanoidData::punch();
+    assembler->pilot = kPilot;
     assembler->pushEffPrefab = kPushEffector;
     assembler->linePrefab = kGrabLine;
     assembler->grabMask = kGrabLayers;
@@ -231,9 +283,7 @@ eng::GameObject* buildHumanoid() {
     chestBalance->rc = cont;
     chestBalance->ED = HumanoidData::equilChest();
 
-    auto* ai = root->AddComponent<robot::robotAiCont>();
-    ai->setEnabled(false);
-    ai->rc = cont;
+    creature::addComputerOpponent(*root, cont);
 
     // The menu picture.
     auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
@@ -246,6 +296,8 @@ eng::GameObject* buildHumanoid() {
     picture->pivotPrefab = kPivot;
     picture->rotationRange = kPictureSway;
     picture->rotationSpeed = kPictureSwaySpeed;
+    picture->partSize = kPicturePartSize;
+    picture->yOffset = kPictureRise;
     preview->UI_Assembler = picture;
     return root;
 }
@@ -255,10 +307,16 @@ void registerHumanoid(eng::Engine& engine) {
     engine.templates().registerTemplate(kPushEffector, [] { return buildPushEffector(); });
     engine.templates().registerTemplate(kGrabLine, [] { return buildGrabLine(); });
     engine.templates().registerTemplate(kPivot, [] { return eng::GameObject::Create("pivot"); });
+    engine.templates().registerTemplate(kPilot, [] { return creature::buildPilotFigure("humanoidPilot"); });
     engine.componentTypes().registerType<humanoidSole>(kSoleAbility);
     engine.componentTypes().registerType<humanoidHead>(kHeadAbility);
     auto& registry = eng::assets::install(engine).registry();
-    for (const char* address : {ContentAddresses::kHumanoid, ContentAddresses::kHumanoidName}) {
+    // The match's template, its short name, and the same template as the selection page's
+    // picture (its picture assembler builds it there); like every preview address, the picture's
+    // keeps whatever took it first.
+    for (const char* address :
+         {ContentAddresses::kHumanoid, ContentAddresses::kHumanoidName, ContentAddresses::kHumanoidPreview}) {
+        if (std::string_view(address) == ContentAddresses::kHumanoidPreview && registry.isRegistered(address)) continue;
         registry.registerAsset<eng::TemplateAsset>(address, [] {
             auto t = std::make_shared<eng::TemplateAsset>();
             t->name = ContentAddresses::kHumanoidName;

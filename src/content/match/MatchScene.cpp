@@ -194,7 +194,6 @@ void buildMatchScene() {
     auto* gm = managerObject->AddComponent<core::GameManager>();
     gm->sfxSource = managerObject->AddComponent<eng::AudioSource>();
     for (const char* a : ContentAddresses::kFighters) gm->robotAdress.emplace_back(a);
-    for (int t : ContentAddresses::kNotInRandomPick) gm->notInRandomPick.push_back(t);
     gm->testFighterAdress = ContentAddresses::kTestFighter;
     for (const MapRow& row : mapTable()) gm->map.emplace_back(row.address);
     gm->colorBot = testColorSets();

@@ -15,6 +15,9 @@ struct DrawContext {
     Affine2 worldToDevice;
     // The world rectangle on screen, for culling.
     Bounds viewBounds;
+    // When set, every item takes this key instead of its renderer's sorting layer and order (a
+    // pass that orders its renderers itself, such as a canvas's).
+    const SortKey* fixedKey = nullptr;
 
     // False when every point of the box lies off the same side of the screen.
     bool deviceBoxVisible(float minX, float minY, float maxX, float maxY) const {

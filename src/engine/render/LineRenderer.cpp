@@ -54,7 +54,7 @@ void LineRenderer::draw(DrawContext& ctx) {
     const Texture* tex = material() && material()->mainTexture && !material()->mainTexture->isDestroyed()
                              ? material()->mainTexture.get()
                              : nullptr;
-    auto slot = ctx.list.add(sortKey(ctx.layers), tex, blendMode(), static_cast<int>(n * 2),
+    auto slot = ctx.list.add(sortKey(ctx), tex, blendMode(), static_cast<int>(n * 2),
                              static_cast<int>((n - 1) * 6));
     float along = 0.f;
     for (size_t i = 0; i < n; ++i) {

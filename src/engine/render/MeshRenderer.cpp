@@ -27,7 +27,7 @@ void MeshRenderer::draw(DrawContext& ctx) {
                              : nullptr;
     Affine2 m = ctx.worldToDevice * world;
     Color base = material() ? color_ * material()->color : color_;
-    auto slot = ctx.list.add(sortKey(ctx.layers), tex, blendMode(), nv, good * 3);
+    auto slot = ctx.list.add(sortKey(ctx), tex, blendMode(), nv, good * 3);
     const bool hasUv = mesh.uv.size() >= mesh.vertices.size();
     const bool hasColors = mesh.colors.size() >= mesh.vertices.size();
     for (int i = 0; i < nv; ++i) {

@@ -297,7 +297,7 @@ void ParticleSystem::draw(DrawContext& ctx) {
     const float vw = static_cast<float>(ctx.view.viewport.width), vh = static_cast<float>(ctx.view.viewport.height);
     Color tintColor = material() ? material()->color : Color::white();
 
-    auto slot = ctx.list.add(sortKey(ctx.layers), tex, blendMode(), particleCount() * 4, particleCount() * 6);
+    auto slot = ctx.list.add(sortKey(ctx), tex, blendMode(), particleCount() * 4, particleCount() * 6);
     int q = 0;
     for (const Particle& p : particles_) {
         float life = p.lifeFraction();

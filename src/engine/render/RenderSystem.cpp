@@ -174,9 +174,10 @@ void RenderSystem::renderFrame() {
         view.viewport = size;
         DrawContext ctx{passes_[0], layers_, view, view.worldToDevice(), view.worldBounds()};
         size_t n = renderers_.size();
+        const uint64_t frame = engine_.clock().frameCount;
         for (size_t i = 0; i < n; ++i) {
             Renderer* r = renderers_[i];
-            if (!r || !r->enabled()) continue;
+            if (!r || !r->enabled() || r->drawnByCanvas(frame)) continue;
             engine_.guarded(r, "draw", [&] { r->draw(ctx); });
         }
         if (options_.debugPhysics && debugSource_) debugSource_(debug_);

@@ -24,7 +24,9 @@ void Renderer::unregister() {
     if (system_) system_->remove(this);
 }
 
-SortKey Renderer::sortKey(SortingLayers& layers) {
+SortKey Renderer::sortKey(const DrawContext& ctx) {
+    if (ctx.fixedKey) return *ctx.fixedKey;
+    SortingLayers& layers = ctx.layers;
     if (layersVersion_ != layers.version()) {
         layerRank_ = layers.rank(sortingLayerName_);
         layersVersion_ = layers.version();

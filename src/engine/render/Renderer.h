@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Affine2.h"
@@ -28,12 +29,18 @@ public:
     // Adds this renderer's triangles to the frame.
     virtual void draw(DrawContext& ctx) = 0;
 
+    // A renderer inside a UI canvas is drawn by the canvas, in its screen space, and the world
+    // pass leaves it out. The canvas pass stamps the frames it draws it in.
+    void markDrawnByCanvas(uint64_t frame) { canvasFrame_ = frame + 1; }
+    // Whether a canvas drew it in this frame or the one before.
+    bool drawnByCanvas(uint64_t frame) const { return canvasFrame_ != 0 && canvasFrame_ >= frame; }
+
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 protected:
-    SortKey sortKey(SortingLayers& layers);
+    SortKey sortKey(const DrawContext& ctx);
     // The local-to-world map with yaw, see DrawMatrix.
     Affine2 drawMatrix() const;
     Color32 tint(const Color& c) const;
@@ -49,6 +56,7 @@ private:
     size_t slot_ = 0;
     int layerRank_ = 0;
     unsigned layersVersion_ = 0;
+    uint64_t canvasFrame_ = 0;  // the last frame a canvas drew it in, plus one (0: never)
 };
 
 }  // namespace eng::render

@@ -105,7 +105,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     if (!ctx.deviceBoxVisible(minX, minY, maxX, maxY)) return;
 
     Color32 col = tint(color_);
-    SortKey key = sortKey(ctx.layers);
+    SortKey key = sortKey(ctx);
     const float tw = static_cast<float>(tex.width()), th = static_cast<float>(tex.height());
     Rect sr = sprite_->rect();
     Border bd = sprite_->border();

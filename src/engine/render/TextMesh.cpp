@@ -52,7 +52,7 @@ void TextMesh::draw(DrawContext& ctx) {
                          {p[1].x, p[1].y, col, 1.f, 0.f},
                          {p[2].x, p[2].y, col, 1.f, 1.f},
                          {p[3].x, p[3].y, col, 0.f, 1.f}};
-    ctx.list.addQuad(sortKey(ctx.layers), tex.get(), blendMode(), v);
+    ctx.list.addQuad(sortKey(ctx), tex.get(), blendMode(), v);
 }
 
 }  // namespace eng::render

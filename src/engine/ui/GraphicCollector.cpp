@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -56,6 +57,13 @@ void GraphicCollector::visit(GameObject& go, GraphicNode state, std::vector<Grap
         if (!g || !g->isActiveAndEnabled()) continue;
         GraphicNode n = state;
         n.graphic = g;
+        out.push_back(n);
+    }
+    for (const auto& c : go.components()) {
+        auto* r = dynamic_cast<render::Renderer*>(c.get());
+        if (!r || !r->isActiveAndEnabled()) continue;
+        GraphicNode n = state;
+        n.renderer = r;
         out.push_back(n);
     }
     for (Transform* child : go.transform().children()) visit(child->gameObject(), state, out);

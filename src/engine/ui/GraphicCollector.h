@@ -6,16 +6,21 @@
 
 namespace eng {
 class GameObject;
+namespace render {
+class Renderer;
 }
+}  // namespace eng
 
 namespace eng::ui {
 
 class Canvas;
 class Graphic;
 
-// A graphic of a canvas in drawing order, with what its ancestors impose on it.
+// A graphic of a canvas in drawing order, with what its ancestors impose on it. A world renderer
+// (a sprite) placed inside a canvas is collected in the same order, with `renderer` set instead.
 struct GraphicNode {
     Graphic* graphic = nullptr;
+    render::Renderer* renderer = nullptr;
     bool clipped = false;
     Rect clip;                  // screen-space clip rectangle of the masks above
     float alpha = 1.f;          // product of the canvas-group alphas above

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -91,15 +93,47 @@ void UiModule::drawOverlay(render::DrawList& list, render::PixelSize size) {
     render::RenderSystem* rs = engine_->module<render::RenderSystem>();
     UiDrawContext ctx(list, static_cast<float>(size.height), rs ? &rs->textCache() : nullptr, &fonts_);
     std::vector<GraphicNode> nodes;
+    std::vector<render::Renderer*> run;
     for (Canvas* c : canvasesInOrder()) {
         if (!c->isRootCanvas()) continue;
         nodes.clear();
         GraphicCollector::collect(*c, nodes);
-        for (const GraphicNode& n : nodes) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const GraphicNode& n = nodes[i];
+            if (n.renderer) {
+                // Renderers next to each other in the hierarchy are one picture: drawn together,
+                // in their own sorting order, at their place among the graphics.
+                run.clear();
+                for (; i < nodes.size() && nodes[i].renderer; ++i) run.push_back(nodes[i].renderer);
+                --i;
+                if (rs) drawRenderers(run, list, *rs, size);
+                continue;
+            }
             ctx.setNode(n);
             Graphic* g = n.graphic;
             engine_->guarded(g, "UI draw", [&] { g->draw(ctx); });
         }
+    }
+}
+
+void UiModule::drawRenderers(std::vector<render::Renderer*>& run, render::DrawList& list, render::RenderSystem& rs,
+                             render::PixelSize size) {
+    render::SortingLayers& layers = rs.sortingLayers();
+    std::stable_sort(run.begin(), run.end(), [&layers](render::Renderer* a, render::Renderer* b) {
+        const int la = layers.rank(a->sortingLayerName()), lb = layers.rank(b->sortingLayerName());
+        return la != lb ? la < lb : a->sortingOrder() < b->sortingOrder();
+    });
+    // UI space is screen pixels with y up: a view of the whole screen maps it to the device.
+    render::OrthoView view;
+    view.viewport = size;
+    view.orthographicSize = static_cast<float>(size.height) * 0.5f;
+    view.position = {static_cast<float>(size.width) * 0.5f, static_cast<float>(size.height) * 0.5f};
+    const render::SortKey inPlace{};
+    render::DrawContext ctx{list, layers, view, view.worldToDevice(), view.worldBounds(), &inPlace};
+    const uint64_t frame = engine_->clock().frameCount;
+    for (render::Renderer* r : run) {
+        r->markDrawnByCanvas(frame);
+        engine_->guarded(r, "UI draw", [&] { r->draw(ctx); });
     }
 }
 

@@ -15,6 +15,8 @@ class Engine;
 }
 namespace eng::render {
 class DrawList;
+class Renderer;
+class RenderSystem;
 struct PixelSize;
 }  // namespace eng::render
 
@@ -60,6 +62,7 @@ public:
 
     FontMetrics& fontMetrics() { return fonts_; }
     // Draws every canvas into a screen-space pass (the render module calls it after the world).
+    // Renderers inside a canvas (sprites of a picture) are drawn there too, in screen space.
     void drawOverlay(render::DrawList& list, render::PixelSize size);
 
     // Start of the frame: follows the render module's screen size, fits the canvases, hooks the
@@ -67,6 +70,8 @@ public:
     void onInput() override;
 
 private:
+    void drawRenderers(std::vector<render::Renderer*>& run, render::DrawList& list, render::RenderSystem& rs,
+                       render::PixelSize size);
     Engine* engine_;
     EventSystem events_;
     Vec2 screen_;

@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "engine/object/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -233,4 +236,54 @@ TEST_F(UiRenderTest, FillsTilesScrollingTexturesAndFadedGroups) {
 
     EXPECT_TRUE(near(at(hiddenR.center()), Color::black()));
     EXPECT_EQ(ui->eventSystem().topmostAt(hiddenR.center()), hidden);
+}
+
+// A sprite placed inside a canvas is drawn by the canvas, in screen space: at its place among the
+// canvas's graphics (over the panel before it, under the one after it), sprites next to each
+// other in their own sorting order, and not by a world camera.
+TEST_F(UiRenderTest, SpritesInsideACanvasAreDrawnWithItInScreenSpace) {
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->setTag("MainCamera");
+    camObject->AddComponent<render::Camera>()->setOrthographicSize(270.f);
+    camObject->transform().setPosition({480.f, 270.f});  // a camera over the same pixels
+
+    GameObject* back = UiFactory::CreateImage(&canvas->transform(), "back", {800.f, 600.f}, kCyan);
+    GameObject* holder = GameObject::Create("holder", &canvas->transform(), true);
+    GameObject* cover = UiFactory::CreateImage(&canvas->transform(), "cover", {100.f, 100.f}, kMagenta);
+    RectTransform::Of(*cover)->setAnchoredPosition({400.f, 0.f});
+    render::ShapePainter painter(4, 4, Color::white());
+    auto sprite = [&](const char* name, Vec2 at, Color c, int order) {
+        GameObject* go = GameObject::Create(name, &holder->transform());
+        go->transform().setLocalScale({40.f, 40.f});
+        go->transform().setLocalPosition(at);
+        auto* r = go->AddComponent<render::SpriteRenderer>(painter.toSprite(4.f));
+        r->setColor(c);
+        r->setSortingOrder(order);
+        return go;
+    };
+    // The red one comes first in the hierarchy but sorts over the yellow one.
+    GameObject* red = sprite("red", {0.f, 0.f}, kRedButton, 5);
+    sprite("yellow", {20.f, 0.f}, kYellow, 1);
+    GameObject* under = sprite("under", {400.f, 0.f}, kGreenButton, 9);  // under the cover panel
+
+    engine->frame(1.f / 60.f);
+    ASSERT_TRUE(rs->backend().readPixels(pixels));
+    frame = &pixels;
+    // At half the reference resolution each sprite is 20 pixels wide, the yellow one 10 pixels
+    // right of the red one.
+    const Vec2 c = red->transform().position();
+    EXPECT_TRUE(near(at(c + Vec2{-6.f, 0.f}), kRedButton)) << "drawn over the panel before it";
+    EXPECT_TRUE(near(at(c + Vec2{6.f, 0.f}), kRedButton)) << "its order puts it over the yellow one";
+    EXPECT_TRUE(near(at(c + Vec2{16.f, 0.f}), kYellow));
+    EXPECT_TRUE(near(at(under->transform().position()), kMagenta)) << "the panel after it covers it";
+    EXPECT_TRUE(near(at(RectTransform::Of(*back)->worldRect().center() + Vec2{-150.f, 150.f}), kCyan));
+    EXPECT_TRUE(red->GetComponent<render::SpriteRenderer>()->drawnByCanvas(engine->clock().frameCount));
+    // The camera's pass leaves them to the canvas from the next frame on.
+    engine->frame(1.f / 60.f);
+    EXPECT_EQ(rs->itemsLastFrame(), 0);
+    // Taken out of the canvas, a sprite is the camera's again.
+    red->transform().SetParent(nullptr, true);
+    engine->frame(1.f / 60.f);
+    engine->frame(1.f / 60.f);
+    EXPECT_EQ(rs->itemsLastFrame(), 1);
 }
