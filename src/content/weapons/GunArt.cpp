@@ -43,6 +43,52 @@ eng::render::SpritePtr gun(const Color& body, const Color& trim) {
     return p.toSprite(kPpu, {pivotX, pivotY});
 }
 
+eng::render::SpritePtr blaster(const Color& body, const Color& glowColour) {
+    const int w = static_cast<int>((Right - Left) * kPpu);
+    const int h = static_cast<int>((Top - Bottom) * kPpu);
+    eng::render::ShapePainter p(w, h);
+    auto px = [](float x) { return (x - Left) * kPpu; };
+    auto py = [](float y) { return (y - Bottom) * kPpu; };
+    const Color outline = darker(body, 0.3f);
+    // A short grip, a fat housing with cooling fins and a flared emitter.
+    p.fillPolygon({{px(-0.04f), py(0.62f)}, {px(-0.36f), py(0.16f)}, {px(-0.2f), py(0.1f)}, {px(0.08f), py(0.5f)}},
+                  darker(body, 0.5f));
+    const Rect housing{px(-0.2f), py(0.36f), 0.44f * kPpu, 0.8f * kPpu};
+    p.fillRoundedBox(housing, 12.f, outline);
+    p.fillRoundedBox({housing.x + 3, housing.y + 3, housing.width - 6, housing.height - 6}, 10.f,
+                     Paint::linear({housing.x, 0}, {housing.x + housing.width, 0}, body, darker(body, 0.65f)));
+    for (float y : {0.55f, 0.7f, 0.85f})
+        p.fillRect({px(-0.17f), py(y), 0.38f * kPpu, 0.04f * kPpu}, darker(body, 0.45f));
+    p.fillPolygon({{px(-0.14f), py(1.14f)}, {px(0.18f), py(1.14f)}, {px(0.24f), py(1.56f)}, {px(-0.2f), py(1.56f)}},
+                  outline);
+    p.fillCircle({px(0.02f), py(1.0f)}, 0.07f * kPpu, glowColour);
+    p.fillEllipse({px(0.02f), py(1.5f)}, {0.18f * kPpu, 0.05f * kPpu}, glowColour);
+    return p.toSprite(kPpu, {(0.f - Left) / (Right - Left), (0.f - Bottom) / (Top - Bottom)});
+}
+
+eng::render::SpritePtr flameThrower(const Color& tank, const Color& nozzle) {
+    const int w = static_cast<int>((Right - Left) * kPpu);
+    const int h = static_cast<int>((Top - Bottom) * kPpu);
+    eng::render::ShapePainter p(w, h);
+    auto px = [](float x) { return (x - Left) * kPpu; };
+    auto py = [](float y) { return (y - Bottom) * kPpu; };
+    const Color outline = darker(tank, 0.3f);
+    // A fuel tank on the grip side, a long pipe and a wide nozzle with a pilot flame.
+    p.fillPolygon({{px(-0.04f), py(0.62f)}, {px(-0.36f), py(0.16f)}, {px(-0.2f), py(0.1f)}, {px(0.08f), py(0.5f)}},
+                  darker(nozzle, 0.5f));
+    const Rect fuel{px(-0.4f), py(0.5f), 0.24f * kPpu, 0.6f * kPpu};
+    p.fillRoundedBox(fuel, 10.f, outline);
+    p.fillRoundedBox({fuel.x + 3, fuel.y + 3, fuel.width - 6, fuel.height - 6}, 8.f,
+                     Paint::linear({fuel.x, 0}, {fuel.x + fuel.width, 0}, tank, darker(tank, 0.6f)));
+    const Rect pipe{px(-0.08f), py(0.35f), 0.2f * kPpu, 1.0f * kPpu};
+    p.fillRoundedBox(pipe, 4.f, outline);
+    p.fillRoundedBox({pipe.x + 2, pipe.y + 2, pipe.width - 4, pipe.height - 4}, 3.f, nozzle);
+    p.fillPolygon({{px(-0.12f), py(1.3f)}, {px(0.16f), py(1.3f)}, {px(0.22f), py(1.56f)}, {px(-0.18f), py(1.56f)}},
+                  outline);
+    p.fillCircle({px(0.02f), py(1.58f) - 3.f}, 0.05f * kPpu, Color(1.f, 0.6f, 0.15f, 0.9f));
+    return p.toSprite(kPpu, {(0.f - Left) / (Right - Left), (0.f - Bottom) / (Top - Bottom)});
+}
+
 eng::render::SpritePtr bar(float width, float height) {
     const int w = static_cast<int>(width * kPpu) > 2 ? static_cast<int>(width * kPpu) : 2;
     const int h = static_cast<int>(height * kPpu) > 2 ? static_cast<int>(height * kPpu) : 2;

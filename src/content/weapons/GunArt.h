@@ -11,6 +11,10 @@ inline constexpr float Left = -0.42f, Right = 0.26f, Bottom = 0.05f, Top = 1.6f;
 
 // A gun with its body in `body` and a stripe and muzzle ring in `trim`.
 eng::render::SpritePtr gun(const eng::Color& body, const eng::Color& trim);
+// The blaster: a fat housing with fins and a flared emitter glowing in `glow`.
+eng::render::SpritePtr blaster(const eng::Color& body, const eng::Color& glow);
+// The flame thrower: a fuel tank beside a long pipe with a wide nozzle.
+eng::render::SpritePtr flameThrower(const eng::Color& tank, const eng::Color& nozzle);
 // A white bar (tinted by its renderer) `width` by `height` units, centred.
 eng::render::SpritePtr bar(float width, float height);
 // A soft disc one unit across (tinted by its renderer).

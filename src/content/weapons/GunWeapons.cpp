@@ -1,6 +1,7 @@
 #include "content/weapons/GunWeapons.h"
 
 #include <string>
+#include <string_view>
 
 #include "body/BodySettings.h"
 #include "content/SoundAddresses.h"
@@ -13,6 +14,9 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/Gun.h"
+#include "weapons/blaster.h"
+#include "weapons/destroyOnHit.h"
+#include "weapons/flameThrower.h"
 #include "weapons/WeaponSettings.h"
 
 namespace content {
@@ -27,12 +31,15 @@ using eng::Color;
 // bar by GaugeStep, so its far end stays in place.
 constexpr float kGaugeHeight = 2.f * weapons::GunBase::GaugeStep / weapons::GunBase::GaugeShrink;
 
-eng::TemplateRegistry::Builder bulletTemplate() {
-    return [] {
-        const auto* b = eng::Engine::current().templates().find(std::string(weapons::WeaponSettings::BulletTemplate));
+// A shared template looked up when it is made (the effects register after the weapons).
+eng::TemplateRegistry::Builder registeredTemplate(std::string_view address) {
+    return [name = std::string(address)]() -> eng::GameObject* {
+        const auto* b = eng::Engine::current().templates().find(name);
         return b ? (*b)() : nullptr;
     };
 }
+
+eng::TemplateRegistry::Builder bulletTemplate() { return registeredTemplate(weapons::WeaponSettings::BulletTemplate); }
 
 eng::render::SpriteRenderer* child(eng::GameObject& parent, const std::string& name, eng::Vec2 at,
                                    eng::render::SpritePtr picture, int order) {
@@ -43,10 +50,9 @@ eng::render::SpriteRenderer* child(eng::GameObject& parent, const std::string& n
     return r;
 }
 
-}  // namespace
-
-eng::GameObject* buildGun(const GunOptions& options) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(options.kind)]);
+// The body every gun of this size shares: its rigid body, its collider and its picture.
+eng::GameObject* gunObject(core::WeaponId kind, eng::render::SpritePtr picture) {
+    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
     eng::GameObject* go = eng::GameObject::Create("weapon " + name);
     go->setTag(std::string(body::BodySettings::DamageTag));
     go->setLayer(core::PhysicsLayers::DroppedWeapon);
@@ -55,8 +61,17 @@ eng::GameObject* buildGun(const GunOptions& options) {
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setSize({0.36f, 1.4f});
     box->setOffset({0.f, 0.85f});
-    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(GunArt::gun(options.body, options.trim));
-    sprite->setSortingOrder(SortingOrder);
+    go->AddComponent<eng::render::SpriteRenderer>(std::move(picture))->setSortingOrder(SortingOrder);
+    return go;
+}
+
+}  // namespace
+
+eng::GameObject* buildGun(const GunOptions& options) {
+    eng::GameObject* go = gunObject(options.kind, GunArt::gun(options.body, options.trim));
+    auto* body = go->GetComponent<eng::RigidBody2D>();
+    auto* box = go->GetComponent<eng::BoxCollider2D>();
+    auto* sprite = go->GetComponent<eng::render::SpriteRenderer>();
 
     eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
     muzzle->transform().setLocalPosition({0.f, MuzzleY});
@@ -97,6 +112,62 @@ eng::GameObject* buildGun(const GunOptions& options) {
     return go;
 }
 
+eng::GameObject* buildBlaster(const BlasterOptions& options) {
+    eng::GameObject* go = gunObject(core::WeaponId::blaster, GunArt::blaster(options.body, options.glow));
+    eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
+    muzzle->transform().setLocalPosition({0.f, MuzzleY});
+    // The muzzle is the charge light, lit from the punch until the shot.
+    eng::render::SpriteRenderer* light = child(*muzzle, "indic", {}, GunArt::glow(), SortingOrder + 1);
+    light->setColor(options.glow);
+    light->transform().setLocalScale({0.9f, 0.9f});
+    muzzle->SetActive(false);
+
+    auto* gun = go->AddComponent<weapons::blaster>();
+    gun->WeapType = core::WeaponId::blaster;
+    gun->rb = go->GetComponent<eng::RigidBody2D>();
+    gun->cl = go->GetComponent<eng::BoxCollider2D>();
+    gun->sp = go->GetComponent<eng::render::SpriteRenderer>();
+    gun->shotPoint = muzzle;
+    gun->speedBullet = options.speedBullet;
+    gun->knockback = options.knockback;
+    gun->bulletCount = 1;
+    gun->shotSFXAddress = SoundAddresses::kShot;
+    gun->energyBarCol = options.glow;
+    // Its own bullet: a big exploding charge, armed here.
+    const eng::Color glow = options.glow;
+    const float scale = options.bulletScale;
+    gun->bulletTemplate = [glow, scale]() -> eng::GameObject* {
+        eng::GameObject* b = bulletTemplate()();
+        if (!b) return nullptr;
+        b->transform().setLocalScale({scale, scale});
+        if (auto* bullet = b->GetComponent<weapons::destroyOnHit>()) bullet->initBullet(glow, weapons::BulletElement::explosion);
+        return b;
+    };
+    return go;
+}
+
+eng::GameObject* buildFlameThrower(const FlameOptions& options) {
+    eng::GameObject* go = gunObject(core::WeaponId::flamethrower, GunArt::flameThrower(options.tank, options.nozzle));
+    eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
+    muzzle->transform().setLocalPosition({0.f, MuzzleY});
+    eng::render::SpriteRenderer* pilot = child(*muzzle, "pilotFlame", {}, GunArt::glow(), SortingOrder + 1);
+    pilot->setColor({1.f, 0.55f, 0.1f, 0.8f});
+    pilot->transform().setLocalScale({0.3f, 0.3f});
+
+    auto* gun = go->AddComponent<weapons::flameThrower>();
+    gun->WeapType = core::WeaponId::flamethrower;
+    gun->rb = go->GetComponent<eng::RigidBody2D>();
+    gun->cl = go->GetComponent<eng::BoxCollider2D>();
+    gun->sp = go->GetComponent<eng::render::SpriteRenderer>();
+    gun->shotPoint = muzzle;
+    gun->drillTurbo = &pilot->gameObject();
+    gun->speedBullet = options.speedBullet;
+    gun->knockback = options.knockback;
+    gun->shotSFXAddress = SoundAddresses::kShot;
+    gun->fire = registeredTemplate(weapons::WeaponSettings::FirePatchTemplate);
+    return go;
+}
+
 }  // namespace GunWeapons
 
 namespace {
@@ -115,6 +186,9 @@ const GunOptions kGunIce{core::WeaponId::gunIce, {0.26f, 0.36f, 0.5f}, {0.55f, 0
 const GunOptions kGunBounce{core::WeaponId::gunBounce, {0.28f, 0.4f, 0.26f}, {0.6f, 1.f, 0.35f}, {0.55f, 1.f, 0.3f},
                             {0.85f, 1.f, 0.5f, 0.9f}, {0.2f, 0.7f, 0.1f, 0.f}};
 
+const GunWeapons::BlasterOptions kBlaster{{0.3f, 0.32f, 0.42f}, {0.45f, 0.85f, 1.f}};
+const GunWeapons::FlameOptions kFlameThrower{{0.78f, 0.16f, 0.12f}, {0.42f, 0.42f, 0.45f}};
+
 void addGun(PickupTable& table, const GunOptions& o) {
     table.registerPickup(
         o.kind, [o] { return GunWeapons::buildGun(o); }, [o] { return GunArt::gun(o.body, o.trim); });
@@ -124,6 +198,12 @@ void addGun(PickupTable& table, const GunOptions& o) {
 
 void registerGunWeapons(PickupTable& table) {
     for (const GunOptions* o : {&kGun, &kGunFire, &kGunIce, &kGunBounce}) addGun(table, *o);
+    table.registerPickup(
+        core::WeaponId::blaster, [] { return GunWeapons::buildBlaster(kBlaster); },
+        [] { return GunArt::blaster(kBlaster.body, kBlaster.glow); });
+    table.registerPickup(
+        core::WeaponId::flamethrower, [] { return GunWeapons::buildFlameThrower(kFlameThrower); },
+        [] { return GunArt::flameThrower(kFlameThrower.tank, kFlameThrower.nozzle); });
 }
 
 }  // namespace content

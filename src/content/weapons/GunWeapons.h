@@ -43,6 +43,24 @@ struct GunOptions {
 
 eng::GameObject* buildGun(const GunOptions& options);
 
+struct BlasterOptions {
+    eng::Color body;
+    eng::Color glow;
+    float speedBullet = 22.f;
+    float knockback = -14.f;
+    // The charge's size against a gun's bullet.
+    float bulletScale = 2.2f;
+};
+eng::GameObject* buildBlaster(const BlasterOptions& options);
+
+struct FlameOptions {
+    eng::Color tank;
+    eng::Color nozzle;
+    float speedBullet = 11.f;
+    float knockback = -1.5f;
+};
+eng::GameObject* buildFlameThrower(const FlameOptions& options);
+
 }  // namespace GunWeapons
 
 }  // namespace content
