@@ -56,9 +56,11 @@ constexpr float kPixelsPerUnit = 20.f;
 // The weight sits low, in the pelvis.
 constexpr float kPelvisMass = 6.f, kBellyMass = 2.f, kChestMass = 3.f, kHeadMass = 1.f, kArmMass = 0.6f, kHandMass = 0.5f;
 // Resistances of the block parts to hits, to the ground and to other fighters.
-constexpr float kDamageRes = 1.f;
-constexpr float kGroundRes = 0.05f;
-constexpr float kFighterRes = 0.5f;
+constexpr float kDamageRes = 0.3f;
+constexpr float kGroundRes = 0.02f;
+constexpr float kFighterRes = 0.15f;
+// The head, whose loss ends the fight, is armoured better.
+constexpr float kHeadArmour = 0.5f;
 // Blocks left in the head at which the fighter dies (the trunk's are the assembler's default 1).
 constexpr int kHeadDeath = 0;
 constexpr float kSoleFriction = 0.15f;
@@ -258,6 +260,8 @@ eng::GameObject* buildHumanoid() {
     auto defence = std::make_shared<body::DEF_SETTING>(body::DEF_SETTING{kDamageRes, kGroundRes, kFighterRes});
     std::vector<body::BodyPartSettings>& settings = assembler->partSettings;
     for (auto& s : settings) s.DefData = defence;
+    record(settings, BodyPartType::Head)->DefData = std::make_shared<body::DEF_SETTING>(
+        body::DEF_SETTING{kDamageRes * kHeadArmour, kGroundRes * kHeadArmour, kFighterRes * kHeadArmour});
     record(settings, BodyPartType::Bassin)->mass = kPelvisMass;
     record(settings, BodyPartType::Ventre)->mass = kBellyMass;
     record(settings, BodyPartType::Body)->mass = kChestMass;
