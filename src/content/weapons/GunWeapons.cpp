@@ -16,7 +16,9 @@
 #include "weapons/Gun.h"
 #include "weapons/blaster.h"
 #include "weapons/destroyOnHit.h"
+#include "weapons/destroyInTime.h"
 #include "weapons/flameThrower.h"
+#include "weapons/shotgun.h"
 #include "weapons/WeaponSettings.h"
 
 namespace content {
@@ -146,6 +148,66 @@ eng::GameObject* buildBlaster(const BlasterOptions& options) {
     return go;
 }
 
+eng::GameObject* buildShotgun(const ShotgunOptions& options) {
+    const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::shotGun)]);
+    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
+    go->setTag(std::string(body::BodySettings::DamageTag));
+    go->setLayer(core::PhysicsLayers::DroppedWeapon);
+    auto* body = go->AddComponent<eng::RigidBody2D>();
+    body->setMass(1.6f * Mass);
+    auto* box = go->AddComponent<eng::BoxCollider2D>();
+    box->setSize({0.4f, 2.6f});
+    box->setOffset({0.f, 2.7f});
+    // The picture: the gun drawing stretched long, its grip at the hinge (y 2).
+    eng::render::SpriteRenderer* sprite =
+        child(*go, "picture", {0.1f, 1.4f}, GunArt::gun(options.body, options.trim), SortingOrder);
+    sprite->transform().setLocalScale({1.3f, 1.6f});
+
+    eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
+    muzzle->transform().setLocalPosition({0.f, 3.95f});
+    eng::GameObject* ray = eng::GameObject::Create("targetRay", &muzzle->transform());
+    ray->transform().setLocalScale({AimRayLength, AimRayLength});
+    ray->AddComponent<eng::render::SpriteRenderer>(GunArt::ray())->setColor(options.energyBarCol);
+
+    eng::GameObject* holder = eng::GameObject::Create("gauge", &go->transform());
+    holder->transform().setLocalPosition({0.f, 2.6f});
+    holder->transform().setLocalScale({GaugeHolderScale, GaugeHolderScale});
+    eng::render::SpriteRenderer* empty =
+        child(*holder, "spNoBullet", {0.55f, 0.f}, GunArt::bar(GaugeWidth, kGaugeHeight), SortingOrder + 1);
+    empty->setColor({0.08f, 0.08f, 0.1f, 0.85f});
+    eng::render::SpriteRenderer* full =
+        child(*holder, "spBullet", {0.55f, 0.f}, GunArt::bar(GaugeWidth, kGaugeHeight), SortingOrder + 2);
+
+    auto* gun = go->AddComponent<weapons::shotgun>();
+    gun->WeapType = core::WeaponId::shotGun;
+    gun->rb = body;
+    gun->cl = box;
+    gun->sp = sprite;
+    gun->spBullet = full;
+    gun->spNoBullet = empty;
+    gun->shotPoint = muzzle;
+    gun->targetRay = ray;
+    gun->speedBullet = options.speedBullet;
+    gun->knockback = options.knockback;
+    gun->pelletCount = options.pellets < 2 ? 2 : options.pellets;
+    gun->shotSFXAddress = SoundAddresses::kShot;
+    gun->energyBarCol = options.energyBarCol;
+    const eng::Color colour = options.energyBarCol;
+    const float scale = options.pelletScale;
+    const int steps = options.pelletSteps;
+    // A pellet: a small bullet that knocks what it meets and goes out after a short flight.
+    gun->pelletTemplate = [colour, scale, steps]() -> eng::GameObject* {
+        eng::GameObject* p = bulletTemplate()();
+        if (!p) return nullptr;
+        p->transform().setLocalScale({scale, scale});
+        if (auto* bullet = p->GetComponent<weapons::destroyOnHit>())
+            if (eng::render::SpriteRenderer* s = bullet->sp.get()) s->setColor(colour);
+        p->AddComponent<weapons::destroyInTime>()->destroyTime = steps;
+        return p;
+    };
+    return go;
+}
+
 eng::GameObject* buildFlameThrower(const FlameOptions& options) {
     eng::GameObject* go = gunObject(core::WeaponId::flamethrower, GunArt::flameThrower(options.tank, options.nozzle));
     eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
@@ -187,6 +249,7 @@ const GunOptions kGunBounce{core::WeaponId::gunBounce, {0.28f, 0.4f, 0.26f}, {0.
                             {0.85f, 1.f, 0.5f, 0.9f}, {0.2f, 0.7f, 0.1f, 0.f}};
 
 const GunWeapons::BlasterOptions kBlaster{{0.3f, 0.32f, 0.42f}, {0.45f, 0.85f, 1.f}};
+const GunWeapons::ShotgunOptions kShotgun{{0.42f, 0.3f, 0.2f}, {0.75f, 0.7f, 0.62f}, {1.f, 0.85f, 0.5f}};
 const GunWeapons::FlameOptions kFlameThrower{{0.78f, 0.16f, 0.12f}, {0.42f, 0.42f, 0.45f}};
 
 void addGun(PickupTable& table, const GunOptions& o) {
@@ -201,6 +264,9 @@ void registerGunWeapons(PickupTable& table) {
     table.registerPickup(
         core::WeaponId::blaster, [] { return GunWeapons::buildBlaster(kBlaster); },
         [] { return GunArt::blaster(kBlaster.body, kBlaster.glow); });
+    table.registerPickup(
+        core::WeaponId::shotGun, [] { return GunWeapons::buildShotgun(kShotgun); },
+        [] { return GunArt::gun(kShotgun.body, kShotgun.trim); });
     table.registerPickup(
         core::WeaponId::flamethrower, [] { return GunWeapons::buildFlameThrower(kFlameThrower); },
         [] { return GunArt::flameThrower(kFlameThrower.tank, kFlameThrower.nozzle); });

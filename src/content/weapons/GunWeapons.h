@@ -61,6 +61,20 @@ struct FlameOptions {
 };
 eng::GameObject* buildFlameThrower(const FlameOptions& options);
 
+// The shotgun: a long gun held 2 units along its stock, its picture off the barrel's line.
+struct ShotgunOptions {
+    eng::Color body;
+    eng::Color trim;
+    eng::Color energyBarCol;
+    int pellets = 5;
+    float speedBullet = 30.f;
+    float knockback = -9.f;
+    // A pellet against a gun's bullet, and its flight in physics steps before it goes out.
+    float pelletScale = 0.6f;
+    int pelletSteps = 45;
+};
+eng::GameObject* buildShotgun(const ShotgunOptions& options);
+
 }  // namespace GunWeapons
 
 }  // namespace content
