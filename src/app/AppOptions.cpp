@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <limits>
 #include <stdexcept>
+#include <string>
+
+#include "content/SceneIndex.h"
 
 #include "content/MapTable.h"
 
@@ -48,7 +51,9 @@ std::string usageText() {
            "  --map NAME|K         map by name (" + maps + ") or number (0 random, K the K-th)\n"
            "  --teams 0,1,0,1      team per slot\n"
            "  --difficulty 0..2    computer difficulty\n"
-           "  --mode practice|fight\n";
+           "  --mode practice|fight\n"
+           "development:\n"
+           "  --scene N            start at scene N (4: the development tools)\n";
 }
 
 AppOptions parseOptions(int argc, char** argv) {
@@ -117,6 +122,13 @@ AppOptions parseOptions(int argc, char** argv) {
         else if (a == "--teams") next(o.teams);
         else if (a == "--difficulty") { if (nextInt(n)) o.difficulty = static_cast<int>(n); }
         else if (a == "--mode") next(o.mode);
+        else if (a == "--scene") {
+            if (nextInt(n)) {
+                if (n < 0 || n > std::numeric_limits<int>::max() || !content::isSceneIndex(static_cast<int>(n)))
+                    o.errors.push_back("--scene: no scene " + std::to_string(n));
+                else o.scene = static_cast<int>(n);
+            }
+        }
         else o.errors.push_back("unknown option " + a);
     }
     return o;

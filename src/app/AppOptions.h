@@ -24,6 +24,8 @@ struct AppOptions {
     std::string teams;
     int difficulty = -1;
     std::string mode;
+    // Development: the scene the run starts at (-1: the entry scene, or the match with --match).
+    int scene = -1;
     std::vector<std::string> errors;
 };
 

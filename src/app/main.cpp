@@ -79,7 +79,8 @@ int main(int argc, char** argv) {
     eng::ApplicationServices& app = eng::platform::application(engine);
 
     content::registerContent(engine);
-    engine.scenes().LoadScene(options.match ? content::kMatchScene : content::kEntryScene);
+    const int firstScene = options.scene >= 0 ? options.scene : options.match ? content::kMatchScene : content::kEntryScene;
+    engine.scenes().LoadScene(firstScene);
 
     using clock = std::chrono::steady_clock;
     const auto wallStart = clock::now();

@@ -5,6 +5,7 @@
 #include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "content/SoundLibrary.h"
+#include "content/dev/ToolsScene.h"
 #include "content/ape/ApeTemplate.h"
 #include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/TestFighterTemplate.h"
@@ -62,6 +63,7 @@ void registerContent(eng::Engine& engine) {
     engine.scenes().registerScene(kMenuScene, std::string(body::AssemblySettings::MenuSceneName),
                                   [] { buildMenuScene(); });
     engine.scenes().registerScene(kMatchScene, "match", [] { buildMatchScene(); });
+    engine.scenes().registerScene(kToolsScene, "tools", [] { buildToolsScene(); });
 }
 
 }  // namespace content

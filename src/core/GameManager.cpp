@@ -727,8 +727,7 @@ void GameManager::Home() {
     eng::Time::setTimeScale(1.f);
     eng::tween::KillAll();
     destroyMusicManager();
-    if (victoryCount* wins = victoryCount::instance.get())
-        wins->victoryPl1 = wins->victoryPl2 = wins->victoryPl3 = wins->victoryPl4 = 0;
+    clearVictories();
     SpriteCacheHook::ClearCache();
     Invoke(key(Settings::CallEnterMenuScene), QuickSceneChangeDelay, [this] { enterMenuScene(); });
 }
@@ -737,10 +736,17 @@ void GameManager::loadMenuScene() {
     eng::Time::setTimeScale(1.f);
     eng::tween::KillAll();
     destroyMusicManager();
+    // Leaving the match screen ends the series of matches, by the end screen's Menu as by Home.
+    clearVictories();
     engine().scenes().LoadScene(kMenuScene);
 }
 
 void GameManager::enterMenuScene() { engine().scenes().LoadScene(kMenuScene); }
+
+void GameManager::clearVictories() {
+    if (victoryCount* wins = victoryCount::instance.get())
+        wins->victoryPl1 = wins->victoryPl2 = wins->victoryPl3 = wins->victoryPl4 = 0;
+}
 
 void GameManager::destroyMusicManager() {
     if (musicManager* music = musicManager::Instance.get()) eng::Destroy(&music->gameObject());

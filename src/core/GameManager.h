@@ -223,6 +223,8 @@ public:
     void loadMenuScene();
     void enterMenuScene();
     void destroyMusicManager();
+    // Sets the four victory counters to 0.
+    void clearVictories();
     void loadSceneAsync(int buildIndex);
 
     // Number of fighters of the match (numPlayer + numBot of the set-up).

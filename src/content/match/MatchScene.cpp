@@ -8,6 +8,7 @@
 #include "content/MapTable.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
+#include "content/match/MatchBanner.h"
 #include "content/match/PadScreen.h"
 #include "content/menu/FocusRing.h"
 #include "content/menu/MenuArt.h"
@@ -19,7 +20,7 @@
 #include "core/PlayerController.h"
 #include "core/TeamManager.h"
 #include "core/cam.h"
-#include "core/matchMusicPlayer.h"
+#include "core/musicManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -31,6 +32,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "menus/SafeAreaFitter.h"
+#include "menus/uiGrow.h"
 
 namespace content {
 
@@ -106,7 +109,11 @@ eng::ui::Button* styledButton(MenuArt& art, eng::Transform* parent, const char* 
 
 void buildScreen(core::GameManager* gm) {
     eng::GameObject* canvas = UiFactory::CreateCanvas("MatchCanvas", kCanvasOrder);
-    eng::Transform* root = &canvas->transform();
+    // The controls keep to the screen's safe area; the cover fills the whole screen.
+    eng::GameObject* safe = eng::GameObject::Create("SafeArea", &canvas->transform(), true);
+    rect(safe).stretchToParent();
+    safe->AddComponent<menus::SafeAreaFitter>();
+    eng::Transform* root = &safe->transform();
 
     for (float side : {0.f, 1.f}) {
         eng::GameObject* edge = UiFactory::CreateImage(root, side == 0.f ? "BordureLeft" : "BordureRight", {kEdgeWidth, 0.f}, kEdge);
@@ -154,9 +161,15 @@ void buildScreen(core::GameManager* gm) {
     auto* band = replay->AddComponent<eng::ui::Image>();
     band->sprite = art.box({680.f, 150.f}, 30.f, MenuStyle::Dim, MenuStyle::Dim, MenuStyle::PanelEdge, 3.f);
     band->raycastTarget = false;
-    eng::ui::Button* again = styledButton(art, &replay->transform(), "Replay", "REPLAY", {300.f, 100.f}, true, gm,
+    // Replay pulses (uiGrow) on a holder of its own: the end screen's entrance scales replayBtn,
+    // and the button's own states scale the button.
+    eng::GameObject* pulse = eng::GameObject::Create("ReplayPulse", &replay->transform(), true);
+    rect(pulse).setSizeDelta({300.f, 100.f});
+    place(pulse, {0.5f, 0.5f}, {-160.f, 0.f});
+    pulse->AddComponent<menus::uiGrow>();
+    eng::ui::Button* again = styledButton(art, &pulse->transform(), "Replay", "REPLAY", {300.f, 100.f}, true, gm,
                                           &core::GameManager::btnReplay);
-    place(&again->gameObject(), {0.5f, 0.5f}, {-160.f, 0.f});
+    place(&again->gameObject(), {0.5f, 0.5f}, {});
     eng::ui::Button* menu = styledButton(art, &replay->transform(), "Menu", "MENU", {300.f, 100.f}, false, gm,
                                          &core::GameManager::btnMenu);
     place(&menu->gameObject(), {0.5f, 0.5f}, {160.f, 0.f});
@@ -168,7 +181,7 @@ void buildScreen(core::GameManager* gm) {
     rate->gameObject().SetActive(false);
     gm->rateBtn = &rate->gameObject();
 
-    eng::GameObject* black = UiFactory::CreatePanel(root, "blackScreen", kBlack);
+    eng::GameObject* black = UiFactory::CreatePanel(&canvas->transform(), "blackScreen", kBlack);
     gm->blackScreen = black;
 }
 
@@ -217,8 +230,14 @@ void buildMatchScene() {
     eng::GameObject::Create("TeamManager")->AddComponent<core::TeamManager>()->teamIndicatorTemplate =
         ContentAddresses::kTeamIndicator;
 
-    auto* music = eng::GameObject::Create("musicManager")->AddComponent<core::matchMusicPlayer>();
+    // The music player: a looping source; the player waits disabled for its clip.
+    eng::GameObject* musicObject = eng::GameObject::Create("musicManager");
+    auto* musicSource = musicObject->AddComponent<eng::AudioSource>();
+    musicSource->setLoop(true);
+    auto* music = musicObject->AddComponent<core::musicManager>();
+    music->musicSource = musicSource;
     music->musicReference = SoundAddresses::kMatchMusic;
+    music->setEnabled(false);
 
     for (int i = 0; i < 4; ++i) {
         eng::GameObject* label = eng::GameObject::Create("victoryPl" + std::to_string(i + 1));
@@ -232,6 +251,7 @@ void buildMatchScene() {
     }
 
     buildScreen(gm);
+    buildMatchBanner();
     buildMatchServices();
 }
 

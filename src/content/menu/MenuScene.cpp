@@ -17,11 +17,17 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "menus/MenuManager.h"
+#include "menus/SafeAreaFitter.h"
+#include "menus/UI_Opacity.h"
+#include "menus/UI_Scroll.h"
 #include "menus/blackScreenUI.h"
 #include "menus/tutorialSkip.h"
 
@@ -31,6 +37,16 @@ namespace {
 
 constexpr int kMenuCanvasOrder = 0;
 constexpr int kCoverCanvasOrder = 100;
+
+// The drifting pattern over the main page's sky: faint stars on tiles of this many canvas units,
+// moving this many tiles a second.
+constexpr int kPatternPixels = 64;
+constexpr float kPatternTile = 160.f;
+constexpr float kPatternSpeedX = 0.03f;
+constexpr float kPatternSpeedY = -0.015f;
+// The reference layout, for the number of tiles across.
+constexpr float kLayoutWidth = 1920.f;
+constexpr float kLayoutHeight = 1080.f;
 
 using ClipSlot = std::shared_ptr<const eng::AudioClip> menus::MenuManager::*;
 
@@ -58,8 +74,46 @@ void buildSound(menus::MenuManager* mm) {
     });
 }
 
+// A tile of faint stars: a few dots of two sizes, see-through elsewhere.
+eng::render::TexturePtr starTile() {
+    eng::render::ShapePainter p(kPatternPixels, kPatternPixels);
+    const eng::Color star = eng::Color(1.f, 0.95f, 0.85f, 0.55f);
+    const eng::Color faint = eng::Color(0.8f, 0.85f, 1.f, 0.3f);
+    p.fillCircle({12.f, 50.f}, 2.2f, star);
+    p.fillCircle({44.f, 20.f}, 1.6f, star);
+    p.fillCircle({30.f, 38.f}, 1.f, faint);
+    p.fillCircle({56.f, 56.f}, 1.2f, faint);
+    p.fillCircle({6.f, 10.f}, 1.f, faint);
+    eng::render::TexturePtr tile = p.toTexture();
+    tile->setWrapMode(eng::render::TextureWrapMode::Repeat);
+    return tile;
+}
+
+// Behind the main page, over its sky: the star pattern, scrolling slowly.
+void buildScrollingPattern(menus::MenuManager* mm) {
+    eng::GameObject* background = mm->mainBackground.get();
+    if (!background) return;
+    eng::GameObject* go = eng::GameObject::Create("Pattern", &background->transform(), true);
+    // Over the sky, under the skyline.
+    go->transform().SetSiblingIndex(1);
+    eng::ui::RectTransform::Of(go)->stretchToParent();
+    auto* image = go->AddComponent<eng::ui::RawImage>();
+    image->texture = starTile();
+    image->uvRect = {0.f, 0.f, kLayoutWidth / kPatternTile, kLayoutHeight / kPatternTile};
+    image->raycastTarget = false;
+    auto* scroll = go->AddComponent<menus::UI_Scroll>();
+    scroll->_img = image;
+    scroll->_x = kPatternSpeedX;
+    scroll->_y = kPatternSpeedY;
+}
+
 void buildCover(menus::MenuManager* mm) {
     eng::GameObject* canvas = eng::ui::UiFactory::CreateCanvas("CoverCanvas", kCoverCanvasOrder);
+    // The menu opens from black, clearing in 1.5 s; the cover never takes a press.
+    eng::GameObject* opening = eng::ui::UiFactory::CreatePanel(&canvas->transform(), "openingCover", eng::Color::black());
+    auto* openingImage = opening->GetComponent<eng::ui::Image>();
+    openingImage->raycastTarget = false;
+    opening->AddComponent<menus::UI_Opacity>()->fond = openingImage;
     eng::GameObject* black = eng::ui::UiFactory::CreatePanel(&canvas->transform(), "blackScreen", eng::Color::clear());
     auto* fade = black->AddComponent<menus::blackScreenUI>();
     fade->screen = black->GetComponent<eng::ui::Image>();
@@ -88,8 +142,13 @@ void buildMenuScene() {
     MenuArt art;
     MenuWidgets widgets(*mm, art);
     eng::GameObject* canvas = eng::ui::UiFactory::CreateCanvas("MenuCanvas", kMenuCanvasOrder);
-    eng::Transform* root = &canvas->transform();
-    MenuPages::buildBackground(widgets, root);
+    // The backgrounds fill the screen; the pages keep to its safe area.
+    MenuPages::buildBackground(widgets, &canvas->transform());
+    buildScrollingPattern(mm);
+    eng::GameObject* safe = eng::GameObject::Create("SafeArea", &canvas->transform(), true);
+    eng::ui::RectTransform::Of(safe)->stretchToParent();
+    safe->AddComponent<menus::SafeAreaFitter>();
+    eng::Transform* root = &safe->transform();
     MenuPages::buildMain(widgets, root);
     MenuPages::buildSelection(widgets, root);
     MenuPages::buildOptions(widgets, root);
