@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "content/ContentAddresses.h"
+#include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/testFighterCont.h"
@@ -214,7 +214,8 @@ TEST_P(MusicTimeline, TheMusicStartsOnceTheClipAndTheMapAreInAndFadesInOverASeco
     const MusicCase& c = GetParam();
     bootMatch();
     eng::Assets::registry().setLoadFrames(content::SoundAddresses::kMatchMusic, c.clipFrames);
-    eng::Assets::registry().setLoadFrames(content::ContentAddresses::kMaps[0], c.mapFrames);
+    for (const content::MapRow& map : content::mapTable())
+        eng::Assets::registry().setLoadFrames(std::string(map.address), c.mapFrames);
     const Timeline t = watch(40);
     ASSERT_GE(t.clip, 0);
     ASSERT_GE(t.map, 0);
@@ -272,6 +273,37 @@ TEST_F(MatchMusic, AFailedLoadLeavesTheMatchSilentAndSaysSo) {
     EXPECT_FALSE(player()->enabled());
     EXPECT_EQ(plays(), 0);
     EXPECT_EQ(musicWarnings(), 1);
+}
+
+// A quick Home while the clip still loads: the load's completion finds no player and is dropped.
+TEST_F(MatchMusic, AClipArrivingAfterAQuickHomeIsDropped) {
+    bootMatch();
+    eng::Assets::registry().setLoadFrames(content::SoundAddresses::kMatchMusic, 20);
+    engine->runFrames(3, kStep);
+    ASSERT_TRUE(player());
+    manager().Pause();
+    manager().btnMenu();  // paused: Home at once
+    engine->runFrames(40, kStep);
+    EXPECT_FALSE(player());
+    EXPECT_EQ(plays(), 0);
+    EXPECT_EQ(musicWarnings(), 0);
+}
+
+// Without a match manager the player holds its clip and waits.
+TEST_F(MatchMusic, WithNoMatchManagerThePlayerWaits) {
+    content::registerContent(*engine);
+    eng::GameObject* go = eng::GameObject::Create("music");
+    auto* s = go->AddComponent<eng::AudioSource>();
+    go->SetActive(false);
+    auto* music = go->AddComponent<core::musicManager>();
+    music->musicSource = s;
+    music->musicReference = content::SoundAddresses::kMatchMusic;
+    music->setEnabled(false);
+    go->SetActive(true);
+    engine->runSeconds(1.f, kStep);
+    EXPECT_TRUE(s->clip());
+    EXPECT_TRUE(music->enabled()) << "checking each step";
+    EXPECT_FALSE(s->isPlaying());
 }
 
 }  // namespace
