@@ -24,6 +24,7 @@
 #include "menus/ItemExp_UI.h"
 #include "menus/PreviewMenu.h"
 #include "menus/RewardCard.h"
+#include "menus/UI_Opacity.h"
 #include "menus/progressPanel.h"
 #include "content/SceneIndex.h"
 #include "core/SaveManager.h"
@@ -270,7 +271,8 @@ TEST_F(MenuRender, TheTankPreviewShowsItsGeneratedPieces) {
     menu().setMainPage(false);
     menu().setSelectionPage(true);
     menu().setCharacter(0, static_cast<int>(core::CharacterKind::tank));
-    engine->runSeconds(0.5f, kFrame);
+    // Past the menu's opening cover, which clears in 1.5 s.
+    engine->runSeconds(menus::UI_Opacity::ClearTime, kFrame);
     const bool written = eng::render::WritePng(file("tank.png").string(), render->lastFrame());
     EXPECT_TRUE(written);
     keepPng(file("tank.png"));
