@@ -39,4 +39,16 @@ TEST(AppOptions, GoodNumbersAreTaken) {
     EXPECT_EQ(parse({}).seconds, -1.f) << "no limit unless asked";
 }
 
+// The run may start at any registered scene, and only there.
+TEST(AppOptions, SceneTakesOnlyARegisteredSceneNumber) {
+    EXPECT_EQ(parse({}).scene, -1);
+    for (const char* n : {"0", "2", "3", "4"}) {
+        app::AppOptions o = parse({"--scene", n});
+        EXPECT_TRUE(o.errors.empty()) << n;
+        EXPECT_EQ(o.scene, std::stoi(n));
+    }
+    for (const char* n : {"1", "5", "-1", "99999999999", "four"})
+        EXPECT_FALSE(parse({"--scene", n}).errors.empty()) << n;
+}
+
 }  // namespace
