@@ -308,7 +308,8 @@ TEST_F(MenuRender, TheHumanoidPreviewShowsItsPiecesInTheSlot) {
     menu().setSelectionPage(true);
     menu().setColorPl(1, 3);
     menu().setCharacter(1, static_cast<int>(core::CharacterKind::humanoid));
-    engine->runSeconds(0.5f, kFrame);
+    // Past the menu's opening cover, which clears in 1.5 s.
+    engine->runSeconds(menus::UI_Opacity::ClearTime, kFrame);
     const bool written = eng::render::WritePng(file("humanoid.png").string(), render->lastFrame());
     EXPECT_TRUE(written);
     keepPng(file("humanoid.png"));
