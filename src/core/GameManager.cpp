@@ -384,6 +384,11 @@ void GameManager::spawnRobots() {
     loadMap(gameState->map - 1);
     if (sfxSource) sfxSource->setVolume(gameState->volSFX);
     Invoke(key(Settings::CallResizePlayerJoysticks), ResizeDelay, [this] { resizePlayerJoysticks(); });
+    if (gameState->ADS_PER_ROUND > 0)
+        eng::Log::Info("adverts: ", gameState->ADS_PER_ROUND - gameState->numerOfMatch,
+                       " match(es) until an advert, counting this one (ADS_PER_ROUND = ", gameState->ADS_PER_ROUND, ")");
+    else
+        eng::Log::Info("adverts: none (ADS_PER_ROUND = ", gameState->ADS_PER_ROUND, ")");
     Invoke(key(Settings::CallCountMatchForAd), CountForAdDelay, [this] { countMatchForAd(); });
     if (cam* c = cam::Instance.get()) c->setEnabled(true);
     publishReport(false, -1);
@@ -499,13 +504,14 @@ void GameManager::Update() {
     // is offered (not once the match has ended).
     const bool pauseOffered = (pauseGameplay && pauseGameplay->activeInHierarchy()) ||
                               (pauseMenu && pauseMenu->activeInHierarchy());
-    if (pauseOffered && !endGame && !sceneLoadStarted && pauseAsked()) {
+    const bool advert = advertOnScreen();
+    if (pauseOffered && !endGame && !sceneLoadStarted && !advert && pauseAsked()) {
         btnSFX();
         Pause();
     }
     if (++frameCount >= RefreshSelectionFrames) {
         frameCount = 0;
-        refreshSelectedButton();
+        if (!advert) refreshSelectedButton();
     }
     if (aliveCount() != lastPublishedAlive_) publishReport(endGame, -2);
 }

@@ -195,4 +195,9 @@ void showInterstitialAdvert() {
     else eng::Log::Info("adsManager: no advert manager; no interstitial shown");
 }
 
+bool advertOnScreen() {
+    adsManager* ads = adsManager::Instance.get();
+    return ads && ads->state == adsManager::AdState::Showing;
+}
+
 }  // namespace core

@@ -85,5 +85,8 @@ private:
 
 // Asks the running advert manager for an interstitial; logs when there is none.
 void showInterstitialAdvert();
+// An interstitial is on screen (or closing this frame): the match leaves the keys and the focus
+// to it.
+bool advertOnScreen();
 
 }  // namespace core

@@ -134,6 +134,11 @@ void MenuManager::setSelectionPage(bool shown) {
     if (core::GAME_STATE* s = state(); s && s->difficultySetting >= 0 &&
                                        s->difficultySetting < static_cast<int>(Settings::DifficultyNames.size()))
         setText(cpuSettingTxt, Settings::DifficultyNames[static_cast<size_t>(s->difficultySetting)]);
+    // Every label from the set-up, whichever way the page was reached.
+    if (shown) {
+        showCpuCount();
+        showMapName();
+    }
     showTeamButton();
     updateTeamTxt();
 }

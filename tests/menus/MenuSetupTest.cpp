@@ -285,3 +285,28 @@ TEST_F(MenuSetup, HandednessIsOfferedToOnePlayerAndMovesThePadPreview) {
 }
 
 }  // namespace
+
+// The set-up can change behind the page (a match started from the command line, a replay, the
+// pause's Home): opening the page shows the counts and the map it now holds.
+TEST_F(MenuSetup, OpeningThePageShowsTheLabelsOfTheCurrentSetUp) {
+    struct Case {
+        const char* path;
+        int bots;
+        int map;
+    };
+    const Case cases[] = {{"from the menu", 1, 0}, {"after a match from the command line", 3, 1}, {"after Home", 2, 2},
+                          {"after a replay", 0, 1}};
+    ASSERT_TRUE(menu().listMap);
+    for (const Case& c : cases) {
+        menu().setSelectionPage(false);
+        menu().setMainPage(true);
+        menu().cpuTxt->text.clear();
+        menu().mapTxt->text.clear();
+        state().numBot = c.bots;
+        state().map = c.map;
+        menu().setMainPage(false);
+        menu().setSelectionPage(true);
+        EXPECT_EQ(text(menu().cpuTxt), std::string(menus::Settings::CpuCountPrefix) + std::to_string(c.bots)) << c.path;
+        EXPECT_EQ(text(menu().mapTxt), menu().listMap->mapNames[static_cast<size_t>(c.map)]) << c.path;
+    }
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -15,11 +16,14 @@
 #include "core/adsManager.h"
 #include "core/mapSettings.h"
 #include "core/victoryCount.h"
+#include "engine/input/InputModule.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/RigidBody2D.h"
 #include "engine/platform/ApplicationServices.h"
 #include "engine/platform/LocalAdvertProvider.h"
 #include "engine/platform/StandInSettings.h"
 #include "engine/platform/StandIns.h"
+#include "engine/ui/EventSystem.h"
 #include "support/MatchScenarioFixture.h"
 
 namespace {
@@ -43,6 +47,8 @@ protected:
         }
         return done();
     }
+    // Frames for `seconds` of real time (game time stands still while an advert shows).
+    void runFrameSeconds(float seconds) { engine->runFrames(static_cast<int>(std::lround(seconds / kFrame)), kFrame); }
     // Ends the running match (the first fighter falls) and starts the next one.
     void nextMatch() {
         core::GameManager* gm = core::GameManager::Instance.get();
@@ -82,18 +88,18 @@ TEST_F(StartUpServices, EveryAdsPerRoundMatchesThePlaceholderAdvertShowsAndTheMa
     core::GAME_STATE::instance->numerOfMatch = 0;
 
     nextMatch();  // match 1 of 2
-    engine->runSeconds(core::GameManager::CountForAdDelay + 0.3f, kFrame);
+    runFrameSeconds(core::GameManager::CountForAdDelay + 0.3f);
     EXPECT_EQ(adverts().placeholder(), nullptr);
     ASSERT_EQ(core::adsManager::Instance->state, core::adsManager::AdState::Ready);
 
     nextMatch();  // match 2 of 2: the advert covers the screen
-    engine->runSeconds(core::GameManager::CountForAdDelay + 0.3f, kFrame);
+    runFrameSeconds(core::GameManager::CountForAdDelay + 0.3f);
     ASSERT_NE(adverts().placeholder(), nullptr);
     EXPECT_EQ(core::adsManager::Instance->state, core::adsManager::AdState::Showing);
     EXPECT_EQ(core::GAME_STATE::instance->numerOfMatch, 0);
 
     adverts().closeAdvert();
-    engine->runSeconds(0.3f, kFrame);
+    runFrameSeconds(0.3f);
     EXPECT_EQ(adverts().placeholder(), nullptr);
     // The match goes on to its end, and a new advert is on its way.
     ASSERT_EQ(core::GameManager::Instance->robotInMatch.size(), 2u);
@@ -105,6 +111,38 @@ TEST_F(StartUpServices, EveryAdsPerRoundMatchesThePlaceholderAdvertShowsAndTheMa
     engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::Instance->replayBtn->activeSelf());
     EXPECT_EQ(core::adsManager::Instance->state, core::adsManager::AdState::Ready);
+}
+
+TEST_F(StartUpServices, ThePlaceholderHoldsTheMatchAndEscapeClosesItWithoutPausing) {
+    boot(R"({"ADS_PER_ROUND": 1})");
+    ASSERT_TRUE(runUntil([] { return core::GAME_STATE::instance && core::GAME_STATE::instance->ADS_PER_ROUND == 1; }));
+    ASSERT_TRUE(runUntil([] { return core::adsManager::Instance && core::adsManager::Instance->state == core::adsManager::AdState::Ready; }));
+    nextMatch();
+    runFrameSeconds(core::GameManager::CountForAdDelay + 0.3f);
+    ASSERT_NE(adverts().placeholder(), nullptr);
+
+    core::GameManager* gm = core::GameManager::Instance.get();
+    ASSERT_FALSE(gm->robotInMatch.empty());
+    eng::RigidBody2D* pelvis = gm->robotInMatch.front()->getBassin();
+    ASSERT_NE(pelvis, nullptr);
+    const eng::Vec2 before = pelvis->position();
+    engine->runFrames(60, kFrame);
+    EXPECT_EQ(pelvis->position().x, before.x);
+    EXPECT_EQ(pelvis->position().y, before.y);
+    // The match manager's focus refresh leaves the focus on Close.
+    eng::ui::EventSystem* events = eng::ui::EventSystem::current();
+    ASSERT_NE(events, nullptr);
+    EXPECT_EQ(events->currentSelectedGameObject(), adverts().closeButton());
+    EXPECT_NE(gm->lastBtn.get(), adverts().closeButton());
+
+    eng::InputSystem& input = engine->module<eng::InputModule>()->system();
+    input.keyboard().setKey(eng::Key::Escape, true);
+    engine->runFrames(1, kFrame);
+    input.keyboard().setKey(eng::Key::Escape, false);
+    engine->runFrames(2, kFrame);
+    EXPECT_EQ(adverts().placeholder(), nullptr);
+    EXPECT_FALSE(gm->pauseMenu && gm->pauseMenu->activeInHierarchy());
+    EXPECT_FLOAT_EQ(engine->clock().timeScale, 1.f);
 }
 
 }  // namespace

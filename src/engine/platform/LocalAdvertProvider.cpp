@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputModule.h"
 #include "engine/object/Object.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -65,8 +66,11 @@ void LocalAdvertProvider::showInterstitial(const std::string& unitId) {
 void LocalAdvertProvider::buildPlaceholder() {
     engine_->makeCurrent();
     ui::UiModule& module = ui::install(*engine_);
+    focusBefore_ = Ref<GameObject>(module.eventSystem().currentSelectedGameObject());
+    timeScaleBefore_ = engine_->clock().timeScale;
+    engine_->clock().timeScale = 0.f;
+    // Part of the current scene: a scene change takes it away (and tick counts it as closed).
     GameObject* canvas = ui::UiFactory::CreateCanvas("Advert Placeholder", StandInSettings::AdvertCanvasSortingOrder);
-    DontDestroyOnLoad(canvas);
     // Covers the whole screen and takes every pointer while it is up.
     ui::UiFactory::CreatePanel(&canvas->transform(), "Panel", Color(0.08f, 0.08f, 0.1f, 0.96f));
     ui::Text* title = ui::UiFactory::CreateText(&canvas->transform(), "Title", std::string(StandInSettings::AdvertPlaceholderText),
@@ -80,13 +84,33 @@ void LocalAdvertProvider::buildPlaceholder() {
     close->onClick.add([this] { closeAdvert(); });
     module.eventSystem().SetSelectedGameObject(&close->gameObject());
     panel_ = Ref<GameObject>(canvas);
+    close_ = Ref<GameObject>(&close->gameObject());
+}
+
+bool LocalAdvertProvider::closeAsked(Engine& engine) const {
+    InputModule* module = engine.module<InputModule>();
+    if (!module) return false;
+    const InputSystem& input = module->system();
+    if (input.keyboard().wasPressedThisFrame(Key::Enter) || input.keyboard().wasPressedThisFrame(Key::Escape)) return true;
+    for (int slot : input.gamepads().slots())
+        if (const Gamepad* pad = input.gamepads().slot(slot))
+            for (GamepadButton b : {GamepadButton::South, GamepadButton::East, GamepadButton::Start})
+                if (pad->wasPressedThisFrame(b)) return true;
+    return false;
 }
 
 void LocalAdvertProvider::closeAdvert() {
     if (!showing_) return;
     if (GameObject* p = panel_.get()) Destroy(p);
     panel_.reset();
+    close_.reset();
     showing_ = false;
+    engine_->clock().timeScale = timeScaleBefore_;
+    if (ui::UiModule* module = engine_->module<ui::UiModule>()) {
+        GameObject* before = focusBefore_.get();
+        module->eventSystem().SetSelectedGameObject(before && before->activeInHierarchy() ? before : nullptr);
+    }
+    focusBefore_.reset();
     std::string unit = shownUnit_;
     later([this, unit] {
         Log::Info("adverts (local): advert closed");
@@ -97,6 +121,16 @@ void LocalAdvertProvider::closeAdvert() {
 void LocalAdvertProvider::tick(Engine& engine) {
     // A placeholder removed by someone else (a scene reset) counts as closed.
     if (showing_ && !panel_) closeAdvert();
+    if (showing_) {
+        if (closeAsked(engine)) {
+            closeAdvert();
+        } else if (ui::UiModule* module = engine.module<ui::UiModule>()) {
+            // A click on the panel's body takes the focus off the button: it goes straight back.
+            GameObject* close = close_.get();
+            if (close && module->eventSystem().currentSelectedGameObject() != close)
+                module->eventSystem().SetSelectedGameObject(close);
+        }
+    }
 
     std::vector<std::function<void()>> now = std::move(deferred_);
     deferred_.clear();

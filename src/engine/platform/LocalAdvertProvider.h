@@ -16,7 +16,10 @@ class GameObject;
 
 // Adverts without an advertising network: initialising takes a frame, a load takes
 // loadSeconds of real time, and showing puts a full-screen placeholder panel with a close
-// button over every canvas. Closing it (the button or closeAdvert) hides the advert. Events are
+// button over every canvas. While it shows it holds game time (as a pause does) and keeps the
+// focus on its close button; Enter, Escape, the gamepad's South, East or Start, a click on the
+// button or closeAdvert close it, and the time scale and the focus come back as they were. It
+// belongs to the scene it opened in and counts as closed when that scene goes. Events are
 // delivered by tick() on the main thread, never inside the call that caused them.
 class LocalAdvertProvider : public AdvertProvider, public StandInService {
 public:
@@ -34,6 +37,8 @@ public:
 
     // The placeholder on screen, or null.
     GameObject* placeholder() const { return panel_.get(); }
+    // Its close button, or null.
+    GameObject* closeButton() const { return close_.get(); }
     // Closes the placeholder as the player's close button does.
     void closeAdvert();
     // The next `count` loads fail (to try a game's retry path by hand).
@@ -48,6 +53,8 @@ private:
     };
     void later(std::function<void()> fn) { deferred_.push_back(std::move(fn)); }
     void buildPlaceholder();
+    // A close key or button went down this frame.
+    bool closeAsked(Engine& engine) const;
 
     Engine* engine_;
     std::string key_;
@@ -57,6 +64,10 @@ private:
     std::set<std::string> ready_;
     std::vector<std::function<void()>> deferred_;
     Ref<GameObject> panel_;
+    Ref<GameObject> close_;
+    // What was focused, and the time scale, before the placeholder came up.
+    Ref<GameObject> focusBefore_;
+    float timeScaleBefore_ = 1.f;
     std::string shownUnit_;
     bool showing_ = false;
     int failLoads_ = 0;

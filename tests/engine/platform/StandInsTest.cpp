@@ -9,7 +9,10 @@
 #include <thread>
 #include <vector>
 
+#include "engine/input/InputModule.h"
+#include "engine/object/Time.h"
 #include "engine/platform/AdvertProvider.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/platform/AnalyticsService.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LocalAdvertProvider.h"
@@ -212,4 +215,85 @@ TEST_F(AdvertStandInTest, LoadsFailBeforeInitialisationAndWhenAskedTo) {
     ads->loadInterstitial("unit");
     engine->runFrames(40, 1.f / 60.f);
     EXPECT_EQ(log, (std::vector<std::string>{"loadfail unit", "init", "loadfail unit"}));
+}
+
+// The placeholder as a keyboard or gamepad player meets it: it holds game time and the focus, and
+// every close key or button (also after a click on its body) closes it and gives both back.
+class AdvertPlaceholderKeysTest : public AdvertStandInTest {
+protected:
+    void SetUp() override {
+        AdvertStandInTest::SetUp();
+        input = &eng::input::install(*engine, true).system();
+        input->gamepads().connect(3, "pad");
+        ads->initialize();
+        frame();
+    }
+    LocalAdvertProvider& local() { return *dynamic_cast<LocalAdvertProvider*>(ads); }
+    void showLoaded() {
+        ads->loadInterstitial("unit");
+        ASSERT_TRUE(frameUntil([this] { return ads->isInterstitialReady("unit"); }));
+        ads->showInterstitial("unit");
+        ASSERT_NE(local().placeholder(), nullptr);
+    }
+    InputSystem* input = nullptr;
+};
+
+TEST_F(AdvertPlaceholderKeysTest, HoldsTimeAndFocusUntilAnyCloseKeyOrAClickOnClose) {
+    GameObject* canvas = ui::UiFactory::CreateCanvas("Match", 0);
+    ui::Button* resume = ui::UiFactory::CreateButton(&canvas->transform(), "Resume", "Resume", {200.f, 100.f});
+    struct Case {
+        const char* name;
+        std::function<void(bool)> press;
+    };
+    auto key = [this](Key k) { return [this, k](bool down) { input->keyboard().setKey(k, down); }; };
+    auto pad = [this](GamepadButton b) { return [this, b](bool down) { input->gamepads().setButton(3, b, down); }; };
+    const Case cases[] = {
+        {"Enter", key(Key::Enter)},
+        {"Escape", key(Key::Escape)},
+        {"pad A", pad(GamepadButton::South)},
+        {"pad B", pad(GamepadButton::East)},
+        {"pad Start", pad(GamepadButton::Start)},
+        {"click on Close",
+         [this](bool down) {
+             if (!down) return;
+             ui::Rect r = ui::RectTransform::Of(*local().closeButton())->worldRect();
+             input->pointers().mouseButton(MouseButton::Left, true, {r.center().x, ui->screenSize().y - r.center().y});
+             input->pointers().mouseButton(MouseButton::Left, false, {r.center().x, ui->screenSize().y - r.center().y});
+         }},
+    };
+    for (const Case& c : cases) {
+        engine->clock().timeScale = 1.f;
+        resume->Select();
+        showLoaded();
+        frame();
+        const float gameTime = Time::time();
+        engine->runFrames(60, 1.f / 60.f);
+        EXPECT_FLOAT_EQ(Time::time(), gameTime) << c.name;
+        EXPECT_EQ(ui->eventSystem().currentSelectedGameObject(), local().closeButton()) << c.name;
+        // A click on the panel's body, far from the button: the focus stays on Close.
+        input->pointers().mouseButton(MouseButton::Left, true, {300.f, 800.f});
+        input->pointers().mouseButton(MouseButton::Left, false, {300.f, 800.f});
+        frame();
+        frame();
+        EXPECT_EQ(ui->eventSystem().currentSelectedGameObject(), local().closeButton()) << c.name;
+        ASSERT_NE(local().placeholder(), nullptr) << c.name;
+        c.press(true);
+        frame();
+        c.press(false);
+        frame();
+        EXPECT_EQ(local().placeholder(), nullptr) << c.name;
+        EXPECT_FLOAT_EQ(engine->clock().timeScale, 1.f) << c.name;
+        EXPECT_EQ(ui->eventSystem().currentSelectedGameObject(), &resume->gameObject()) << c.name;
+        const float after = Time::time();
+        frame();
+        EXPECT_GT(Time::time(), after) << c.name;
+    }
+}
+
+TEST_F(AdvertPlaceholderKeysTest, ClosingGivesBackAHeldTimeScale) {
+    engine->clock().timeScale = 0.5f;
+    showLoaded();
+    EXPECT_FLOAT_EQ(engine->clock().timeScale, 0.f);
+    local().closeAdvert();
+    EXPECT_FLOAT_EQ(engine->clock().timeScale, 0.5f);
 }
