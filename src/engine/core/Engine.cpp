@@ -65,10 +65,12 @@ void Engine::runSeconds(float seconds, float dt) {
 }
 
 template <class F>
-void Engine::forEachRunnable(F&& f) {
-    const size_t n = order_.size();
+void Engine::forEachRunnable(Pass pass, F&& f) {
+    // Components added during the pass join the next one.
+    const std::vector<Component*>& list = passes_[pass];
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = order_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || !c->live_ || c->destroying_) continue;
         f(c);
     }
@@ -102,7 +104,7 @@ void Engine::frame(float unscaledDeltaSeconds) {
 
     // 6 Update, 7 timed calls then routines, 8 LateUpdate.
     runPendingStarts();
-    forEachRunnable([this](Component* comp) { guarded(comp, "Update", [comp] { comp->Update(); }); });
+    forEachRunnable(UpdatePass, [this](Component* comp) { guarded(comp, "Update", [comp] { comp->Update(); }); });
     timers_.runDue(c.time, [this](Component* owner, const std::string& name, const std::function<void()>& fn) {
         try {
             fn();
@@ -112,7 +114,7 @@ void Engine::frame(float unscaledDeltaSeconds) {
         }
     });
     routines_.resumeFramePass();
-    forEachRunnable([this](Component* comp) { guarded(comp, "LateUpdate", [comp] { comp->LateUpdate(); }); });
+    forEachRunnable(LateUpdatePass, [this](Component* comp) { guarded(comp, "LateUpdate", [comp] { comp->LateUpdate(); }); });
 
     // 9 tweens, 10 render, 11 destroy flush.
     forEachModule([&](EngineModule& mod) { mod.onTweens(c.deltaTime, c.unscaledDeltaTime); });
@@ -128,7 +130,7 @@ void Engine::fixedStep() {
     float savedDelta = c.deltaTime;
     c.deltaTime = c.fixedDeltaTime;
     runPendingStarts();
-    forEachRunnable([this](Component* comp) { guarded(comp, "FixedUpdate", [comp] { comp->FixedUpdate(); }); });
+    forEachRunnable(FixedUpdatePass, [this](Component* comp) { guarded(comp, "FixedUpdate", [comp] { comp->FixedUpdate(); }); });
     forEachModule([&](EngineModule& mod) { mod.onPhysicsStep(c.fixedDeltaTime); });
     ++c.fixedStepCount;
     routines_.resumeFixedPass();
@@ -139,22 +141,41 @@ void Engine::fixedStep() {
 
 void Engine::runPendingStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Component*> list = std::move(pendingStart_);
-    std::vector<LifeToken> lives = std::move(pendingStartLife_);
-    pendingStart_.clear();
-    pendingStartLife_.clear();
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (!lives[i]->alive) continue;
-        Component* comp = list[i];
-        if (comp->destroying_ || comp->started_) continue;
-        if (!comp->live_) {
-            // Not enabled or not active yet: it starts once it is.
-            pendingStart_.push_back(comp);
-            pendingStartLife_.push_back(lives[i]);
-            continue;
-        }
+    // Starts run in creation order; a component queued again when it became live may sit
+    // behind younger ones.
+    if (!std::is_sorted(pendingStart_.begin(), pendingStart_.end(),
+                        [](const Component* a, const Component* b) { return a->orderIndex_ < b->orderIndex_; }))
+        std::stable_sort(pendingStart_.begin(), pendingStart_.end(),
+                         [](const Component* a, const Component* b) { return a->orderIndex_ < b->orderIndex_; });
+    startBatch_.swap(pendingStart_);
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+        Component* comp = startBatch_[i];
+        if (!comp) continue;  // removed meanwhile
+        comp->startQueued_ = false;
+        // One that is not live yet is queued again when it becomes live.
+        if (comp->destroying_ || comp->started_ || !comp->live_) continue;
         comp->started_ = true;
         guarded(comp, "Start", [comp] { comp->Start(); });
+    }
+    startBatch_.clear();
+}
+
+void Engine::queueStart(Component* c) {
+    if (c->startQueued_ || c->started_) return;
+    c->startQueued_ = true;
+    pendingStart_.push_back(c);
+}
+
+void Engine::forgetComponent(Component* c) {
+    order_[c->orderIndex_] = nullptr;
+    orderHasHoles_ = true;
+    for (size_t p = 0; p < PassCount; ++p)
+        if (c->callbacks_ & (callbacks::Update << p)) passes_[p][c->passIndex_[p]] = nullptr;
+    if (c->startQueued_) {
+        std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
+        std::replace(startBatch_.begin(), startBatch_.end(), c, static_cast<Component*>(nullptr));
+        std::erase(pendingStart_, nullptr);
+        c->startQueued_ = false;
     }
 }
 
@@ -180,6 +201,11 @@ GameObject* Engine::createObject(const std::string& name, bool rect) {
 void Engine::registerComponent(Component* c) {
     c->orderIndex_ = order_.size();
     order_.push_back(c);
+    for (size_t p = 0; p < PassCount; ++p)
+        if (c->callbacks_ & (callbacks::Update << p)) {
+            c->passIndex_[p] = passes_[p].size();
+            passes_[p].push_back(c);
+        }
     GameObject& go = c->gameObject();
     if (buildDepth_ > 0) {
         pendingAwake_.push_back(c);
@@ -188,14 +214,14 @@ void Engine::registerComponent(Component* c) {
         guarded(c, "Awake", [c] { c->Awake(); });
         refreshComponent(c);
     }
-    pendingStart_.push_back(c);
-    pendingStartLife_.push_back(c->lifetimeToken());
+    queueStart(c);
 }
 
 void Engine::refreshComponent(Component* c) {
     bool want = c->awoken_ && c->enabled_ && !c->destroying_ && c->gameObject().activeInHierarchy();
     if (want && !c->live_) {
         c->live_ = true;
+        if (!c->started_) queueStart(c);
         guarded(c, "OnEnable", [c] { c->OnEnable(); });
     } else if (!want && c->live_) {
         c->live_ = false;
@@ -347,11 +373,11 @@ void Engine::flushDestroyed() {
             routines_.stopAll(c);
             timers_.cancelAll(c);
             c->life_->alive = false;
-            order_[c->orderIndex_] = nullptr;
-            orderHasHoles_ = true;
+            forgetComponent(c);
             auto it = std::find_if(go.components_.begin(), go.components_.end(),
                                    [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
             if (it != go.components_.end()) go.components_.erase(it);
+            go.refreshHandled();
         }
         std::vector<GameObject*> objs = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -360,6 +386,11 @@ void Engine::flushDestroyed() {
     if (orderHasHoles_) {
         std::erase(order_, nullptr);
         for (size_t i = 0; i < order_.size(); ++i) order_[i]->orderIndex_ = i;
+        for (size_t p = 0; p < PassCount; ++p) {
+            std::vector<Component*>& list = passes_[p];
+            std::erase(list, nullptr);
+            for (size_t i = 0; i < list.size(); ++i) list[i]->passIndex_[p] = i;
+        }
         orderHasHoles_ = false;
     }
 }
@@ -387,8 +418,7 @@ void Engine::finalizeObjects(std::vector<GameObject*>& objs) {
             routines_.stopAll(c.get());
             timers_.cancelAll(c.get());
             c->life_->alive = false;
-            order_[c->orderIndex_] = nullptr;
-            orderHasHoles_ = true;
+            forgetComponent(c.get());
         }
     }
     // Detach the subtrees from surviving parents, then free children before parents.

@@ -154,8 +154,13 @@ private:
     void forEachModule(F&& f) {
         for (size_t i = 0; i < modules_.size(); ++i) f(*modules_[i]);
     }
+    // The per-step passes: each list holds, in creation order, the components whose class
+    // handles that callback (null once removed, compacted at the destroy flush).
+    enum Pass : size_t { UpdatePass, FixedUpdatePass, LateUpdatePass, PassCount };
     template <class F>
-    void forEachRunnable(F&& f);
+    void forEachRunnable(Pass pass, F&& f);
+    void queueStart(Component* c);
+    void forgetComponent(Component* c);
     void markDestroyRecursive(GameObject* go);
     void finalizeObjects(std::vector<GameObject*>& roots);
     void collectSubtree(GameObject* go, std::vector<GameObject*>& out);
@@ -180,8 +185,12 @@ private:
     std::vector<Component*> order_;  // every component in creation order; null once removed
     bool orderHasHoles_ = false;
     std::vector<Component*> pendingAwake_;
-    std::vector<LifeToken> pendingStartLife_;
+    std::vector<Component*> passes_[PassCount];
+    // Components waiting for Start: queued when they are registered or become live, so the
+    // pass never walks the ones that wait for an activation. The batch being started is kept
+    // too, so a removal mid-batch can clear its entry.
     std::vector<Component*> pendingStart_;
+    std::vector<Component*> startBatch_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> destroyComponentQueue_;
     int buildDepth_ = 0;

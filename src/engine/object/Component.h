@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/object/ComponentCallbacks.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/Routine.h"
 
@@ -76,6 +77,8 @@ public:
     bool isRoutineRunning(RoutineHandle handle) const;
 
     const LifeToken& lifetimeToken() const { return life_; }
+    // The callbacks this component's class overrides (see handledCallbacks).
+    uint32_t handledCallbacks() const { return callbacks_; }
 
 private:
     friend class GameObject;
@@ -83,6 +86,10 @@ private:
     GameObject* gameObject_ = nullptr;
     LifeToken life_ = std::make_shared<Lifetime>();
     size_t orderIndex_ = 0;
+    // Places in the engine's Update, FixedUpdate and LateUpdate lists (when it handles them).
+    size_t passIndex_[3] = {0, 0, 0};
+    uint32_t callbacks_ = callbacks::All;
+    bool startQueued_ = false;  // in the engine's pending Start list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

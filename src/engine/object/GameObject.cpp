@@ -59,12 +59,19 @@ void GameObject::refreshActiveInHierarchy() {
 
 void GameObject::onParentChanged() { refreshActiveInHierarchy(); }
 
-void GameObject::attach(std::unique_ptr<Component> c) {
+void GameObject::attach(std::unique_ptr<Component> c, uint32_t handled) {
     Component* raw = c.get();
     raw->gameObject_ = this;
+    raw->callbacks_ = handled;
+    handled_ |= handled;
     raw->destroying_ = destroying_;
     components_.push_back(std::move(c));
     engine_->registerComponent(raw);
+}
+
+void GameObject::refreshHandled() {
+    handled_ = 0;
+    for (const auto& c : components_) handled_ |= c->callbacks_;
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/object/ComponentCallbacks.h"
 #include "engine/object/Lifetime.h"
 #include "engine/object/Transform.h"
 
@@ -50,7 +51,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<A>(args)...);
         T* raw = c.get();
-        attach(std::move(c));
+        attach(std::move(c), eng::handledCallbacks<T>());
         return raw;
     }
     // Adds a component by its registered type name; null (with a log line) when unknown.
@@ -95,13 +96,16 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     const LifeToken& lifetimeToken() const { return life_; }
+    // Every callback some component of this object handles (destroyed ones may still count).
+    uint32_t handledCallbacks() const { return handled_; }
 
 private:
     friend class Engine;
     friend class Transform;
     GameObject(Engine& engine, uint64_t id, std::string name, bool rect);
 
-    void attach(std::unique_ptr<Component> c);
+    void attach(std::unique_ptr<Component> c, uint32_t handled);
+    void refreshHandled();
     void onParentChanged();
     void refreshActiveInHierarchy();
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -121,6 +125,7 @@ private:
     bool destroying_ = false;
     bool persistent_ = false;
     size_t tableIndex_ = 0;
+    uint32_t handled_ = 0;
     LifeToken life_ = std::make_shared<Lifetime>();
     std::unique_ptr<Transform> transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -17,6 +17,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/physics/internal/B2Convert.h"
+#include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/World.h"
 
 namespace eng {
@@ -169,6 +170,8 @@ void Physics2DModule::Simulate(float dt) {
     if (!(dt > 0.f) || !std::isfinite(dt)) return;
     world_->step(dt);
 }
+
+size_t Physics2DModule::contactEventsLastStep() const { return world_ ? world_->contacts().eventsLastDispatch() : 0; }
 
 PhysicsDebugView Physics2DModule::debugView() { return world_->debugView(); }
 

@@ -81,6 +81,8 @@ public:
     void Simulate(float dt);
 
     PhysicsDebugView debugView();
+    // Contact and trigger events the last step delivered: only those some component handles.
+    size_t contactEventsLastStep() const;
     physics::World& world() { return *world_; }
 
     void onPhysicsStep(float dt) override;

@@ -256,3 +256,101 @@ TEST_F(Lifecycle, ModuleInstalledDuringAFrameJoinsSafely) {
     ASSERT_NE(engine->module<LateModule>(), nullptr);
     EXPECT_EQ(engine->module<LateModule>()->renders, 2);
 }
+
+namespace {
+struct Quiet : Component {};
+struct StepsOnly : Component {
+    void FixedUpdate() override {}
+};
+struct FromStepsOnly : StepsOnly {};
+struct Hidden : Component {
+private:
+    void Update() override {}
+};
+struct Contacts : Component {
+    void OnCollisionStay2D(const Collision2D&) override {}
+    void OnTriggerExit2D(Collider2D*) override {}
+};
+
+// Adds a recorder to another object and enables a third at its first FixedUpdate.
+struct Joiner : Component {
+    GameObject* target = nullptr;
+    Recorder* sleeper = nullptr;
+    std::vector<std::string>* log = nullptr;
+    bool done = false;
+    void FixedUpdate() override {
+        if (done) return;
+        done = true;
+        auto* r = target->AddComponent<Recorder>();
+        r->log = log;
+        r->id = "added";
+        sleeper->setEnabled(true);
+    }
+};
+}  // namespace
+
+TEST(ComponentCallbacks, AClassHandlesWhatItOrABaseOverrides) {
+    namespace cb = callbacks;
+    struct Case {
+        const char* what;
+        uint32_t handled, expected;
+    } cases[] = {
+        {"nothing", handledCallbacks<Quiet>(), 0u},
+        {"own override", handledCallbacks<StepsOnly>(), cb::FixedUpdate},
+        {"a base's override", handledCallbacks<FromStepsOnly>(), cb::FixedUpdate},
+        // A private override cannot be seen from outside: it counts as handled.
+        {"private override", handledCallbacks<Hidden>(), cb::Update},
+        {"contacts", handledCallbacks<Contacts>(), cb::CollisionStay | cb::TriggerExit},
+        {"everything", handledCallbacks<Recorder>(), cb::Update | cb::FixedUpdate | cb::LateUpdate},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.handled, c.expected) << c.what;
+}
+
+TEST_F(Lifecycle, ComponentsAddedOrEnabledDuringAStepJoinFromTheNextStep) {
+    GameObject* target = GameObject::Create("target");
+    GameObject* other = GameObject::Create("other");
+    auto* sleeper = other->AddComponent<Recorder>();
+    sleeper->log = &log;
+    sleeper->id = "sleeper";
+    sleeper->setEnabled(false);
+    steps(1);
+    // Created after the sleeper, so it runs later in the step than the ones it wakes.
+    auto* joiner = GameObject::Create("joiner")->AddComponent<Joiner>();
+    joiner->target = target;
+    joiner->sleeper = sleeper;
+    joiner->log = &log;
+    log.clear();
+    steps(1);
+    for (const char* id : {"added", "sleeper"}) {
+        const std::string who(id);
+        EXPECT_EQ(count(log, who + ":FixedUpdate"), 0) << who;
+        // Started before the Update of the same frame.
+        EXPECT_EQ(count(log, who + ":Start"), 1) << who;
+        EXPECT_EQ(count(log, who + ":Update"), 1) << who;
+    }
+    steps(1);
+    EXPECT_EQ(count(log, "added:FixedUpdate"), 1);
+    EXPECT_EQ(count(log, "sleeper:FixedUpdate"), 1);
+    EXPECT_EQ(count(log, "sleeper:Start"), 1);
+}
+
+TEST_F(Lifecycle, ComponentsWaitingForActivationStartInCreationOrder) {
+    GameObject* first = GameObject::Create("first");
+    first->SetActive(false);
+    auto* a = first->AddComponent<Recorder>();
+    a->log = &log;
+    a->id = "a";
+    steps(2);
+    auto* b = GameObject::Create("second")->AddComponent<Recorder>();
+    b->log = &log;
+    b->id = "b";
+    first->SetActive(true);
+    log.clear();
+    steps(1);
+    ASSERT_GE(log.size(), 4u);
+    EXPECT_EQ(log[0], "a:Start");
+    EXPECT_EQ(log[1], "b:Start");
+    steps(3);
+    EXPECT_EQ(count(log, "a:Start"), 1);
+    EXPECT_EQ(count(log, "a:FixedUpdate"), 4);
+}

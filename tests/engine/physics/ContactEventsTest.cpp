@@ -214,3 +214,48 @@ TEST_F(PhysicsTest, DisablingAColliderEndsItsContactsWithAnExit) {
     steps(40);
     EXPECT_LT(rb->position().y, -0.5f);
 }
+
+namespace {
+struct StayCounter : Component {
+    int stays = 0;
+    void OnCollisionStay2D(const Collision2D&) override { ++stays; }
+};
+struct EnterOnly : Component {
+    int enters = 0;
+    void OnCollisionEnter2D(const Collision2D&) override { ++enters; }
+};
+}  // namespace
+
+// Contact events go only to components that handle them; one that handles Stay added to an
+// object already resting gets Stay from the next step on.
+TEST_F(PhysicsTest, ContactEventsReachOnlyTheComponentsThatHandleThem) {
+    ground(0.f);
+    RigidBody2D* rb = box({0.f, 0.5f});
+    rb->setAllowSleep(false);
+    steps(10);
+    EXPECT_EQ(physics->contactEventsLastStep(), 0u);  // nobody listens: nothing is delivered
+
+    auto* enter = rb->gameObject().AddComponent<EnterOnly>();
+    steps(5);
+    EXPECT_EQ(enter->enters, 0);  // the contact began before it was there
+    EXPECT_EQ(physics->contactEventsLastStep(), 0u);
+
+    auto* stay = rb->gameObject().AddComponent<StayCounter>();
+    EXPECT_EQ(stay->stays, 0);
+    steps(1);
+    EXPECT_EQ(stay->stays, 1);
+    EXPECT_EQ(physics->contactEventsLastStep(), 1u);
+    steps(4);
+    EXPECT_EQ(stay->stays, 5);
+
+    // Its removal stops the events; the other component still hears a new contact begin.
+    engine->destroy(stay);
+    steps(2);
+    EXPECT_EQ(physics->contactEventsLastStep(), 0u);
+    rb->transform().setPosition({0.f, 0.55f});
+    rb->setVelocity({0.f, 0.f});
+    steps(1);
+    rb->transform().setPosition({0.f, 3.f});
+    steps(80);
+    EXPECT_EQ(enter->enters, 1);
+}

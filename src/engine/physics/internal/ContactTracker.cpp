@@ -132,6 +132,18 @@ bool ContactTracker::touchingLayers(const Collider2D* c, uint32_t mask) const {
 }
 
 namespace {
+// The contact callbacks handled on the objects that hear of this collider's contacts.
+uint32_t handledBy(const Collider2D& c) {
+    const GameObject& go = c.gameObject();
+    uint32_t m = go.handledCallbacks();
+    if (const RigidBody2D* rb = c.attachedRigidbody(); rb && &rb->gameObject() != &go) m |= rb->gameObject().handledCallbacks();
+    return m;
+}
+
+uint32_t callbackBit(bool trigger, int kind) {
+    return (trigger ? callbacks::TriggerEnter : callbacks::CollisionEnter) << kind;
+}
+
 bool asleep(const ColliderNative* n) {
     if (!n || n->fixtures.empty()) return true;
     return !n->fixtures.front()->GetBody()->IsAwake();  // scenery never wakes
@@ -153,14 +165,19 @@ void ContactTracker::dispatch() {
             continue;
         }
         const bool trig = a->isTrigger() || b->isTrigger();
-        auto push = [&](Kind kind, bool t) { events_.push_back(Event{i, kind, t}); };
+        // Only events some component of either side handles are delivered at all.
+        const uint32_t handled = handledBy(*a) | handledBy(*b);
+        auto wanted = [&](Kind kind, bool t) { return (handled & callbackBit(t, static_cast<int>(kind))) != 0; };
+        auto push = [&](Kind kind, bool t) {
+            if (wanted(kind, t)) events_.push_back(Event{i, kind, t});
+        };
         if (now && !p.wasTouching) {
             push(Kind::Enter, trig);
         } else if (now && p.wasTouching) {
             if (trig != p.wasTrigger) {
                 push(Kind::Exit, p.wasTrigger);
                 push(Kind::Enter, trig);
-            } else if (!(asleep(World::nativeOf(*a)) && asleep(World::nativeOf(*b)))) {
+            } else if (wanted(Kind::Stay, trig) && !(asleep(World::nativeOf(*a)) && asleep(World::nativeOf(*b)))) {
                 push(Kind::Stay, trig);
             }
         } else if (!now && p.wasTouching) {
@@ -174,6 +191,7 @@ void ContactTracker::dispatch() {
         p.began = false;
     }
     delivering_ = true;
+    lastEvents_ = events_.size();
     for (size_t k = 0; k < events_.size(); ++k) deliver(events_[k]);
     delivering_ = false;
     events_.clear();
@@ -245,20 +263,22 @@ void ContactTracker::fillCollision(Collision2D& out, Collider2D* self, Collider2
 
 void ContactTracker::deliverSide(const Event& e, Collider2D* self, Collider2D* other) {
     if (self->isDestroying() || other->isDestroying()) return;
-    Engine& engine = self->engine();
-    if (!e.trigger) fillCollision(scratch_, self, other, e);
+    const uint32_t bit = callbackBit(e.trigger, static_cast<int>(e.kind));
     GameObject* objects[2] = {&self->gameObject(), nullptr};
     if (RigidBody2D* rb = self->attachedRigidbody())
         if (&rb->gameObject() != objects[0]) objects[1] = &rb->gameObject();
+    if (!(objects[0]->handledCallbacks() & bit) && !(objects[1] && (objects[1]->handledCallbacks() & bit))) return;
+    Engine& engine = self->engine();
+    if (!e.trigger) fillCollision(scratch_, self, other, e);
     const Ref<Collider2D>& otherRef = pairs_[e.pair].a.get() == other ? pairs_[e.pair].a : pairs_[e.pair].b;
     for (GameObject* go : objects) {
-        if (!go) continue;
+        if (!go || !(go->handledCallbacks() & bit)) continue;
         // Components added by a handler join at the next dispatch; removed ones stay in the
         // list until the destroy flush, marked as destroying.
         const size_t n = go->components().size();
         for (size_t i = 0; i < n && i < go->components().size(); ++i) {
             Component* c = go->components()[i].get();
-            if (c->isDestroying()) continue;
+            if (!(c->handledCallbacks() & bit) || c->isDestroying()) continue;
             Collider2D* o = otherRef.get();
             if (!o || o->isDestroying()) return;  // destroyed by an earlier handler
             if (e.trigger) {

@@ -39,6 +39,8 @@ public:
     bool touching(const Collider2D* a, const Collider2D* b) const;
     bool touchingLayers(const Collider2D* c, uint32_t mask) const;
     void clear();
+    // Enter, Stay and Exit events delivered by the last dispatch.
+    size_t eventsLastDispatch() const { return lastEvents_; }
     static uint64_t key(uint32_t a, uint32_t b) {
         if (a > b) std::swap(a, b);
         return (static_cast<uint64_t>(a) << 32) | b;
@@ -87,6 +89,7 @@ private:
     Collision2D scratch_;
     FillContext fill_;
     bool delivering_ = false;
+    size_t lastEvents_ = 0;
 };
 
 }  // namespace eng::physics

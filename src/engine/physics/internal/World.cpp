@@ -869,7 +869,8 @@ void World::checkJointBreaks(float dt) {
         j->broken_ = true;
         GameObject& go = j->gameObject();
         std::vector<Ref<Component>> comps;
-        for (const auto& c : go.components()) comps.emplace_back(c.get());
+        for (const auto& c : go.components())
+            if (c->handledCallbacks() & callbacks::JointBreak) comps.emplace_back(c.get());
         for (const Ref<Component>& rc : comps) {
             Component* c = rc.get();
             if (!c || c->isDestroying()) continue;
