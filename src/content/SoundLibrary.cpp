@@ -13,7 +13,7 @@ void registerSounds(eng::AssetRegistry& assets) {
     using R = SoundRecipes::HitWeight;
     auto add = [&assets](const char* address, std::function<SynthPatch()> recipe) {
         assets.registerAsset<eng::AudioClip>(address, [recipe = std::move(recipe)] {
-            return SoundSynth::makeClip(recipe());
+            return SoundSynth::makeDeferredClip(recipe());
         });
     };
     add(SoundAddresses::kHitLight, [] { return SoundRecipes::hit(R::Light); });

@@ -60,8 +60,12 @@ float envelope(const Envelope& env, float t, float duration) {
     return std::clamp(level, 0.f, 1.f);
 }
 
+size_t frameCount(const SynthPatch& patch, int rate) {
+    return static_cast<size_t>(std::max(0.f, patch.length) * static_cast<float>(rate));
+}
+
 std::vector<float> render(const SynthPatch& patch, int rate) {
-    const auto total = static_cast<size_t>(std::max(0.f, patch.length) * static_cast<float>(rate));
+    const size_t total = frameCount(patch, rate);
     std::vector<float> out(total, 0.f);
     if (total == 0) return out;
     uint32_t noise = patch.seed ? patch.seed : 1u;
@@ -121,6 +125,14 @@ std::vector<float> render(const SynthPatch& patch, int rate) {
 std::shared_ptr<eng::AudioClip> makeClip(const SynthPatch& patch) {
     return eng::AudioClip::FromFloat(patch.name, render(patch, eng::AudioClip::kDefaultFrequency), 1,
                                      eng::AudioClip::kDefaultFrequency);
+}
+
+std::shared_ptr<eng::AudioClip> makeDeferredClip(SynthPatch patch) {
+    constexpr int rate = eng::AudioClip::kDefaultFrequency;
+    const size_t frames = frameCount(patch, rate);
+    std::string name = patch.name;
+    return eng::AudioClip::Deferred(std::move(name), frames, [patch = std::move(patch)] { return render(patch, rate); }, 1,
+                                    rate);
 }
 
 void addSequence(SynthPatch& patch, const SynthLayer& voice, const std::vector<SynthNote>& notes, float bpm) {

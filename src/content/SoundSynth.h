@@ -59,7 +59,11 @@ namespace SoundSynth {
 
 // Mono samples at the given rate.
 std::vector<float> render(const SynthPatch& patch, int rate = 44100);
+// Frames render makes of the patch at the rate.
+size_t frameCount(const SynthPatch& patch, int rate = 44100);
 std::shared_ptr<eng::AudioClip> makeClip(const SynthPatch& patch);
+// The same clip with its samples rendered the first time they are read.
+std::shared_ptr<eng::AudioClip> makeDeferredClip(SynthPatch patch);
 
 // Building blocks, exposed for tests and recipes.
 // One sample of a wave at phase in [0, 1); noise draws from `noise`.

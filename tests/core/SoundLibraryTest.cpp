@@ -18,6 +18,8 @@ TEST_F(SoundLibraryTest, EveryAddressLoadsAClip) {
         eng::Assets::Load<eng::AudioClip>(address, [&, address](const eng::AssetResult<eng::AudioClip>& r) {
             ASSERT_TRUE(r.succeeded()) << address << ": " << r.error;
             EXPECT_GT(r.asset->length(), 0.f) << address;
+            // Loading renders nothing: the samples wait for a back end that plays them.
+            EXPECT_FALSE(r.asset->samplesReady()) << address;
             ++loaded;
         });
     }

@@ -97,7 +97,7 @@ void registerSoundLists(eng::AssetRegistry& assets) {
         if (assets.isRegistered(std::string(address))) return;
         assets.registerAsset<core::soundReceip>(std::string(address), [weights] {
             auto r = std::make_shared<core::soundReceip>();
-            for (W w : weights) r->sounds.push_back(SoundSynth::makeClip(SoundRecipes::hit(w)));
+            for (W w : weights) r->sounds.push_back(SoundSynth::makeDeferredClip(SoundRecipes::hit(w)));
             return r;
         });
     };

@@ -40,12 +40,26 @@ bool AssetRegistry::ownerGone(const Request& r) {
     return r.ownerLeaving && r.ownerLeaving();
 }
 
+bool AssetRegistry::needsPhase(const Entry& e) {
+    return e.status == AssetStatus::Waiting || e.status == AssetStatus::Loading ||
+           (e.status == AssetStatus::Loaded && e.refs == 0);
+}
+
+void AssetRegistry::queue(EntryIt it) {
+    if (it->second.queued) return;
+    it->second.queued = true;
+    pending_.push_back(it);
+}
+
 AssetRequest AssetRegistry::loadErased(const std::string& address, std::type_index type, LifeToken owner,
                                        bool hasOwner, std::function<bool()> ownerLeaving, Deliver deliver) {
-    Entry& e = entries_[address];  // an unknown address gets an entry without a factory: it fails
+    // An unknown address gets an entry without a factory: it fails.
+    EntryIt it = entries_.try_emplace(address).first;
+    Entry& e = it->second;
     if (e.status == AssetStatus::NotLoaded || e.status == AssetStatus::Failed) {
         e.status = AssetStatus::Waiting;
         e.error.clear();
+        queue(it);
     }
     Request r;
     r.id = nextId_++;
@@ -75,6 +89,7 @@ bool AssetRegistry::Release(const std::string& address) {
         e.asset.reset();
         // Requests made since the last phase were to be served from the held asset; load again.
         e.status = hasRequests(address) ? AssetStatus::Waiting : AssetStatus::NotLoaded;
+        if (e.status == AssetStatus::Waiting) queue(it);
     }
     return true;
 }
@@ -135,10 +150,15 @@ void AssetRegistry::complete(const std::string& address, Entry& e) {
 
 void AssetRegistry::update() {
     ++pass_;
+    if (requests_.empty() && pending_.empty()) return;
     // Requests whose owner is gone are dropped unanswered.
     std::erase_if(requests_, [](const Request& r) { return ownerGone(r); });
 
-    for (auto& [address, e] : entries_) {
+    // Entries are worked on in address order, as a walk of the registry would.
+    std::sort(pending_.begin(), pending_.end(), [](const EntryIt& a, const EntryIt& b) { return a->first < b->first; });
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const std::string& address = pending_[i]->first;
+        Entry& e = pending_[i]->second;
         if (e.status == AssetStatus::Waiting) {
             const bool asked = std::any_of(requests_.begin(), requests_.end(), [&, a = &address](const Request& r) {
                 return r.address == *a && r.madeInPass < pass_;
@@ -208,13 +228,21 @@ void AssetRegistry::update() {
         }
     }
 
-    // A load that finished with nobody left to take it is not kept.
-    for (auto& [address, e] : entries_) {
+    // A load that finished with nobody left to take it is not kept. Entries with nothing left
+    // to do leave the list.
+    for (size_t i = 0; i < pending_.size(); ++i) {
+        const std::string& address = pending_[i]->first;
+        Entry& e = pending_[i]->second;
         if (e.status == AssetStatus::Loaded && e.refs == 0 && !hasRequests(address)) {
             e.asset.reset();
             e.status = AssetStatus::NotLoaded;
         }
     }
+    std::erase_if(pending_, [](const EntryIt& it) {
+        if (needsPhase(it->second)) return false;
+        it->second.queued = false;
+        return true;
+    });
 }
 
 }  // namespace eng

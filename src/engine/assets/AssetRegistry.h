@@ -98,7 +98,9 @@ private:
         std::string error;
         int framesLeft = 0;
         int refs = 0;
+        bool queued = false;  // in pending_
     };
+    using EntryIt = std::map<std::string, Entry>::iterator;
     struct Request {
         uint64_t id = 0;
         std::string address;
@@ -129,9 +131,14 @@ private:
                             std::function<bool()> ownerLeaving, Deliver deliver);
     static bool ownerGone(const Request& r);
     void complete(const std::string& address, Entry& e);
+    void queue(EntryIt it);
+    static bool needsPhase(const Entry& e);
     bool hasRequests(const std::string& address) const;
 
     std::map<std::string, Entry> entries_;
+    // The entries the asset phase has work on (waiting, loading, or loaded with nobody
+    // holding them yet), so a phase never walks the whole registry.
+    std::vector<EntryIt> pending_;
     std::vector<Request> requests_;
     std::map<std::string, std::string> injectedFailures_;
     std::map<std::string, int> loadFrames_;

@@ -26,6 +26,32 @@ std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::vector<fl
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }
 
+std::shared_ptr<AudioClip> AudioClip::Deferred(std::string name, size_t frames, std::function<std::vector<float>()> make,
+                                                int channels, int frequency) {
+    if (!make || frames == 0) return FromFloat(std::move(name), {}, channels, frequency);
+    auto clip = FromFloat(std::move(name), {}, channels, frequency);
+    if (clip->channels_ != channels || clip->frequency_ != frequency) return clip;  // bad input, logged
+    clip->frames_ = frames;
+    clip->make_ = std::move(make);
+    return clip;
+}
+
+const std::vector<float>& AudioClip::samples() const {
+    if (!make_) return samples_;
+    std::call_once(once_, [this] {
+        std::vector<float> s = make_();
+        const size_t want = frames_ * static_cast<size_t>(channels_);
+        if (s.size() != want) {
+            Log::Error("audio clip '", name_, "': made ", s.size(), " samples of the ", want, " promised; fitted");
+            s.resize(want, 0.f);
+        }
+        for (float& v : s) v = std::isfinite(v) ? std::clamp(v, -1.f, 1.f) : 0.f;
+        samples_ = std::move(s);
+        made_ = true;
+    });
+    return samples_;
+}
+
 std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vector<int16_t>& interleaved, int channels,
                                                 int frequency) {
     std::vector<float> f(interleaved.size());

@@ -133,4 +133,51 @@ TEST(AudioClipTest, MadeFromPcmWithBadInputSafe) {
     EXPECT_EQ(wild->samples(), (std::vector<float>{1.f, 0.f, 0.f}));
 }
 
+// A deferred clip has its length at once and makes its samples on the first read only, fitted
+// to the length it promised.
+TEST(AudioClipTest, DeferredSamplesAreMadeOnFirstReadOnly) {
+    struct Case {
+        const char* name;
+        size_t frames;
+        std::vector<float> made;
+        std::vector<float> expected;
+    } cases[] = {
+        {"exact", 3, {0.1f, 2.f, NAN}, {0.1f, 1.f, 0.f}},
+        {"short", 4, {0.5f}, {0.5f, 0.f, 0.f, 0.f}},
+        {"long", 2, {0.1f, 0.2f, 0.3f}, {0.1f, 0.2f}},
+    };
+    for (const Case& c : cases) {
+        int makes = 0;
+        auto clip = AudioClip::Deferred(c.name, c.frames, [&] {
+            ++makes;
+            return c.made;
+        }, 1, 10);
+        EXPECT_EQ(clip->frames(), c.frames) << c.name;
+        EXPECT_FLOAT_EQ(clip->length(), static_cast<float>(c.frames) / 10.f) << c.name;
+        EXPECT_FALSE(clip->empty()) << c.name;
+        EXPECT_FALSE(clip->samplesReady()) << c.name;
+        EXPECT_EQ(makes, 0) << c.name;
+        EXPECT_EQ(clip->samples(), c.expected) << c.name;
+        EXPECT_EQ(clip->samples(), c.expected) << c.name;
+        EXPECT_EQ(makes, 1) << c.name;
+        EXPECT_TRUE(clip->samplesReady()) << c.name;
+    }
+    EXPECT_TRUE(AudioClip::Deferred("none", 0, [] { return std::vector<float>{1.f}; })->empty());
+}
+
+TEST_F(AudioSourceTest, TheSilentBackEndPlaysADeferredClipWithoutMakingIt) {
+    bool made = false;
+    source->setClip(AudioClip::Deferred("later", AudioClip::kDefaultFrequency / 4, [&] {
+        made = true;
+        return std::vector<float>(AudioClip::kDefaultFrequency / 4);
+    }));
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    frames(1);
+    EXPECT_TRUE(source->isPlaying());
+    frames(3);
+    EXPECT_FALSE(source->isPlaying());  // over after its quarter second
+    EXPECT_FALSE(made);
+}
+
 }  // namespace
