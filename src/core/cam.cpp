@@ -19,12 +19,11 @@ eng::Ref<cam> cam::Instance;
 
 void cam::Awake() { eng::ClaimSingleInstance(Instance, this); }
 
-std::vector<ROBOTCONT_CLASS*> cam::listed() const {
-    std::vector<ROBOTCONT_CLASS*> out;
-    out.reserve(rcCam.size());
+const std::vector<ROBOTCONT_CLASS*>& cam::listed() const {
+    listed_.clear();
     for (const auto& r : rcCam)
-        if (ROBOTCONT_CLASS* f = r.get()) out.push_back(f);
-    return out;
+        if (ROBOTCONT_CLASS* f = r.get()) listed_.push_back(f);
+    return listed_;
 }
 
 eng::Vec2 cam::pelvisPosition(ROBOTCONT_CLASS& fighter) {
@@ -36,7 +35,7 @@ eng::Vec2 cam::position() const { return transform().position(); }
 
 void cam::Start() {
     gameState = GAME_STATE::instance;
-    auto fighters = listed();
+    const auto& fighters = listed();
     int listedHumans = 0;
     for (ROBOTCONT_CLASS* f : fighters)
         if (f->getHuman()) ++listedHumans;
@@ -92,7 +91,7 @@ void cam::addFighter(ROBOTCONT_CLASS* fighter) {
 void cam::defeatBot(eng::Transform* loser) { stickLoser = eng::Ref<eng::GameObject>(loser ? &loser->gameObject() : nullptr); }
 
 eng::Vec2 cam::GetCenterPoint() {
-    auto fighters = listed();
+    const auto& fighters = listed();
     if (fighters.empty()) return position();
     if (fighters.size() == 1) return pelvisPosition(*fighters[0]);
 
@@ -140,7 +139,7 @@ float cam::screenHeightOverWidth() const {
 }
 
 void cam::updateZoomTarget() {
-    auto fighters = listed();
+    const auto& fighters = listed();
     if (fighters.empty()) return;
     eng::Vec2 lo = pelvisPosition(*fighters[0]);
     eng::Vec2 hi = lo;
@@ -163,7 +162,7 @@ void cam::applySize(float size) {
 
 void cam::FixedUpdate() {
     if (!initialise) return;
-    auto fighters = listed();
+    const auto& fighters = listed();
     if (fighters.empty()) return;
     const float dt = eng::Time::fixedDeltaTime();
 

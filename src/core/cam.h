@@ -85,9 +85,12 @@ public:
     eng::Vec2 position() const;
 
 private:
-    std::vector<ROBOTCONT_CLASS*> listed() const;
+    // The live fighters framed, in a buffer reused by every call.
+    const std::vector<ROBOTCONT_CLASS*>& listed() const;
     float screenHeightOverWidth() const;
     void applySize(float size);
+
+    mutable std::vector<ROBOTCONT_CLASS*> listed_;
 };
 
 }  // namespace core

@@ -81,6 +81,13 @@ public:
     void Simulate(float dt);
 
     PhysicsDebugView debugView();
+    // Time the steps took, as a whole and inside Box2D's own step (the rest is this layer's).
+    struct StepTimes {
+        double totalSeconds = 0.0;
+        double solverSeconds = 0.0;
+        uint64_t steps = 0;
+    };
+    const StepTimes& stepTimes() const { return stepTimes_; }
     // Contact and trigger events the last step delivered: only those some component handles.
     size_t contactEventsLastStep() const;
     physics::World& world() { return *world_; }
@@ -91,6 +98,7 @@ public:
     void onLayerChanged(GameObject& go) override;
 
 private:
+    friend class physics::World;
     Engine& engine_;
     Vec2 gravity_{0.f, -9.81f};
     int velocityIterations_ = 8;
@@ -102,6 +110,7 @@ private:
     LayerNames layerNames_;
     LayerCollisionMatrix matrix_;
     std::unique_ptr<physics::World> world_;
+    StepTimes stepTimes_;
 };
 
 namespace physics {

@@ -1,6 +1,7 @@
 #include "engine/physics/internal/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -758,16 +759,21 @@ void World::applyEffectors(float dt) {
         }
     }
     if (effectors_.empty()) return;
-    std::vector<RigidBody2D*> seen;
-    std::vector<Effector2D*> list = effectors_;
-    for (Effector2D* e : list) {
+    std::vector<RigidBody2D*>& seen = effectorSeen_;
+    std::vector<Collider2D*>& targets = effectorTargets_;
+    // A copy: an effector may be added or removed while the forces are applied.
+    effectorPass_.assign(effectors_.begin(), effectors_.end());
+    for (Effector2D* e : effectorPass_) {
         if (!e->isActiveAndEnabled()) continue;
         const uint32_t mask = e->useColliderMask_ ? e->colliderMask_ : module_.layerCollisionMatrix().row(e->gameObject().layer());
         seen.clear();
-        for (Collider2D* src : e->gameObject().GetComponents<Collider2D>()) {
-            if (!src->hasSimulation()) continue;
+        const auto& comps = e->gameObject().components();
+        for (size_t ci = 0; ci < comps.size(); ++ci) {
+            auto* src = dynamic_cast<Collider2D*>(comps[ci].get());
+            if (!src || !src->hasSimulation()) continue;
             RigidBody2D* own = src->attachedRigidbody();
-            for (Collider2D* target : overlapCollider(*src, ContactFilter2D{mask, false})) {
+            overlapColliderInto(*src, ContactFilter2D{mask, false}, targets);
+            for (Collider2D* target : targets) {
                 RigidBody2D* rb = target->attachedRigidbody();
                 if (!rb || rb == own || !rb->isDynamic() || !rb->native_ || !rb->native_->body || !rb->native_->body->IsEnabled())
                     continue;
@@ -888,6 +894,8 @@ void World::checkJointBreaks(float dt) {
 }
 
 void World::step(float dt) {
+    using clock = std::chrono::steady_clock;
+    const auto begin = clock::now();
     lastDt_ = dt;
     settle();
     syncTransforms();
@@ -897,12 +905,18 @@ void World::step(float dt) {
     applyEffectors(dt);
     for (RigidBody2D* rb : bodies_)
         if (b2Body* b = rb->native_->body) rb->native_->preVelocity = b->GetLinearVelocity();
+    const auto solveBegin = clock::now();
     world_->Step(dt, std::max(1, module_.velocityIterations()), std::max(1, module_.positionIterations()));
+    const auto solveEnd = clock::now();
     finishMoves();
     writeTransforms();
     updateManualOverlaps();
     contacts_->dispatch();
     checkJointBreaks(dt);
+    Physics2DModule::StepTimes& t = module_.stepTimes_;
+    t.solverSeconds += std::chrono::duration<double>(solveEnd - solveBegin).count();
+    t.totalSeconds += std::chrono::duration<double>(clock::now() - begin).count();
+    ++t.steps;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,6 +94,8 @@ public:
                                           const Collider2D* exclude);
     std::vector<Collider2D*> overlapPoint(Vec2 p, const ContactFilter2D& f);
     std::vector<Collider2D*> overlapCollider(const Collider2D& c, const ContactFilter2D& f);
+    // The same into a buffer the caller keeps (cleared first), so a step allocates nothing.
+    void overlapColliderInto(const Collider2D& c, const ContactFilter2D& f, std::vector<Collider2D*>& out);
     ColliderDistance2D distance(const Collider2D& a, const Collider2D& b);
     Vec2 closestPoint(Vec2 p, const Collider2D& c);
     bool colliderContains(const Collider2D& c, Vec2 p);
@@ -132,6 +134,9 @@ private:
     void finishMoves();
     void writeTransforms();
     void updateManualOverlaps();
+    // Appends what overlaps the shape to out, skipping what out holds already.
+    void overlapShapeInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& f, const Collider2D* exclude,
+                          std::vector<Collider2D*>& out);
     void checkJointBreaks(float dt);
     bool layerSimulated(int layer) const;
 
@@ -150,6 +155,11 @@ private:
     std::vector<Joint2D*> pendingJoints_;
     std::vector<RigidBody2D*> massQueue_;
     std::unordered_set<uint64_t> ignores_;
+    // Buffers reused by every step.
+    std::vector<Effector2D*> effectorPass_;
+    std::vector<RigidBody2D*> effectorSeen_;
+    std::vector<Collider2D*> effectorTargets_;
+    std::vector<std::pair<Collider2D*, Collider2D*>> manualPairs_;
     bool depthDirty_ = true;
     bool settling_ = false;
     float lastDt_ = 0.02f;

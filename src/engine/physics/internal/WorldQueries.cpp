@@ -152,6 +152,13 @@ std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) 
 std::vector<Collider2D*> World::overlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& f,
                                              const Collider2D* exclude) {
     settle();
+    std::vector<Collider2D*> out;
+    overlapShapeInto(shape, xf, f, exclude, out);
+    return out;
+}
+
+void World::overlapShapeInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& f,
+                             const Collider2D* exclude, std::vector<Collider2D*>& out) {
     struct Q : b2QueryCallback {
         const b2Shape* shape;
         b2Transform xf;
@@ -171,7 +178,6 @@ std::vector<Collider2D*> World::overlapShape(const b2Shape& shape, const b2Trans
             return true;
         }
     } q;
-    std::vector<Collider2D*> out;
     q.shape = &shape;
     q.xf = xf;
     q.filter = f;
@@ -183,7 +189,6 @@ std::vector<Collider2D*> World::overlapShape(const b2Shape& shape, const b2Trans
         q.child = k;
         world_->QueryAABB(&q, box);
     }
-    return out;
 }
 
 std::vector<Collider2D*> World::overlapPoint(Vec2 p, const ContactFilter2D& f) {
@@ -199,15 +204,17 @@ std::vector<Collider2D*> World::overlapPoint(Vec2 p, const ContactFilter2D& f) {
 }
 
 std::vector<Collider2D*> World::overlapCollider(const Collider2D& c, const ContactFilter2D& f) {
-    settle();
     std::vector<Collider2D*> out;
-    if (!c.native_) return out;
-    for (b2Fixture* fx : c.native_->fixtures) {
-        std::vector<Collider2D*> part = overlapShape(*fx->GetShape(), fx->GetBody()->GetTransform(), f, &c);
-        for (Collider2D* o : part)
-            if (std::find(out.begin(), out.end(), o) == out.end()) out.push_back(o);
-    }
+    overlapColliderInto(c, f, out);
     return out;
+}
+
+void World::overlapColliderInto(const Collider2D& c, const ContactFilter2D& f, std::vector<Collider2D*>& out) {
+    settle();
+    out.clear();
+    if (!c.native_) return;
+    // Each fixture adds what the earlier ones did not find.
+    for (b2Fixture* fx : c.native_->fixtures) overlapShapeInto(*fx->GetShape(), fx->GetBody()->GetTransform(), f, &c, out);
 }
 
 bool World::colliderContains(const Collider2D& c, Vec2 p) {

@@ -1,0 +1,209 @@
+// A fixed 4-fighter computer fight played headless, as `stompfield --headless --match` plays it:
+// simulated seconds per wall second (of the whole run, start included, as the run's summary
+// line counts it; and of the play after the first match frame alone), this layer's share of the
+// physics step, heap allocations per fixed step after the first second, and the CPU time from
+// the start to the end of the first frame with the fighters in it.
+#include <stdlib.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <string>
+
+#include "BenchGoal.h"
+#include "content/Content.h"
+#include "content/SceneIndex.h"
+#include "core/GameManager.h"
+#include "core/LaunchOptions.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/audio/AudioModule.h"
+#include "engine/core/Engine.h"
+#include "engine/core/RunReport.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/platform/ApplicationServices.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandIns.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiInstall.h"
+
+namespace {
+
+constexpr int kRuns = 5;
+constexpr unsigned kSeed = 3;
+constexpr float kMaxSeconds = 40.f;
+constexpr int kDefaultFrameRate = 60;
+constexpr double kCountFrom = 1.0;  // s of game time: allocations count from here on
+// The same fight on commit fb6ad62, measured on the build machine (best of five runs, whole
+// run): simulated seconds per wall second.
+constexpr double kBaselineSimSecondsPerWallSecond = 70.0;
+
+std::atomic<long long> g_fixedStepAllocations{0};
+std::atomic<bool> g_counting{false};
+
+void countAllocation() {
+    if (!g_counting.load(std::memory_order_relaxed)) return;
+    eng::Engine* e = eng::Engine::currentOrNull();
+    if (e && e->clock().inFixedStep && e->clock().time >= kCountFrom) g_fixedStepAllocations.fetch_add(1, std::memory_order_relaxed);
+}
+
+double cpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// This layer's share of the physics step, where the physics module measures it.
+template <class M>
+double layerShare(const M& physics) {
+    if constexpr (requires { physics.stepTimes(); }) {
+        const auto& t = physics.stepTimes();
+        return t.totalSeconds > 0.0 ? (t.totalSeconds - t.solverSeconds) / t.totalSeconds : 0.0;
+    } else {
+        return -1.0;
+    }
+}
+
+struct Run {
+    double simSecondsPerWallSecond = 0.0;
+    double playSimSecondsPerWallSecond = 0.0;
+    double startupCpuSeconds = 0.0;
+    double layerShare = 0.0;
+    double allocationsPerStep = 0.0;
+    double gameSeconds = 0.0;
+    bool finished = false;
+};
+
+Run playOnce(const std::string& dataDir) {
+    using clock = std::chrono::steady_clock;
+    Run out;
+    const double cpu0 = cpuSeconds();
+    const auto start = clock::now();
+    eng::Engine engine;
+    engine.logger().setEnabled(false);
+    engine.random().setSeed(kSeed);
+    auto report = std::make_shared<eng::RunReport>();
+    engine.setService(report);
+    eng::platform::install(engine, dataDir);
+    eng::Physics2DModule& physics = eng::physics::install(engine);
+    eng::tween::install(engine);
+    eng::render::install(engine, eng::render::RenderOptions::ForRun(true, "", false));
+    eng::input::install(engine, true);
+    eng::ui::install(engine);
+    eng::audio::install(engine, true);
+    eng::assets::install(engine);
+    eng::platform::installStandIns(engine);
+    auto launch = std::make_shared<core::LaunchOptions>();
+    launch->match = true;
+    launch->headless = true;
+    launch->players = 0;
+    launch->bots = 4;
+    launch->characters = {"kaiju", "ape", "snake", "humanoid"};
+    launch->mode = "fight";
+    engine.setService(launch);
+    eng::ApplicationServices& app = eng::platform::application(engine);
+    content::registerContent(engine);
+    engine.scenes().LoadScene(content::kMatchScene);
+
+    auto frame = [&] {
+        const int fps = app.targetFrameRate() > 0 ? app.targetFrameRate() : kDefaultFrameRate;
+        engine.frame(1.f / static_cast<float>(fps));
+    };
+    auto spawned = [] {
+        core::GameManager* gm = core::GameManager::Instance.get();
+        return gm && gm->spawned;
+    };
+    frame();
+    while (!spawned() && engine.clock().time < kMaxSeconds) frame();
+    out.startupCpuSeconds = cpuSeconds() - cpu0;
+
+    uint64_t stepsCounted = 0;
+    g_fixedStepAllocations = 0;
+    g_counting = true;
+    const auto wall0 = clock::now();
+    const double game0 = engine.clock().time;
+    while (!report->finished && engine.clock().time + 1e-6 < kMaxSeconds) {
+        const uint64_t before = engine.clock().fixedStepCount;
+        const bool counted = engine.clock().time >= kCountFrom;
+        frame();
+        if (counted) stepsCounted += engine.clock().fixedStepCount - before;
+    }
+    const auto end = clock::now();
+    const double wall = std::chrono::duration<double>(end - wall0).count();
+    const double whole = std::chrono::duration<double>(end - start).count();
+    g_counting = false;
+    out.gameSeconds = engine.clock().time;
+    out.simSecondsPerWallSecond = whole > 0.0 ? out.gameSeconds / whole : 0.0;
+    out.playSimSecondsPerWallSecond = wall > 0.0 ? (engine.clock().time - game0) / wall : 0.0;
+    out.layerShare = layerShare(physics);
+    out.allocationsPerStep =
+        stepsCounted > 0 ? static_cast<double>(g_fixedStepAllocations.load()) / static_cast<double>(stepsCounted) : 0.0;
+    out.finished = report->finished;
+    return out;
+}
+
+}  // namespace
+
+// Every allocation of the program passes here; the ones inside a fixed step are counted.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t n) {
+    countAllocation();
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t n) {
+    countAllocation();
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
+    countAllocation();
+    return std::malloc(n ? n : 1);
+}
+void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
+    countAllocation();
+    return std::malloc(n ? n : 1);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
+
+int main() {
+    std::string base = (std::filesystem::temp_directory_path() / "stompfield-bench-XXXXXX").string();
+    if (!mkdtemp(base.data())) {
+        std::fprintf(stderr, "bench_match: no temporary folder\n");
+        return 1;
+    }
+    Run best;
+    Run first;
+    for (int i = 0; i < kRuns; ++i) {
+        Run r = playOnce(base + "/run" + std::to_string(i));
+        if (i == 0) first = r;
+        std::printf("run %d: %.2f s of game time, %s, %.1f simulated s per wall s (%.1f in play), start-up %.1f ms CPU\n",
+                    i, r.gameSeconds, r.finished ? "match over" : "time limit", r.simSecondsPerWallSecond,
+                    r.playSimSecondsPerWallSecond, r.startupCpuSeconds * 1e3);
+        if (r.simSecondsPerWallSecond > best.simSecondsPerWallSecond) best = r;
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(base, ec);
+
+    bench::figure("fight: simulated seconds per wall second", best.simSecondsPerWallSecond, "sim s/s");
+    bench::figure("fight: the same after the first match frame", best.playSimSecondsPerWallSecond, "sim s/s");
+    bench::goalAtLeast("fight speed against commit fb6ad62", best.simSecondsPerWallSecond / kBaselineSimSecondsPerWallSecond,
+                       2.0, "x");
+    if (best.layerShare >= 0.0) bench::figure("our layer's share of the physics step", best.layerShare * 100.0, "%");
+    bench::goalAtMost("heap allocations per fixed step after 1 s", best.allocationsPerStep, 0.0, "allocs");
+    // The first run is the cold one, as a player's start is.
+    bench::goalAtMost("headless start-up to the first match frame", first.startupCpuSeconds * 1e3, 20.0, "ms CPU");
+    return 0;
+}
