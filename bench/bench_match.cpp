@@ -1,8 +1,9 @@
 // A fixed 4-fighter computer fight played headless, as `stompfield --headless --match` plays it:
-// simulated seconds per wall second (of the whole run, start included, as the run's summary
-// line counts it; and of the play after the first match frame alone), this layer's share of the
-// physics step, heap allocations per fixed step after the first second, and the CPU time from
-// the start to the end of the first frame with the fighters in it.
+// simulated seconds per wall second and per CPU second (of the whole run, start included, as the
+// run's summary line counts it; and of the play after the first match frame alone), this layer's
+// share of the physics step, heap allocations per fixed step after the first second, and the CPU
+// time from the start to the end of the first frame with the fighters in it. The speed goal is
+// judged in CPU time, which other work on the machine does not stretch.
 #include <stdlib.h>
 #include <time.h>
 
@@ -15,6 +16,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include "BenchGoal.h"
 #include "content/Content.h"
@@ -41,9 +43,10 @@ constexpr unsigned kSeed = 3;
 constexpr float kMaxSeconds = 40.f;
 constexpr int kDefaultFrameRate = 60;
 constexpr double kCountFrom = 1.0;  // s of game time: allocations count from here on
-// The same fight on commit fb6ad62, measured on the build machine (best of five runs, whole
-// run): simulated seconds per wall second.
-constexpr double kBaselineSimSecondsPerWallSecond = 70.0;
+// The same fight on commit fb6ad62 (this program built there in Release), measured on the build
+// machine: simulated seconds per CPU second of the whole run, best of five runs (113-115 over
+// three rounds; 150-163 after the first match frame alone).
+constexpr double kBaselineSimSecondsPerCpuSecond = 115.0;
 
 std::atomic<long long> g_fixedStepAllocations{0};
 std::atomic<bool> g_counting{false};
@@ -60,19 +63,20 @@ double cpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-// This layer's share of the physics step, where the physics module measures it.
+// The physics module's step times so far (whole step, Box2D's solver), where it measures them.
 template <class M>
-double layerShare(const M& physics) {
+std::pair<double, double> stepSeconds(const M& physics) {
     if constexpr (requires { physics.stepTimes(); }) {
-        const auto& t = physics.stepTimes();
-        return t.totalSeconds > 0.0 ? (t.totalSeconds - t.solverSeconds) / t.totalSeconds : 0.0;
+        return {physics.stepTimes().totalSeconds, physics.stepTimes().solverSeconds};
     } else {
-        return -1.0;
+        return {-1.0, -1.0};
     }
 }
 
 struct Run {
     double simSecondsPerWallSecond = 0.0;
+    double simSecondsPerCpuSecond = 0.0;
+    double playSimSecondsPerCpuSecond = 0.0;
     double playSimSecondsPerWallSecond = 0.0;
     double startupCpuSeconds = 0.0;
     double layerShare = 0.0;
@@ -127,7 +131,9 @@ Run playOnce(const std::string& dataDir) {
     uint64_t stepsCounted = 0;
     g_fixedStepAllocations = 0;
     g_counting = true;
+    const auto stepsAtStart = stepSeconds(physics);
     const auto wall0 = clock::now();
+    const double cpuPlay0 = cpuSeconds();
     const double game0 = engine.clock().time;
     while (!report->finished && engine.clock().time + 1e-6 < kMaxSeconds) {
         const uint64_t before = engine.clock().fixedStepCount;
@@ -136,13 +142,20 @@ Run playOnce(const std::string& dataDir) {
         if (counted) stepsCounted += engine.clock().fixedStepCount - before;
     }
     const auto end = clock::now();
+    const double cpuEnd = cpuSeconds();
     const double wall = std::chrono::duration<double>(end - wall0).count();
     const double whole = std::chrono::duration<double>(end - start).count();
     g_counting = false;
     out.gameSeconds = engine.clock().time;
     out.simSecondsPerWallSecond = whole > 0.0 ? out.gameSeconds / whole : 0.0;
     out.playSimSecondsPerWallSecond = wall > 0.0 ? (engine.clock().time - game0) / wall : 0.0;
-    out.layerShare = layerShare(physics);
+    out.simSecondsPerCpuSecond = cpuEnd > cpu0 ? out.gameSeconds / (cpuEnd - cpu0) : 0.0;
+    out.playSimSecondsPerCpuSecond = cpuEnd > cpuPlay0 ? (engine.clock().time - game0) / (cpuEnd - cpuPlay0) : 0.0;
+    // This layer's share of the physics step during the play (the building of the fighters'
+    // bodies at the start left out).
+    const auto stepsAtEnd = stepSeconds(physics);
+    const double total = stepsAtEnd.first - stepsAtStart.first, solver = stepsAtEnd.second - stepsAtStart.second;
+    out.layerShare = stepsAtEnd.first < 0.0 ? -1.0 : (total > 0.0 ? (total - solver) / total : 0.0);
     out.allocationsPerStep =
         stepsCounted > 0 ? static_cast<double>(g_fixedStepAllocations.load()) / static_cast<double>(stepsCounted) : 0.0;
     out.finished = report->finished;
@@ -189,17 +202,21 @@ int main() {
     for (int i = 0; i < kRuns; ++i) {
         Run r = playOnce(base + "/run" + std::to_string(i));
         if (i == 0) first = r;
-        std::printf("run %d: %.2f s of game time, %s, %.1f simulated s per wall s (%.1f in play), start-up %.1f ms CPU\n",
+        std::printf("run %d: %.2f s of game time, %s, %.1f simulated s per wall s (%.1f in play), %.1f per CPU s (%.1f in "
+                    "play), start-up %.1f ms CPU\n",
                     i, r.gameSeconds, r.finished ? "match over" : "time limit", r.simSecondsPerWallSecond,
-                    r.playSimSecondsPerWallSecond, r.startupCpuSeconds * 1e3);
-        if (r.simSecondsPerWallSecond > best.simSecondsPerWallSecond) best = r;
+                    r.playSimSecondsPerWallSecond, r.simSecondsPerCpuSecond, r.playSimSecondsPerCpuSecond,
+                    r.startupCpuSeconds * 1e3);
+        if (r.simSecondsPerCpuSecond > best.simSecondsPerCpuSecond) best = r;
     }
     std::error_code ec;
     std::filesystem::remove_all(base, ec);
 
     bench::figure("fight: simulated seconds per wall second", best.simSecondsPerWallSecond, "sim s/s");
     bench::figure("fight: the same after the first match frame", best.playSimSecondsPerWallSecond, "sim s/s");
-    bench::goalAtLeast("fight speed against commit fb6ad62", best.simSecondsPerWallSecond / kBaselineSimSecondsPerWallSecond,
+    bench::figure("fight: simulated seconds per CPU second", best.simSecondsPerCpuSecond, "sim s/s");
+    bench::figure("fight: the same after the first match frame", best.playSimSecondsPerCpuSecond, "sim s/s");
+    bench::goalAtLeast("fight speed (per CPU s) against fb6ad62", best.simSecondsPerCpuSecond / kBaselineSimSecondsPerCpuSecond,
                        2.0, "x");
     if (best.layerShare >= 0.0) bench::figure("our layer's share of the physics step", best.layerShare * 100.0, "%");
     bench::goalAtMost("heap allocations per fixed step after 1 s", best.allocationsPerStep, 0.0, "allocs");

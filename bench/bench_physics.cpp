@@ -1,5 +1,8 @@
 // The physics step of a match-sized scene: 4 ragdolls of 12 hinged pieces and 600 resting
 // boxes, through our layer and through raw Box2D with the same bodies, and the overhead ratio.
+// Then our layer's world and a raw Box2D twin of it (the same bodies, fixtures and joints made in
+// the same order) are stepped together from the same start: the layer must not change how
+// anything moves, so every body ends where its twin does, or the program fails.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchGoal.h"
 #include "core/PhysicsLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -18,6 +22,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/physics/internal/World.h"
 
 namespace {
 
@@ -26,6 +31,8 @@ constexpr int kRagdolls = 4;
 constexpr int kBoxes = 600;
 constexpr int kWarmUpSteps = 200;
 constexpr int kMotorFlipSteps = 25;
+constexpr int kCompareSteps = 300;
+constexpr float kSameMotionTolerance = 0.01f;
 
 struct Piece {
     float x, y, w, h;
@@ -49,9 +56,10 @@ struct OurScene {
     std::unique_ptr<eng::Engine> engine;
     eng::Physics2DModule* physics = nullptr;
     std::vector<eng::HingeJoint2D*> hinges;
+    std::vector<eng::RigidBody2D*> bodies;  // boxes, then the ragdolls' pieces
     int step = 0;
 
-    OurScene() {
+    explicit OurScene(int warmUpSteps = kWarmUpSteps) {
         engine = std::make_unique<eng::Engine>();
         engine->logger().setEnabled(false);
         physics = &eng::physics::install(*engine);
@@ -66,7 +74,9 @@ struct OurScene {
             b2Vec2 p = boxPosition(i);
             go->transform().setPosition({p.x, p.y});
             go->AddComponent<eng::BoxCollider2D>()->setSize({0.5f, 0.5f});
-            go->AddComponent<eng::RigidBody2D>()->setUseAutoMass(true);
+            auto* rb = go->AddComponent<eng::RigidBody2D>();
+            rb->setUseAutoMass(true);
+            this->bodies.push_back(rb);
         }
         for (int r = 0; r < kRagdolls; ++r) {
             eng::GameObject* root = eng::GameObject::Create("fighter");
@@ -80,6 +90,7 @@ struct OurScene {
                 auto* rb = go->AddComponent<eng::RigidBody2D>();
                 rb->setUseAutoMass(true);
                 bodies.push_back(rb);
+                this->bodies.push_back(rb);
                 if (p.parent < 0) continue;
                 const Piece& q = kPieces[p.parent];
                 auto* h = go->AddComponent<eng::HingeJoint2D>();
@@ -92,7 +103,7 @@ struct OurScene {
                 hinges.push_back(h);
             }
         }
-        for (int i = 0; i < kWarmUpSteps; ++i) stepOnce();
+        for (int i = 0; i < warmUpSteps; ++i) stepOnce();
     }
     void stepOnce() {
         if (++step % kMotorFlipSteps == 0)
@@ -101,11 +112,117 @@ struct OurScene {
     }
 };
 
+// ---- A raw twin of our layer's world ------------------------------------------------------------
+
+// Box2D lists bodies, fixtures and joints newest first; these are oldest first.
+template <class T, class Next>
+std::vector<T*> oldestFirst(T* newest, Next next) {
+    std::vector<T*> out;
+    for (T* x = newest; x; x = next(x)) out.push_back(x);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+struct TwinScene {
+    std::unique_ptr<b2World> world;
+    std::vector<b2Body*> source, bodies;  // ours and the twins, in the order both were made
+    std::vector<b2RevoluteJoint*> hinges;
+    int step = 0;
+
+    // Our layer makes every body of a scene first, then the fixtures (the scenery's own bodies
+    // with them, as the colliders were added), then the joints: the twin is made in that order.
+    explicit TwinScene(b2World& ours) {
+        world = std::make_unique<b2World>(ours.GetGravity());
+        // The same pairs meet: the fixtures carry our user data, which our filter reads.
+        world->SetContactFilter(ours.GetContactManager().m_contactFilter);
+        source = oldestFirst(ours.GetBodyList(), [](b2Body* b) { return b->GetNext(); });
+        bodies.assign(source.size(), nullptr);
+        for (size_t i = 0; i < source.size(); ++i)
+            if (source[i]->GetType() != b2_staticBody) bodies[i] = copyBody(*source[i]);
+        for (size_t i = 0; i < source.size(); ++i)
+            if (source[i]->GetType() == b2_staticBody) {
+                bodies[i] = copyBody(*source[i]);
+                copyFixtures(*source[i], *bodies[i]);
+            }
+        for (size_t i = 0; i < source.size(); ++i)
+            if (source[i]->GetType() != b2_staticBody) copyFixtures(*source[i], *bodies[i]);
+        for (b2Joint* j : oldestFirst(ours.GetJointList(), [](b2Joint* j) { return j->GetNext(); })) {
+            auto* r = dynamic_cast<b2RevoluteJoint*>(j);
+            if (!r) continue;
+            b2RevoluteJointDef d;
+            d.bodyA = twinOf(r->GetBodyA());
+            d.bodyB = twinOf(r->GetBodyB());
+            d.localAnchorA = r->GetLocalAnchorA();
+            d.localAnchorB = r->GetLocalAnchorB();
+            d.referenceAngle = r->GetReferenceAngle();
+            d.enableLimit = r->IsLimitEnabled();
+            d.lowerAngle = r->GetLowerLimit();
+            d.upperAngle = r->GetUpperLimit();
+            d.enableMotor = r->IsMotorEnabled();
+            d.motorSpeed = r->GetMotorSpeed();
+            d.maxMotorTorque = r->GetMaxMotorTorque();
+            d.collideConnected = r->GetCollideConnected();
+            hinges.push_back(static_cast<b2RevoluteJoint*>(world->CreateJoint(&d)));
+        }
+    }
+    b2Body* copyBody(const b2Body& b) {
+        b2BodyDef d;
+        d.type = b.GetType();
+        d.position = b.GetPosition();
+        d.angle = b.GetAngle();
+        d.linearVelocity = b.GetLinearVelocity();
+        d.angularVelocity = b.GetAngularVelocity();
+        d.linearDamping = b.GetLinearDamping();
+        d.angularDamping = b.GetAngularDamping();
+        d.allowSleep = b.IsSleepingAllowed();
+        d.awake = b.IsAwake();
+        d.fixedRotation = b.IsFixedRotation();
+        d.bullet = b.IsBullet();
+        d.enabled = b.IsEnabled();
+        d.gravityScale = b.GetGravityScale();
+        return world->CreateBody(&d);
+    }
+    static void copyFixtures(b2Body& from, b2Body& to) {
+        for (b2Fixture* f : oldestFirst(from.GetFixtureList(), [](b2Fixture* f) { return f->GetNext(); })) {
+            b2FixtureDef d;
+            d.shape = f->GetShape();
+            d.density = f->GetDensity();
+            d.friction = f->GetFriction();
+            d.restitution = f->GetRestitution();
+            d.restitutionThreshold = f->GetRestitutionThreshold();
+            d.isSensor = f->IsSensor();
+            d.filter = f->GetFilterData();
+            d.userData = f->GetUserData();
+            to.CreateFixture(&d);
+        }
+        b2MassData m;
+        from.GetMassData(&m);
+        if (from.GetType() == b2_dynamicBody) to.SetMassData(&m);
+    }
+    b2Body* twinOf(const b2Body* b) const {
+        for (size_t i = 0; i < source.size(); ++i)
+            if (source[i] == b) return bodies[i];
+        return nullptr;
+    }
+    void stepOnce() {
+        if (++step % kMotorFlipSteps == 0)
+            for (auto* h : hinges) h->SetMotorSpeed(-h->GetMotorSpeed());
+        world->Step(kDt, 4, 2);
+    }
+    // The largest distance between a body of ours and its twin.
+    double largestGap() const {
+        double worst = 0.0;
+        for (size_t i = 0; i < source.size(); ++i) worst = std::max<double>(worst, (source[i]->GetPosition() - bodies[i]->GetPosition()).Length());
+        return worst;
+    }
+};
+
 // ---- Raw Box2D ----------------------------------------------------------------------------------
 
 struct RawScene {
     std::unique_ptr<b2World> world;
     std::vector<b2RevoluteJoint*> hinges;
+    std::vector<b2Body*> all;  // boxes, then the ragdolls' pieces
     int step = 0;
 
     RawScene() {
@@ -129,6 +246,7 @@ struct RawScene {
             fd.density = 1.f;
             fd.friction = 0.4f;
             b->CreateFixture(&fd);
+            all.push_back(b);
         }
         for (int r = 0; r < kRagdolls; ++r) {
             std::vector<b2Body*> bodies;
@@ -147,6 +265,7 @@ struct RawScene {
                 fd.filter.groupIndex = static_cast<int16>(-(r + 1));  // a team's pieces pass through each other
                 b->CreateFixture(&fd);
                 bodies.push_back(b);
+                all.push_back(b);
                 if (p.parent < 0) continue;
                 const Piece& q = kPieces[p.parent];
                 b2RevoluteJointDef jd;
@@ -167,6 +286,11 @@ struct RawScene {
         if (++step % kMotorFlipSteps == 0)
             for (auto* h : hinges) h->SetMotorSpeed(-h->GetMotorSpeed());
         world->Step(kDt, 4, 2);
+    }
+    std::vector<b2Vec2> positions() const {
+        std::vector<b2Vec2> out;
+        for (b2Body* b : all) out.push_back(b->GetPosition());
+        return out;
     }
 };
 
@@ -208,5 +332,23 @@ int main(int argc, char** argv) {
     double ours = secondsPerStep<OurScene>();
     double raw = secondsPerStep<RawScene>();
     std::printf("physics step: ours %.1f us, raw Box2D %.1f us, overhead ratio %.2f\n", ours * 1e6, raw * 1e6, ours / raw);
+    bench::goalAtMost("physics step against raw Box2D", ours / raw, 1.05, "x");
+
+    // Both worlds go through the same motion: after the same steps every body stands where its
+    // twin does.
+    OurScene a(0);
+    a.physics->world().settle();
+    TwinScene b(a.physics->world().b2());
+    for (int i = 0; i < kCompareSteps; ++i) {
+        a.stepOnce();
+        b.stepOnce();
+    }
+    // Every box and piece has its twin (the world may hold a body of its own besides).
+    const double worst = b.bodies.size() > static_cast<size_t>(kBoxes + kRagdolls * 12) ? b.largestGap() : 1e9;
+    bench::goalAtMost("largest gap between the two worlds' bodies", worst, kSameMotionTolerance, "units");
+    if (!(worst <= kSameMotionTolerance)) {
+        std::fprintf(stderr, "bench_physics: the two worlds moved apart (%.4f units)\n", worst);
+        return 1;
+    }
     return 0;
 }
