@@ -246,8 +246,16 @@ void Engine::endBuild() {
 }
 
 void Engine::onActiveChanged(GameObject& go) {
-    // go's activeInHierarchy (and its subtree's) has just changed.
-    std::vector<GameObject*> sub;
+    // go's activeInHierarchy (and its subtree's) has just changed. A callback may change
+    // another object's activity meanwhile: each depth of such calls has a list of its own, kept.
+    if (activeDepth_ == subtreeLists_.size()) subtreeLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    std::vector<GameObject*>& sub = *subtreeLists_[activeDepth_];
+    ++activeDepth_;
+    struct Leave {
+        size_t& depth;
+        ~Leave() { --depth; }
+    } leave{activeDepth_};
+    sub.clear();
     collectSubtree(&go, sub);
     for (GameObject* o : sub) {
         for (size_t i = 0; i < o->components_.size(); ++i) {

@@ -192,6 +192,8 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Component*> startBatch_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<std::unique_ptr<std::vector<GameObject*>>> subtreeLists_;  // see onActiveChanged
+    size_t activeDepth_ = 0;
     std::vector<Component*> destroyComponentQueue_;
     int buildDepth_ = 0;
     uint64_t nextObjectId_ = 1;

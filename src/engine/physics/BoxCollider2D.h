@@ -10,7 +10,8 @@ public:
     void setSize(Vec2 s);
 
 protected:
-    void buildShapes(std::vector<ColliderShape>& out) const override;
+    void buildShapes(ShapeList& out) const override;
+    void visitOutline(const OutlineSink& sink) const override;
 
 private:
     Vec2 size_{1.f, 1.f};

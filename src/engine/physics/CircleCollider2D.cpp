@@ -10,12 +10,12 @@ void CircleCollider2D::setRadius(float r) {
     shapeChanged();
 }
 
-void CircleCollider2D::buildShapes(std::vector<ColliderShape>& out) const {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Circle;
+void CircleCollider2D::buildShapes(ShapeList& out) const {
+    ColliderShape& s = out.add(ColliderShape::Kind::Circle);
     s.center = offset();
     s.radius = std::fabs(radius_);
-    out.push_back(std::move(s));
 }
+
+void CircleCollider2D::visitOutline(const OutlineSink& sink) const { sink.round(sink.context, offset(), std::fabs(radius_)); }
 
 }  // namespace eng

@@ -10,7 +10,8 @@ public:
     void setRadius(float r);
 
 protected:
-    void buildShapes(std::vector<ColliderShape>& out) const override;
+    void buildShapes(ShapeList& out) const override;
+    void visitOutline(const OutlineSink& sink) const override;
 
 private:
     float radius_ = 0.5f;

@@ -95,35 +95,53 @@ RigidBody2D* Collider2D::attachedRigidbody() const {
 }
 
 std::vector<ColliderShape> Collider2D::shapes() const {
-    std::vector<ColliderShape> out;
-    buildShapes(out);
-    return out;
+    ShapeList list;
+    buildShapes(list);
+    return std::vector<ColliderShape>(list.begin(), list.end());
+}
+
+void Collider2D::visitOutline(const OutlineSink& sink) const {
+    boundsShapes_.clear();
+    buildShapes(boundsShapes_);
+    for (const ColliderShape& s : boundsShapes_) {
+        if (s.kind == ColliderShape::Kind::Circle) {
+            sink.round(sink.context, s.center, s.radius);
+            continue;
+        }
+        for (Vec2 p : s.points) sink.corner(sink.context, p);
+    }
 }
 
 Bounds2D Collider2D::bounds() const {
+    struct Box {
+        const Affine2& m;
+        float scale;
+        Bounds2D b;
+        bool any = false;
+        void add(Vec2 lo, Vec2 hi) {
+            Bounds2D o{lo, hi};
+            if (!any) b = o;
+            else b.Encapsulate(o);
+            any = true;
+        }
+    };
     const Affine2& m = transform().worldMatrix();
     const float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
-    bool any = false;
-    Bounds2D b{transform().position(), transform().position()};
-    auto add = [&](Vec2 lo, Vec2 hi) {
-        Bounds2D o{lo, hi};
-        if (!any) b = o;
-        else b.Encapsulate(o);
-        any = true;
-    };
-    for (const ColliderShape& s : shapes()) {
-        if (s.kind == ColliderShape::Kind::Circle) {
-            Vec2 c = m.apply(s.center);
-            float r = s.radius * std::max(sx, sy);
-            add(c - Vec2{r, r}, c + Vec2{r, r});
-            continue;
-        }
-        for (Vec2 p : s.points) {
-            Vec2 w = m.apply(p);
-            add(w, w);
-        }
-    }
-    return b;
+    Box box{m, std::max(sx, sy), Bounds2D{transform().position(), transform().position()}};
+    OutlineSink sink{&box,
+                     [](void* c, Vec2 p) {
+                         auto& bx = *static_cast<Box*>(c);
+                         const Vec2 w = bx.m.apply(p);
+                         bx.add(w, w);
+                     },
+                     [](void* c, Vec2 centre, float radius) {
+                         auto& bx = *static_cast<Box*>(c);
+                         const Vec2 w = bx.m.apply(centre);
+                         const float r = radius * bx.scale;
+                         bx.add(w - Vec2{r, r}, w + Vec2{r, r});
+                     }};
+    visitOutline(sink);
+    return box.b;
 }
 
 bool Collider2D::hasSimulation() const {

@@ -71,7 +71,15 @@ public:
 
 protected:
     // Appends the pieces of the shape in local space, offset included.
-    virtual void buildShapes(std::vector<ColliderShape>& out) const = 0;
+    virtual void buildShapes(ShapeList& out) const = 0;
+    // What bounds() reads of the shape, in local space with the offset: every corner, and every
+    // round piece. The default builds the shapes; simple kinds give theirs directly.
+    struct OutlineSink {
+        void* context;
+        void (*corner)(void* context, Vec2 p);
+        void (*round)(void* context, Vec2 centre, float radius);
+    };
+    virtual void visitOutline(const OutlineSink& sink) const;
     // Subclasses call this when their geometry changes; the fixtures are rebuilt before the
     // next step (or the next query).
     void shapeChanged();
@@ -87,6 +95,7 @@ private:
     float bounciness_ = 0.f;
     std::shared_ptr<PhysicsMaterial2D> material_;
     mutable uint32_t id_ = 0;
+    mutable ShapeList boundsShapes_;  // room for bounds(), kept between calls
     physics::World* world_ = nullptr;
     std::unique_ptr<physics::detail::ColliderNative> native_;
 };

@@ -15,14 +15,11 @@ void EdgeCollider2D::setLoop(bool on) {
     shapeChanged();
 }
 
-void EdgeCollider2D::buildShapes(std::vector<ColliderShape>& out) const {
+void EdgeCollider2D::buildShapes(ShapeList& out) const {
     if (points_.size() < 2) return;
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Segments;
+    ColliderShape& s = out.add(ColliderShape::Kind::Segments);
     s.loop = loop_ && points_.size() >= 3;
-    s.points.reserve(points_.size());
     for (Vec2 p : points_) s.points.push_back(p + offset());
-    out.push_back(std::move(s));
 }
 
 }  // namespace eng

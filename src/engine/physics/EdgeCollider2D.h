@@ -16,7 +16,7 @@ public:
     void setLoop(bool on);
 
 protected:
-    void buildShapes(std::vector<ColliderShape>& out) const override;
+    void buildShapes(ShapeList& out) const override;
 
 private:
     std::vector<Vec2> points_{{-0.5f, 0.f}, {0.5f, 0.f}};

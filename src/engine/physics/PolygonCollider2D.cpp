@@ -66,16 +66,20 @@ int PolygonCollider2D::pieceCount() const {
     return static_cast<int>(pieces_.size());
 }
 
-void PolygonCollider2D::buildShapes(std::vector<ColliderShape>& out) const {
+void PolygonCollider2D::buildShapes(ShapeList& out) const {
     decompose();
     Vec2 o = offset();
     for (const auto& piece : pieces_) {
-        ColliderShape s;
-        s.kind = ColliderShape::Kind::Polygon;
-        s.points.reserve(piece.size());
+        ColliderShape& s = out.add(ColliderShape::Kind::Polygon);
         for (Vec2 p : piece) s.points.push_back(p + o);
-        out.push_back(std::move(s));
     }
+}
+
+void PolygonCollider2D::visitOutline(const OutlineSink& sink) const {
+    decompose();
+    const Vec2 o = offset();
+    for (const auto& piece : pieces_)
+        for (Vec2 p : piece) sink.corner(sink.context, p + o);
 }
 
 }  // namespace eng

@@ -24,7 +24,8 @@ public:
     int pieceCount() const;
 
 protected:
-    void buildShapes(std::vector<ColliderShape>& out) const override;
+    void buildShapes(ShapeList& out) const override;
+    void visitOutline(const OutlineSink& sink) const override;
 
 private:
     void decompose() const;

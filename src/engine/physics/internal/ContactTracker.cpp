@@ -26,10 +26,14 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB) {
     uint64_t k = key(idA, idB);
-    auto it = index_.find(k);
-    if (it != index_.end()) return pairs_[it->second];
+    if (const size_t* at = index_.find(k)) return pairs_[*at];
     index_[k] = pairs_.size();
     Pair& p = pairs_.emplace_back();
+    if (!spareContacts_.empty()) {
+        p.contacts = std::move(spareContacts_.back());
+        spareContacts_.pop_back();
+        p.contacts.clear();
+    }
     p.a = Ref<Collider2D>(a);
     p.b = Ref<Collider2D>(b);
     p.idA = idA;
@@ -40,6 +44,7 @@ ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint
 void ContactTracker::removePair(size_t i) {
     uint64_t k = key(pairs_[i].idA, pairs_[i].idB);
     index_.erase(k);
+    spareContacts_.push_back(std::move(pairs_[i].contacts));
     size_t last = pairs_.size() - 1;
     if (i != last) {
         pairs_[i] = std::move(pairs_[last]);
@@ -56,16 +61,16 @@ void ContactTracker::BeginContact(b2Contact* c) {
     ++p.touchingContacts;
     p.began = true;
     p.contacts.push_back(c);
-    if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) fresh_[c] = FreshImpulse{};
+    if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) fresh_[contactKey(c)] = FreshImpulse{};
 }
 
 void ContactTracker::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
     if (fresh_.empty()) return;
-    auto it = fresh_.find(c);
-    if (it == fresh_.end()) return;
+    FreshImpulse* f = fresh_.find(contactKey(c));
+    if (!f) return;
     for (int32 i = 0; i < impulse->count && i < b2_maxManifoldPoints; ++i) {
-        it->second.normal[i] = std::max(it->second.normal[i], impulse->normalImpulses[i]);
-        if (std::fabs(impulse->tangentImpulses[i]) > std::fabs(it->second.tangent[i])) it->second.tangent[i] = impulse->tangentImpulses[i];
+        f->normal[i] = std::max(f->normal[i], impulse->normalImpulses[i]);
+        if (std::fabs(impulse->tangentImpulses[i]) > std::fabs(f->tangent[i])) f->tangent[i] = impulse->tangentImpulses[i];
     }
 }
 
@@ -73,12 +78,12 @@ void ContactTracker::EndContact(b2Contact* c) {
     ColliderNative* a = World::colliderOf(c->GetFixtureA());
     ColliderNative* b = World::colliderOf(c->GetFixtureB());
     if (!a || !b) return;
-    auto it = index_.find(key(a->id, b->id));
-    if (it == index_.end()) return;
-    Pair& p = pairs_[it->second];
+    const size_t* at = index_.find(key(a->id, b->id));
+    if (!at) return;
+    Pair& p = pairs_[*at];
     if (p.touchingContacts > 0) --p.touchingContacts;
     std::erase(p.contacts, c);
-    fresh_.erase(c);
+    fresh_.erase(contactKey(c));
 }
 
 void ContactTracker::SayGoodbye(b2Joint* joint) {
@@ -91,8 +96,7 @@ void ContactTracker::SayGoodbye(b2Fixture* fixture) {
 
 void ContactTracker::setManualOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& list) {
     for (uint64_t k : manualKeys_) {
-        auto it = index_.find(k);
-        if (it != index_.end()) pairs_[it->second].manual = false;
+        if (const size_t* at = index_.find(k)) pairs_[*at].manual = false;
     }
     manualKeys_.clear();
     for (const auto& [a, b] : list) {
@@ -113,9 +117,9 @@ void ContactTracker::clear() {
 
 bool ContactTracker::touching(const Collider2D* a, const Collider2D* b) const {
     if (!a || !b) return false;
-    auto it = index_.find(key(a->colliderId(), b->colliderId()));
-    if (it == index_.end()) return false;
-    const Pair& p = pairs_[it->second];
+    const size_t* at = index_.find(key(a->colliderId(), b->colliderId()));
+    if (!at) return false;
+    const Pair& p = pairs_[*at];
     return p.touchingContacts > 0 || p.manual;
 }
 
@@ -230,16 +234,16 @@ void ContactTracker::fillPoints(const Collision2D& col, std::vector<ContactPoint
         const ColliderNative* fa = World::colliderOf(c->GetFixtureA());
         // Box2D's normal points from fixture A to B; ours points toward the receiver.
         b2Vec2 n = (fa && fa->owner == ctx->self) ? -wm.normal : wm.normal;
-        auto fresh = t.fresh_.find(c);
+        const FreshImpulse* fresh = t.fresh_.find(contactKey(c));
         for (int32 i = 0; i < m->pointCount; ++i) {
             ContactPoint2D cp;
             cp.point = fromB2(wm.points[i]);
             cp.normal = fromB2(n);
             cp.normalImpulse = m->points[i].normalImpulse;
             cp.tangentImpulse = m->points[i].tangentImpulse;
-            if (fresh != t.fresh_.end() && i < b2_maxManifoldPoints) {
-                cp.normalImpulse = std::max(cp.normalImpulse, fresh->second.normal[i]);
-                if (std::fabs(fresh->second.tangent[i]) > std::fabs(cp.tangentImpulse)) cp.tangentImpulse = fresh->second.tangent[i];
+            if (fresh && i < b2_maxManifoldPoints) {
+                cp.normalImpulse = std::max(cp.normalImpulse, fresh->normal[i]);
+                if (std::fabs(fresh->tangent[i]) > std::fabs(cp.tangentImpulse)) cp.tangentImpulse = fresh->tangent[i];
             }
             cp.separation = wm.separations[i];
             out.push_back(cp);

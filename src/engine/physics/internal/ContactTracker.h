@@ -10,6 +10,7 @@
 
 #include "engine/object/Ref.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/internal/FlatMap.h"
 
 namespace eng {
 class Collider2D;
@@ -78,14 +79,17 @@ private:
 
     World& world_;
     std::vector<Pair> pairs_;
-    std::unordered_map<uint64_t, size_t> index_;
+    FlatMap<size_t> index_;
+    // Contact lists of removed pairs, kept for the next pairs with their room.
+    std::vector<std::vector<b2Contact*>> spareContacts_;
     std::vector<uint64_t> manualKeys_;
     std::vector<Event> events_;
     struct FreshImpulse {
         float normal[b2_maxManifoldPoints] = {0.f, 0.f};
         float tangent[b2_maxManifoldPoints] = {0.f, 0.f};
     };
-    std::unordered_map<const b2Contact*, FreshImpulse> fresh_;
+    FlatMap<FreshImpulse> fresh_;  // by contact address
+    static uint64_t contactKey(const b2Contact* c) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c)); }
     Collision2D scratch_;
     FillContext fill_;
     bool delivering_ = false;

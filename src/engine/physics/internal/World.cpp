@@ -437,7 +437,8 @@ void World::clearFixtures(ColliderNative& n) {
         RigidBody2D* rb = n.body;
         if (rb->native_ && rb->native_->body) {
             b2Body* b = rb->native_->body;
-            std::vector<b2Fixture*> fs = std::move(n.fixtures);
+            std::vector<b2Fixture*>& fs = fixtureScratch_;
+            fs.assign(n.fixtures.begin(), n.fixtures.end());
             n.fixtures.clear();
             for (b2Fixture* f : fs) b->DestroyFixture(f);
             std::erase(rb->native_->colliders, n.owner);
@@ -498,8 +499,9 @@ void World::buildCollider(Collider2D& c) {
     s.restitution = mat ? mat->bounciness() : c.bounciness_;
     s.sensor = c.isTrigger_;
     s.userData = reinterpret_cast<uintptr_t>(&n);
-    std::vector<ColliderShape> shapes = c.shapes();
-    FixtureBuilder::build(*host, shapes, n.relative, s, n.fixtures);
+    shapeScratch_.clear();
+    c.buildShapes(shapeScratch_);
+    FixtureBuilder::build(*host, shapeScratch_, n.relative, s, n.fixtures);
 }
 
 void World::colliderMaterialChanged(Collider2D& c) {
@@ -589,26 +591,27 @@ void World::buildJoint(Joint2D& j) {
 void World::settle() {
     if (settling_ || world_->IsLocked()) return;
     settling_ = true;
+    // Each queue is swapped with a batch buffer, so both keep their room from step to step.
     for (int round = 0; round < 8 && hasPending(); ++round) {
-        std::vector<RigidBody2D*> bodies = std::move(pendingBodies_);
-        pendingBodies_.clear();
-        for (RigidBody2D* rb : bodies) {
+        settleBodies_.clear();
+        settleBodies_.swap(pendingBodies_);
+        for (RigidBody2D* rb : settleBodies_) {
             rb->native_->pending = false;
             if (rb->native_->index != kNoIndex) createBody(*rb);
         }
-        std::vector<Collider2D*> colliders = std::move(pendingColliders_);
-        pendingColliders_.clear();
-        for (Collider2D* c : colliders) {
+        settleColliders_.clear();
+        settleColliders_.swap(pendingColliders_);
+        for (Collider2D* c : settleColliders_) {
             c->native_->pending = false;
             if (c->native_->index != kNoIndex) buildCollider(*c);
         }
-        std::vector<RigidBody2D*> masses = std::move(massQueue_);
-        massQueue_.clear();
-        for (RigidBody2D* rb : masses)
+        settleBodies_.clear();
+        settleBodies_.swap(massQueue_);
+        for (RigidBody2D* rb : settleBodies_)
             if (rb->native_->massDirty) applyMass(*rb);
-        std::vector<Joint2D*> joints = std::move(pendingJoints_);
-        pendingJoints_.clear();
-        for (Joint2D* j : joints) {
+        settleJoints_.clear();
+        settleJoints_.swap(pendingJoints_);
+        for (Joint2D* j : settleJoints_) {
             j->native_->pending = false;
             if (j->native_->index != kNoIndex) buildJoint(*j);
         }
@@ -680,8 +683,11 @@ void World::syncTransforms() {
 void World::sortBodiesByDepth() {
     depthDirty_ = false;
     for (RigidBody2D* rb : bodies_) rb->native_->depth = depthOf(rb->transform());
-    std::stable_sort(bodies_.begin(), bodies_.end(),
-                     [](RigidBody2D* a, RigidBody2D* b) { return a->native_->depth < b->native_->depth; });
+    // By depth, then by the present order (a stable sort that needs no room of its own).
+    std::sort(bodies_.begin(), bodies_.end(), [](RigidBody2D* a, RigidBody2D* b) {
+        return a->native_->depth != b->native_->depth ? a->native_->depth < b->native_->depth
+                                                       : a->native_->index < b->native_->index;
+    });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->native_->index = i;
 }
 
@@ -807,7 +813,8 @@ void World::writeTransforms() {
 void World::updateManualOverlaps() {
     // Box2D makes no contacts between two bodies that are not dynamic; triggers still report
     // those overlaps, found here once per step.
-    std::vector<std::pair<Collider2D*, Collider2D*>> pairs;
+    std::vector<std::pair<Collider2D*, Collider2D*>>& pairs = manualPairs_;
+    pairs.clear();
     bool sceneryTriggers = false;
     for (Collider2D* c : colliders_) {
         const ColliderNative& n = *c->native_;

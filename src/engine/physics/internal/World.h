@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsDebugView.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/internal/Natives.h"
@@ -160,6 +161,11 @@ private:
     std::vector<RigidBody2D*> effectorSeen_;
     std::vector<Collider2D*> effectorTargets_;
     std::vector<std::pair<Collider2D*, Collider2D*>> manualPairs_;
+    std::vector<RigidBody2D*> settleBodies_;
+    std::vector<Collider2D*> settleColliders_;
+    std::vector<Joint2D*> settleJoints_;
+    std::vector<b2Fixture*> fixtureScratch_;
+    ShapeList shapeScratch_;
     bool depthDirty_ = true;
     bool settling_ = false;
     float lastDt_ = 0.02f;
