@@ -1,15 +1,38 @@
-// A drawn frame in the software back end: 2,000 sprites and 5,000 live particles.
+// Drawn frames in the software back end (SDL's software renderer on an off-screen surface):
+// a synthetic frame of 2,000 sprites and 5,000 live particles, then the game's own menu and a
+// 4-fighter computer fight at 1280 x 720, each with its goal line.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "BenchGoal.h"
+#include "content/Content.h"
+#include "content/SceneIndex.h"
+#include "core/GameManager.h"
+#include "core/LaunchOptions.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/core/Engine.h"
+#include "engine/core/RunReport.h"
+#include "engine/input/InputModule.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Physics2DModule.h"
+#include "engine/platform/ApplicationServices.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandIns.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenRunner.h"
+#include "engine/ui/UiInstall.h"
 
 using namespace eng;
 using namespace eng::render;
@@ -29,7 +52,7 @@ struct Scene {
         o.backend = backend;
         o.size = size;
         rs = &install(*engine, o);
-        GameObject::Create("cam")->AddComponent<Camera>()->setOrthographicSize(10.f);
+        GameObject::Create("cam")->AddComponent<eng::render::Camera>()->setOrthographicSize(10.f);
 
         ShapePainter p(32, 32);
         p.fillRoundedBox(Rect{1, 1, 30, 30}, 6, Paint::linear({0, 0}, {0, 32}, Color(0.8f, 0.3f, 0.2f), Color(1, 0.8f, 0.4f)));
@@ -40,12 +63,12 @@ struct Scene {
             GameObject* go = GameObject::Create("s");
             go->transform().setPosition({rnd.range(-17.f, 17.f), rnd.range(-9.f, 9.f)});
             go->transform().setLocalRotation(rnd.range(0.f, 360.f));
-            auto* r = go->AddComponent<SpriteRenderer>(sprite);
+            auto* r = go->AddComponent<eng::render::SpriteRenderer>(sprite);
             r->setSortingOrder(rnd.range(0, 10));
         }
 
         GameObject* fx = GameObject::Create("fx");
-        ps = fx->AddComponent<ParticleSystem>();
+        ps = fx->AddComponent<eng::render::ParticleSystem>();
         ps->main.playOnAwake = false;
         ps->main.maxParticles = kParticles;
         ps->main.startLifetime = 1e6f;
@@ -79,6 +102,100 @@ void BM_BuildFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildFrame)->Unit(benchmark::kMillisecond);
 
+// ---- The game's own frames ----------------------------------------------------------------------
+
+constexpr PixelSize kScreen{1280, 720};
+constexpr double kFrameGoalMs = 8.0;
+constexpr int kDefaultFrameRate = 60;
+constexpr float kSettleSeconds = 2.f;   // menus slide in, fighters drop in
+constexpr int kMeasuredFrames = 150;
+constexpr unsigned kSeed = 3;
+
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// The game's engine as its command line makes it, drawing every frame off screen.
+struct Game {
+    Engine engine;
+    std::shared_ptr<RunReport> report = std::make_shared<RunReport>();
+    ApplicationServices* app = nullptr;
+
+    Game(const std::string& dataDir, bool match) {
+        engine.logger().setEnabled(false);
+        engine.random().setSeed(kSeed);
+        engine.setService(report);
+        platform::install(engine, dataDir);
+        physics::install(engine);
+        tween::install(engine);
+        RenderOptions o;
+        o.backend = RenderOptions::Backend::Software;
+        o.size = kScreen;
+        install(engine, o);
+        input::install(engine, true);
+        ui::install(engine);
+        audio::install(engine, true);
+        assets::install(engine);
+        platform::installStandIns(engine);
+        if (match) {
+            auto launch = std::make_shared<core::LaunchOptions>();
+            launch->match = true;
+            launch->headless = true;
+            launch->players = 0;
+            launch->bots = 4;
+            launch->characters = {"kaiju", "ape", "snake", "humanoid"};
+            launch->mode = "fight";
+            engine.setService(launch);
+        }
+        app = &platform::application(engine);
+        content::registerContent(engine);
+        engine.scenes().LoadScene(match ? content::kMatchScene : content::kEntryScene);
+    }
+    void frame() {
+        const int fps = app->targetFrameRate() > 0 ? app->targetFrameRate() : kDefaultFrameRate;
+        engine.frame(1.f / static_cast<float>(fps));
+    }
+    // The median CPU time of a frame, in ms, over frames after the scene has settled.
+    double medianFrameMs() {
+        while (engine.clock().time < kSettleSeconds) frame();
+        std::vector<double> ms;
+        for (int i = 0; i < kMeasuredFrames && !report->finished; ++i) {
+            const double t0 = threadCpuSeconds();
+            frame();
+            ms.push_back((threadCpuSeconds() - t0) * 1e3);
+        }
+        if (ms.empty()) return 0.0;
+        std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+        return ms[ms.size() / 2];
+    }
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    std::string base = (std::filesystem::temp_directory_path() / "stompfield-bench-XXXXXX").string();
+    if (!mkdtemp(base.data())) {
+        std::fprintf(stderr, "bench_render: no temporary folder\n");
+        return 1;
+    }
+    double menuMs = 0.0, matchMs = 0.0;
+    {
+        Game menu(base + "/menu", false);
+        menuMs = menu.medianFrameMs();
+    }
+    {
+        Game match(base + "/match", true);
+        matchMs = match.medianFrameMs();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(base, ec);
+    bench::goalAtMost("menu frame, software renderer 1280x720", menuMs, kFrameGoalMs, "ms CPU");
+    bench::goalAtMost("4-fighter match frame, software 1280x720", matchMs, kFrameGoalMs, "ms CPU");
+    return 0;
+}

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "content/menu/MenuStyle.h"
+#include "engine/render/PaintedPictures.h"
 #include "engine/render/ShapePainter.h"
 
 namespace content {
@@ -28,7 +30,20 @@ const Color kShade = Color::FromBytes(206, 210, 222);
 const Color kLine = Color::FromBytes(120, 126, 146);
 const Color kEye = Color::FromBytes(24, 20, 36);
 
-SpritePtr finish(const ShapePainter& p) { return p.toSprite(100.f); }
+using Picture = eng::render::PaintedPictures::Picture;
+
+Picture finish(const ShapePainter& p) { return Picture{p.width(), p.height(), p.pixels()}; }
+
+// A sprite of its own (textures are the engine's, the pixels are shared) over a stored picture.
+SpritePtr spriteOf(const std::shared_ptr<const Picture>& picture) {
+    return eng::render::Sprite::Create(eng::render::Texture::FromPixels(picture->width, picture->height, picture->pixels),
+                                       {0.5f, 0.5f}, 100.f);
+}
+
+// Menu pictures are stored process-wide under names of their own.
+std::shared_ptr<const Picture> stored(const std::string& key, const eng::render::PaintedPictures::Paint& paint) {
+    return eng::render::PaintedPictures::get("menu " + key, paint);
+}
 
 // A small generator of its own, so the stars and the city look the same on every build.
 struct Scatter {
@@ -40,13 +55,13 @@ struct Scatter {
     float range(float lo, float hi) { return lo + (hi - lo) * next(); }
 };
 
-SpritePtr paintBackdrop() {
+Picture paintBackdrop() {
     ShapePainter p(16, 256);
     p.fillRect({0, 0, 16, 256}, Paint::linear({0, 256}, {0, 0}, MenuStyle::SkyTop, Color::FromBytes(40, 28, 74)));
     return finish(p);
 }
 
-SpritePtr paintMainSky() {
+Picture paintMainSky() {
     const int w = 640, h = 360;
     ShapePainter p(w, h);
     // Night above, a warm glow over the city below.
@@ -68,7 +83,7 @@ SpritePtr paintMainSky() {
     return finish(p);
 }
 
-SpritePtr paintSkyline() {
+Picture paintSkyline() {
     const int w = 960, h = 240;
     ShapePainter p(w, h);
     Scatter rnd;
@@ -92,7 +107,7 @@ SpritePtr paintSkyline() {
 }
 
 // A robot facing right in a 300 x 420 canvas, or mirrored to face left.
-SpritePtr paintMecha(bool facingLeft) {
+Picture paintMecha(bool facingLeft) {
     const int w = 300, h = 420;
     ShapePainter p(w, h);
     auto X = [&](float x) { return facingLeft ? w - x : x; };
@@ -134,14 +149,14 @@ SpritePtr paintMecha(bool facingLeft) {
     return finish(p);
 }
 
-SpritePtr paintChevron(bool left) {
+Picture paintChevron(bool left) {
     ShapePainter p(64, 64);
     const float a = left ? 40.f : 24.f, b = left ? 22.f : 42.f;
     p.strokePolygon({{a, 52.f}, {b, 32.f}, {a, 12.f}}, 9.f, kWhite, false);
     return finish(p);
 }
 
-SpritePtr paintGear() {
+Picture paintGear() {
     ShapePainter p(96, 96);
     const Vec2 c{48.f, 48.f};
     for (int i = 0; i < 8; ++i) {
@@ -157,7 +172,7 @@ SpritePtr paintGear() {
     return finish(p);
 }
 
-SpritePtr paintStore() {
+Picture paintStore() {
     ShapePainter p(96, 96);
     p.fillPolygon({{30, 16}, {30, 80}, {56, 48}}, Color::FromBytes(60, 200, 120));
     p.fillPolygon({{30, 80}, {74, 58}, {56, 48}}, Color::FromBytes(250, 200, 40));
@@ -166,7 +181,7 @@ SpritePtr paintStore() {
     return finish(p);
 }
 
-SpritePtr paintTiktok() {
+Picture paintTiktok() {
     ShapePainter p(96, 96);
     auto note = [&p](Vec2 off, const Color& c) {
         p.fillCircle(Vec2{36, 30} + off, 13.f, c);
@@ -179,20 +194,20 @@ SpritePtr paintTiktok() {
     return finish(p);
 }
 
-SpritePtr paintYoutube() {
+Picture paintYoutube() {
     ShapePainter p(96, 96);
     p.fillRoundedBox({10, 24, 76, 50}, 14.f, Color::FromBytes(235, 40, 40));
     p.fillPolygon({{40, 36}, {40, 62}, {62, 49}}, kWhite);
     return finish(p);
 }
 
-SpritePtr paintDisc() {
+Picture paintDisc() {
     ShapePainter p(64, 64);
     p.fillCircle({32, 32}, 30.f, kWhite);
     return finish(p);
 }
 
-SpritePtr paintRing() {
+Picture paintRing() {
     ShapePainter p(64, 64);
     p.strokeCircle({32, 32}, 26.f, 6.f, kWhite);
     p.fillCircle({32, 32}, 12.f, kWhite);
@@ -200,26 +215,26 @@ SpritePtr paintRing() {
 }
 
 // The rim of the disc: a thin circle on its edge.
-SpritePtr paintCircleEdge() {
+Picture paintCircleEdge() {
     ShapePainter p(64, 64);
     p.strokeCircle({32, 32}, 29.f, 3.f, kWhite);
     return finish(p);
 }
 
-SpritePtr paintRoundPart() {
+Picture paintRoundPart() {
     ShapePainter p(48, 48);
     p.fillRoundedBox({1, 1, 46, 46}, 12.f, kWhite);
     return finish(p);
 }
 
-SpritePtr paintFlag() {
+Picture paintFlag() {
     ShapePainter p(64, 64);
     p.fillRect({12, 4, 6, 56}, kWhite);
     p.fillPolygon({{18, 58}, {56, 46}, {18, 32}}, kWhite);
     return finish(p);
 }
 
-SpritePtr paintBadge() {
+Picture paintBadge() {
     ShapePainter p(96, 96);
     p.fillPolygon({{48, 90}, {84, 76}, {80, 34}, {48, 6}, {16, 34}, {12, 76}},
                   Paint::linear({48, 90}, {48, 6}, MenuStyle::AccentLight, MenuStyle::Accent));
@@ -234,7 +249,7 @@ SpritePtr paintBadge() {
     return finish(p);
 }
 
-SpritePtr paintMarker() {
+Picture paintMarker() {
     ShapePainter p(32, 64);
     p.fillRoundedBox({13, 2, 6, 60}, 3.f, kWhite);
     p.fillCircle({16, 32}, 13.f, MenuStyle::Accent);
@@ -342,10 +357,10 @@ void paintShark(ShapePainter& p) {
 
 }  // namespace
 
-MenuArt::SpritePtr MenuArt::cached(const std::string& key, SpritePtr (*paint)()) {
+MenuArt::SpritePtr MenuArt::cached(const std::string& key, Picture (*paint)()) {
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
-    SpritePtr s = paint();
+    SpritePtr s = spriteOf(stored(key, paint));
     sprites_[key] = s;
     return s;
 }
@@ -379,30 +394,35 @@ MenuArt::SpritePtr MenuArt::box(eng::Vec2 size, float radius, const Color& top, 
                   size.y, radius, t.r, t.g, t.b, t.a, b.r, b.g, b.b, b.a, e.r, e.g, e.b, e.a, edgeWidth);
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
-    const int w = std::max(4, static_cast<int>(std::lround(size.x * kPaintScale)));
-    const int h = std::max(4, static_cast<int>(std::lround(size.y * kPaintScale)));
-    const float r = radius * kPaintScale, ew = edgeWidth * kPaintScale;
-    ShapePainter p(w, h);
-    const Rect whole{ew * 0.5f, ew * 0.5f, w - ew, h - ew};
-    p.fillRoundedBox(whole, r, Paint::linear({0, float(h)}, {0, 0}, top, bottom));
-    if (edgeWidth > 0.f) p.strokeRoundedBox(whole, r, ew, edge);
-    SpritePtr s = finish(p);
+    SpritePtr s = spriteOf(stored(key, [&] {
+        const int w = std::max(4, static_cast<int>(std::lround(size.x * kPaintScale)));
+        const int h = std::max(4, static_cast<int>(std::lround(size.y * kPaintScale)));
+        const float r = radius * kPaintScale, ew = edgeWidth * kPaintScale;
+        ShapePainter p(w, h);
+        const Rect whole{ew * 0.5f, ew * 0.5f, w - ew, h - ew};
+        p.fillRoundedBox(whole, r, Paint::linear({0, float(h)}, {0, 0}, top, bottom));
+        if (edgeWidth > 0.f) p.strokeRoundedBox(whole, r, ew, edge);
+        return finish(p);
+    }));
     sprites_[key] = s;
     return s;
 }
 
 MenuArt::SpritePtr MenuArt::character(int kind) {
-    ShapePainter p(256, 256);
-    switch (kind) {
-    case 1: paintKaiju(p); break;
-    case 2: paintApe(p); break;
-    case 3: paintSnake(p); break;
-    case 4: paintTank(p); break;
-    case 5: paintStar(p); break;
-    case 6: paintShark(p); break;
-    default: paintRandom(p); break;
-    }
-    return finish(p);
+    if (kind < 1 || kind > 6) kind = 0;
+    return spriteOf(stored("character " + std::to_string(kind), [kind] {
+        ShapePainter p(256, 256);
+        switch (kind) {
+        case 1: paintKaiju(p); break;
+        case 2: paintApe(p); break;
+        case 3: paintSnake(p); break;
+        case 4: paintTank(p); break;
+        case 5: paintStar(p); break;
+        case 6: paintShark(p); break;
+        default: paintRandom(p); break;
+        }
+        return finish(p);
+    }));
 }
 
 }  // namespace content

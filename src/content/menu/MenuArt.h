@@ -3,12 +3,14 @@
 #include <string>
 
 #include "engine/math/Color.h"
+#include "engine/render/PaintedPictures.h"
 #include "engine/render/Sprite.h"
 
 namespace content {
 
-// The menu's pictures, painted in code. One painter serves one build of the menu scene and
-// keeps what it has painted, so controls of one size share one picture.
+// The menu's pictures, painted in code. The pixels are painted once a process (see
+// PaintedPictures); one painter serves one build of the menu scene and keeps the sprites it has
+// made, so controls of one size share one texture.
 class MenuArt {
 public:
     using SpritePtr = eng::render::SpritePtr;
@@ -43,7 +45,7 @@ public:
     static SpritePtr character(int kind);
 
 private:
-    SpritePtr cached(const std::string& key, SpritePtr (*paint)());
+    SpritePtr cached(const std::string& key, eng::render::PaintedPictures::Picture (*paint)());
     std::map<std::string, SpritePtr> sprites_;
 };
 

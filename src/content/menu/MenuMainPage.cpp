@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/Text.h"
 #include "menus/MenuManager.h"
 
@@ -72,6 +73,10 @@ void MenuPages::buildBackground(MenuWidgets& w, eng::Transform* root) {
                                     w.art().mecha(true));
     mm.bgRob1 = &left->gameObject();
     mm.bgRob2 = &right->gameObject();
+    // The backdrop, the city and the robots behind every page change only with the page: they
+    // are drawn as one picture.
+    for (eng::GameObject* go : {&backdrop->gameObject(), background, &left->gameObject(), &right->gameObject()})
+        go->AddComponent<eng::ui::StaticLayer>();
 }
 
 void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
@@ -81,10 +86,14 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
     eng::Transform* p = &page->transform();
     mm.mainPage = page;
 
-    MenuWidgets::shadowedLabel(p, "Title", "STOMPFIELD", {kTop, {0.f, -200.f}, {1300.f, 190.f}}, MenuStyle::TitleSize,
-                               MenuStyle::AccentLight, 8.f);
-    MenuWidgets::label(p, "Subtitle", "GIANT ROBOTS  -  ONE CITY  -  UP TO FOUR PLAYERS", {kTop, {0.f, -318.f}, {1400.f, 50.f}},
-                       MenuStyle::CaptionSize + 4.f, MenuStyle::Caption, Align::MiddleCenter, true);
+    eng::ui::Text* title = MenuWidgets::shadowedLabel(p, "Title", "STOMPFIELD", {kTop, {0.f, -200.f}, {1300.f, 190.f}},
+                                                      MenuStyle::TitleSize, MenuStyle::AccentLight, 8.f);
+    eng::ui::Text* subtitle =
+        MenuWidgets::label(p, "Subtitle", "GIANT ROBOTS  -  ONE CITY  -  UP TO FOUR PLAYERS", {kTop, {0.f, -318.f}, {1400.f, 50.f}},
+                           MenuStyle::CaptionSize + 4.f, MenuStyle::Caption, Align::MiddleCenter, true);
+    // The title and its line still, drawn right after the backdrop: part of its picture.
+    title->transform().parent()->gameObject().AddComponent<eng::ui::StaticLayer>();
+    subtitle->gameObject().AddComponent<eng::ui::StaticLayer>();
 
     // One button per head count: each chooses the players and opens the selection page.
     for (int n = 1; n <= 4; ++n) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/render/PaintedPictures.h"
 #include "engine/render/ShapePainter.h"
 
 namespace content {
@@ -30,9 +31,11 @@ int px(float units) { return std::max(4, static_cast<int>(std::lround(units))); 
 
 Paint shade(int h) { return Paint::linear({0.f, float(h)}, {0.f, 0.f}, kTop, kBottom); }
 
-SpritePtr finish(const ShapePainter& p) { return p.toSprite(100.f); }
+using Picture = eng::render::PaintedPictures::Picture;
 
-SpritePtr paintBox(Vec2 size, float radius) {
+Picture finish(const ShapePainter& p) { return Picture{p.width(), p.height(), p.pixels()}; }
+
+Picture paintBox(Vec2 size, float radius) {
     const int w = px(size.x), h = px(size.y);
     ShapePainter p(w, h);
     const Rect r{kEdgeWidth * 0.5f, kEdgeWidth * 0.5f, w - kEdgeWidth, h - kEdgeWidth};
@@ -42,7 +45,7 @@ SpritePtr paintBox(Vec2 size, float radius) {
     return finish(p);
 }
 
-SpritePtr paintEllipse(Vec2 size, float) {
+Picture paintEllipse(Vec2 size, float) {
     const int w = px(size.x), h = px(size.y);
     ShapePainter p(w, h);
     const Vec2 c{w * 0.5f, h * 0.5f};
@@ -52,7 +55,7 @@ SpritePtr paintEllipse(Vec2 size, float) {
     return finish(p);
 }
 
-SpritePtr paintSpike(Vec2 size, float) {
+Picture paintSpike(Vec2 size, float) {
     const int w = px(size.x), h = px(size.y);
     ShapePainter p(w, h);
     const std::vector<Vec2> tri{{1.5f, 1.5f}, {w * 0.5f, h - 1.5f}, {w - 1.5f, 1.5f}};
@@ -61,7 +64,7 @@ SpritePtr paintSpike(Vec2 size, float) {
     return finish(p);
 }
 
-SpritePtr paintEye(Vec2 size, float) {
+Picture paintEye(Vec2 size, float) {
     const int d = px(size.x);
     ShapePainter p(d, d);
     const Vec2 c{d * 0.5f, d * 0.5f};
@@ -71,7 +74,7 @@ SpritePtr paintEye(Vec2 size, float) {
     return finish(p);
 }
 
-SpritePtr paintWheel(Vec2 size, float) {
+Picture paintWheel(Vec2 size, float) {
     const int d = px(size.x);
     ShapePainter p(d, d);
     const Vec2 c{d * 0.5f, d * 0.5f};
@@ -81,7 +84,7 @@ SpritePtr paintWheel(Vec2 size, float) {
     return finish(p);
 }
 
-SpritePtr paintSnakeHead(Vec2 size, float) {
+Picture paintSnakeHead(Vec2 size, float) {
     const int w = px(size.x), h = px(size.y);
     ShapePainter p(w, h);
     // The tongue first, out of the mouth on the right.
@@ -92,7 +95,7 @@ SpritePtr paintSnakeHead(Vec2 size, float) {
     return finish(p);
 }
 
-SpritePtr paintQuestion(Vec2 size, float) {
+Picture paintQuestion(Vec2 size, float) {
     const int d = px(size.x);
     ShapePainter p(d, d);
     const float s = d / 256.f;
@@ -113,13 +116,16 @@ SpritePtr paintQuestion(Vec2 size, float) {
 
 }  // namespace
 
-PreviewArt::SpritePtr PreviewArt::cached(const std::string& key, SpritePtr (*paint)(Vec2, float), Vec2 size,
+PreviewArt::SpritePtr PreviewArt::cached(const std::string& key, Picture (*paint)(Vec2, float), Vec2 size,
                                          float extra) {
     char full[96];
     std::snprintf(full, sizeof full, "%s %.0fx%.0f %.1f", key.c_str(), size.x, size.y, extra);
     auto it = sprites_.find(full);
     if (it != sprites_.end()) return it->second;
-    SpritePtr s = paint(size, extra);
+    // The pixels are painted once a process; the texture is this build's own.
+    auto picture = eng::render::PaintedPictures::get(std::string("preview ") + full, [&] { return paint(size, extra); });
+    SpritePtr s = eng::render::Sprite::Create(
+        eng::render::Texture::FromPixels(picture->width, picture->height, picture->pixels), {0.5f, 0.5f}, 100.f);
     sprites_[full] = s;
     return s;
 }

@@ -3,13 +3,15 @@
 #include <string>
 
 #include "engine/math/Vec2.h"
+#include "engine/render/PaintedPictures.h"
 #include "engine/render/Sprite.h"
 
 namespace content {
 
 // The pieces of the character previews of the selection page, painted in code in light shades
 // with a soft outline, so a colour set tints each piece and its edge together. Sizes are canvas
-// units; the painter keeps what it has painted, so pieces of one shape and size share a sprite.
+// units; the pixels are painted once a process (see PaintedPictures), and the painter keeps the
+// sprites it has made, so pieces of one shape and size share a sprite.
 class PreviewArt {
 public:
     using SpritePtr = eng::render::SpritePtr;
@@ -28,7 +30,8 @@ public:
     SpritePtr question(float diameter);
 
 private:
-    SpritePtr cached(const std::string& key, SpritePtr (*paint)(eng::Vec2, float), eng::Vec2 size, float extra = 0.f);
+    using Picture = eng::render::PaintedPictures::Picture;
+    SpritePtr cached(const std::string& key, Picture (*paint)(eng::Vec2, float), eng::Vec2 size, float extra = 0.f);
     std::map<std::string, SpritePtr> sprites_;
 };
 

@@ -63,6 +63,55 @@ void DrawList::addQuad(SortKey key, const Texture* texture, BlendMode blend, con
     std::copy(std::begin(kQuad), std::end(kQuad), s.indices);
 }
 
+void DrawList::append(const DrawList& other) {
+    const uint32_t base = static_cast<uint32_t>(vertices_.size());
+    const uint32_t firstIndex = static_cast<uint32_t>(indices_.size());
+    const int clipBase = static_cast<int>(clips_.size());
+    vertices_.insert(vertices_.end(), other.vertices_.begin(), other.vertices_.end());
+    indices_.insert(indices_.end(), other.indices_.begin(), other.indices_.end());
+    clips_.insert(clips_.end(), other.clips_.begin(), other.clips_.end());
+    for (Item it : other.items_) {
+        it.seq = static_cast<uint32_t>(items_.size());
+        it.firstIndex += firstIndex;
+        it.baseVertex += base;
+        if (it.clip >= 0) it.clip += clipBase;
+        items_.push_back(it);
+    }
+}
+
+namespace {
+// FNV-1a over 64 bits.
+struct Digest {
+    uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void value(const T& v) {
+        bytes(&v, sizeof v);
+    }
+};
+}  // namespace
+
+uint64_t DrawList::fingerprint() const {
+    Digest d;
+    d.value(items_.size());
+    for (const Item& it : items_) {
+        d.value(it.key);
+        d.value(it.texture);
+        d.value(it.texture ? it.texture->version() : 0);
+        d.value(static_cast<int>(it.blend));
+        d.value(it.clip >= 0 ? clips_[it.clip] : ClipRect{-1, -1, -1, -1});
+        d.value(it.indexCount);
+        // Indices relative to the item, so the same shapes at another place in the list match.
+        for (uint32_t k = 0; k < it.indexCount; ++k) d.value(indices_[it.firstIndex + k]);
+    }
+    static_assert(sizeof(RenderVertex) == 5 * 4, "vertices are hashed as their bytes");
+    d.bytes(vertices_.data(), vertices_.size() * sizeof(RenderVertex));
+    return d.h;
+}
+
 void DrawList::collectTextures(std::vector<std::shared_ptr<const Texture>>& out) const {
     std::vector<const Texture*> seen;
     for (const Item& it : items_)

@@ -46,6 +46,13 @@ public:
     // Sorts and draws everything (the caller begins and ends the frame).
     void submit(RenderBackend& backend);
 
+    // Adds every item of `other` after this list's own, as if they had been added here.
+    void append(const DrawList& other);
+    // A digest of everything the list would draw: geometry, order, clips, and each texture with
+    // its version. Two lists with the same digest draw the same pixels (the textures they name
+    // kept alive in between, so an address is never another texture's).
+    uint64_t fingerprint() const;
+
     size_t itemCount() const { return items_.size(); }
     size_t vertexCount() const { return vertices_.size(); }
     int lastBatchCount() const { return batches_; }

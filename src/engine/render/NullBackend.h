@@ -29,6 +29,7 @@ public:
     void setClip(const ClipRect* clip) override;
     void endFrame() override { ++framesPresented_; }
     bool readPixels(Image&) override { return false; }
+    bool drawsPixels() const override { return false; }
 
     int framesPresented() const { return framesPresented_; }
     const std::vector<Call>& calls() const { return calls_; }

@@ -28,6 +28,8 @@ public:
     // The pixels of the frame drawn since the last beginFrame, rows from the top. False when
     // this back end keeps no pixels.
     virtual bool readPixels(Image& out) = 0;
+    // False for a back end that only records what it is asked to draw.
+    virtual bool drawsPixels() const { return true; }
 
     // Window services; off-screen back ends ignore them.
     virtual void setFullscreen(bool) {}

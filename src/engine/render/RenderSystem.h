@@ -68,6 +68,9 @@ public:
     bool writeScreenshot(const std::string& path);
     int itemsLastFrame() const { return itemsLastFrame_; }
     bool closeRequested() const { return backend_->closeRequested(); }
+    // Every frame gathered is turned into pixels now (a window, or off screen frame by frame);
+    // false when frames are only recorded or only the last one is looked at.
+    bool drawsEveryFrame() const { return options_.draw && options_.rasterizeEveryFrame && backend_->drawsPixels(); }
 
     // Engine hooks.
     void onPhysicsStep(float dt) override;

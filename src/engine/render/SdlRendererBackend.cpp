@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -19,9 +20,58 @@ constexpr uint64_t kUnusedFrames = 600;
 constexpr uint64_t kGarbageEvery = 120;
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool allOpaque(const std::vector<Color32>& pixels) {
+    for (const Color32& p : pixels)
+        if (p.a != 255) return false;
+    return true;
+}
+
+// How far past the output a triangle may reach before it is cut to the output.
+constexpr float kClipMargin = 2.f;
+
+RenderVertex lerp(const RenderVertex& a, const RenderVertex& b, float t) {
+    auto channel = [t](uint8_t p, uint8_t q) { return static_cast<uint8_t>(std::lround(p + (q - p) * t)); };
+    return {a.x + (b.x - a.x) * t,
+            a.y + (b.y - a.y) * t,
+            Color32{channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+                    channel(a.color.a, b.color.a)},
+            a.u + (b.u - a.u) * t,
+            a.v + (b.v - a.v) * t};
+}
+
+// Keeps the part of a convex polygon on the inner side of one edge of the output.
+int clipEdge(const RenderVertex* in, int n, RenderVertex* out, bool vertical, float bound, bool keepBelow) {
+    auto value = [vertical](const RenderVertex& p) { return vertical ? p.x : p.y; };
+    auto inside = [&](const RenderVertex& p) { return keepBelow ? value(p) <= bound : value(p) >= bound; };
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+        const RenderVertex& a = in[i];
+        const RenderVertex& b = in[(i + 1) % n];
+        const bool ia = inside(a), ib = inside(b);
+        if (ia) out[m++] = a;
+        if (ia != ib) out[m++] = lerp(a, b, (bound - value(a)) / (value(b) - value(a)));
+    }
+    return m;
+}
+
+// Every corner the indices name is drawn at full strength.
+bool solidCorners(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    for (int i = 0; i < indexCount; ++i) {
+        const int k = indices[i];
+        if (k < 0 || k >= vertexCount || vertices[k].color.a != 255) return false;
+    }
+    return true;
+}
 }  // namespace
 
 SdlRendererBackend::~SdlRendererBackend() { releaseRenderer(); }
+
+void SdlRendererBackend::adoptRenderer(SDL_Renderer* renderer) {
+    renderer_ = renderer;
+    SDL_RendererInfo info{};
+    software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 void SdlRendererBackend::releaseRenderer() {
     for (auto& [key, c] : textures_) {
@@ -42,7 +92,7 @@ void SdlRendererBackend::beginFrame(const Color& clear) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRendererBackend::resolve(const Texture& t) {
+SdlRendererBackend::Cached* SdlRendererBackend::resolve(const Texture& t) {
     if (t.isDestroyed() || t.width() <= 0 || t.height() <= 0) return nullptr;
     Cached& c = textures_[&t];
     // The same address may belong to a new texture once the old one has died.
@@ -53,7 +103,8 @@ SDL_Texture* SdlRendererBackend::resolve(const Texture& t) {
         c.source = t.weak_from_this();
     }
     if (!c.texture) {
-        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        // Held in the layout SDL blends fastest (ours is converted on upload).
+        c.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
         if (!c.texture) {
             Log::Error("Render: cannot make a ", t.width(), "x", t.height(), " texture: ", SDL_GetError());
             textures_.erase(&t);
@@ -62,12 +113,16 @@ SDL_Texture* SdlRendererBackend::resolve(const Texture& t) {
         c.version = 0;
     }
     if (c.version != t.version()) {
-        SDL_UpdateTexture(c.texture, nullptr, t.pixels().data(), t.width() * 4);
+        upload_.resize(t.pixels().size());
+        SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
+                          SDL_PIXELFORMAT_ARGB8888, upload_.data(), t.width() * 4);
+        SDL_UpdateTexture(c.texture, nullptr, upload_.data(), t.width() * 4);
         SDL_SetTextureScaleMode(c.texture, t.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         c.version = t.version();
+        c.opaque = allOpaque(t.pixels());
     }
     c.lastUsed = frame_;
-    return c.texture;
+    return &c;
 }
 
 void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, const RenderVertex* vertices,
@@ -75,15 +130,145 @@ void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, c
     if (!renderer_ || indexCount < 3 || vertexCount <= 0) return;
     SDL_Texture* tex = nullptr;
     if (texture) {
-        tex = resolve(*texture);
-        if (!tex) return;
-        SDL_SetTextureBlendMode(tex, toSdl(blend));
+        Cached* c = resolve(*texture);
+        if (!c) return;
+        tex = c->texture;
+        // An opaque picture drawn at full strength is copied: blending it would give the same
+        // pixels, slower (much slower in SDL's software renderer).
+        const bool copy = blend == BlendMode::Normal && c->opaque && solidCorners(vertices, vertexCount, indices, indexCount);
+        if (copy) ++unblendedDraws_;
+        SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : toSdl(blend));
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_, toSdl(blend));
+        const bool fill = blend == BlendMode::Normal && solidCorners(vertices, vertexCount, indices, indexCount);
+        SDL_SetRenderDrawBlendMode(renderer_, fill ? SDL_BLENDMODE_NONE : toSdl(blend));
+    }
+    indexCount -= indexCount % 3;
+    if (!texture && software_ && fillBands(vertices, vertexCount, indices, indexCount, blend)) return;
+    // Only plain triangles are cut: SDL's software renderer takes texture places at whole texels,
+    // which a cut triangle of a small picture would no longer span.
+    if (!texture && reachesFarOut(vertices, vertexCount, indices, indexCount)) {
+        clipToOutput(vertices, vertexCount, indices, indexCount);
+        vertices = clipped_.data();
+        vertexCount = static_cast<int>(clipped_.size());
+        indices = clippedIndices_.data();
+        indexCount = static_cast<int>(clippedIndices_.size());
+        if (indexCount < 3) return;
     }
     const auto* v = reinterpret_cast<const SDL_Vertex*>(vertices);
-    if (SDL_RenderGeometry(renderer_, tex, v, vertexCount, indices, indexCount - indexCount % 3) != 0) {
+    if (SDL_RenderGeometry(renderer_, tex, v, vertexCount, indices, indexCount) != 0) {
         Log::Debug("Render: SDL_RenderGeometry failed: ", SDL_GetError());
+    }
+}
+
+bool SdlRendererBackend::fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount,
+                                   BlendMode blend) {
+    // One plain rectangle whose colour changes from top to bottom only (a sky, a backdrop):
+    // SDL's software renderer shades such triangles pixel by pixel, so it is filled as bands of
+    // plain colour two pixels high instead, which look the same.
+    constexpr float kBandHeight = 2.f;
+    if (indexCount != 6) return false;
+    float xs[2], ys[2];
+    int nx = 0, ny = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int k = indices[i];
+        if (k < 0 || k >= vertexCount) return false;
+        const RenderVertex& p = vertices[k];
+        auto note = [](float* vals, int& n, float v) {
+            for (int j = 0; j < n; ++j)
+                if (vals[j] == v) return true;
+            if (n == 2) return false;
+            vals[n++] = v;
+            return true;
+        };
+        if (!note(xs, nx, p.x) || !note(ys, ny, p.y)) return false;
+    }
+    if (nx != 2 || ny != 2) return false;
+    // Both triangles must cover the rectangle: four distinct corners among the six indices.
+    const RenderVertex* top = nullptr;
+    const RenderVertex* bottom = nullptr;
+    const float y0 = std::min(ys[0], ys[1]), y1 = std::max(ys[0], ys[1]);
+    int corners = 0;
+    for (int i = 0; i < 6; ++i) {
+        const RenderVertex& p = vertices[indices[i]];
+        bool seen = false;
+        for (int j = 0; j < i; ++j) seen = seen || (vertices[indices[j]].x == p.x && vertices[indices[j]].y == p.y);
+        if (!seen) ++corners;
+        const RenderVertex*& row = p.y == y0 ? top : bottom;
+        if (row && !(row->color == p.color)) return false;  // the colour changes across
+        row = &p;
+    }
+    if (corners != 4 || !top || !bottom) return false;
+    // ...split along a diagonal: the corners both triangles use lie apart in x and in y.
+    const RenderVertex* shared[3];
+    int nShared = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 3; j < 6; ++j) {
+            const RenderVertex& a = vertices[indices[i]];
+            const RenderVertex& b = vertices[indices[j]];
+            if (a.x == b.x && a.y == b.y && nShared < 3) {
+                shared[nShared++] = &a;
+                break;
+            }
+        }
+    if (nShared != 2 || shared[0]->x == shared[1]->x || shared[0]->y == shared[1]->y) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    const float x0 = std::max(std::min(xs[0], xs[1]), 0.f), x1 = std::min(std::max(xs[0], xs[1]), static_cast<float>(w));
+    const float from = std::max(y0, 0.f), to = std::min(y1, static_cast<float>(h));
+    if (!(x1 > x0) || !(to > from)) return true;
+    const bool opaque = top->color.a == 255 && bottom->color.a == 255 && blend == BlendMode::Normal;
+    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : toSdl(blend));
+    for (float y = from; y < to; y += kBandHeight) {
+        const float band = std::min(kBandHeight, to - y);
+        const RenderVertex c = lerp(*top, *bottom, (y + band * 0.5f - y0) / (y1 - y0));
+        SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+        const SDL_FRect r{x0, y, x1 - x0, band};
+        SDL_RenderFillRectF(renderer_, &r);
+    }
+    return true;
+}
+
+bool SdlRendererBackend::reachesFarOut(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) return false;
+    outW_ = static_cast<float>(w);
+    outH_ = static_cast<float>(h);
+    for (int i = 0; i < indexCount; ++i) {
+        const int k = indices[i];
+        if (k < 0 || k >= vertexCount) continue;
+        const RenderVertex& p = vertices[k];
+        if (p.x < -kClipMargin || p.y < -kClipMargin || p.x > outW_ + kClipMargin || p.y > outH_ + kClipMargin) return true;
+    }
+    return false;
+}
+
+void SdlRendererBackend::clipToOutput(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    // SDL's software renderer walks the whole box of a triangle, on the output or not: a plain
+    // triangle reaching far out is cut to the output (with a margin, so no cut edge shows).
+    clipped_.clear();
+    clippedIndices_.clear();
+    const float lo = -kClipMargin, right = outW_ + kClipMargin, bottom = outH_ + kClipMargin;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        RenderVertex a[8], b[8];
+        bool valid = true;
+        for (int k = 0; k < 3; ++k) {
+            const int at = indices[i + k];
+            if (at < 0 || at >= vertexCount) valid = false;
+            else a[k] = vertices[at];
+        }
+        if (!valid) continue;
+        int n = clipEdge(a, 3, b, true, lo, false);
+        n = clipEdge(b, n, a, true, right, true);
+        n = clipEdge(a, n, b, false, lo, false);
+        n = clipEdge(b, n, a, false, bottom, true);
+        if (n < 3) continue;
+        const int base = static_cast<int>(clipped_.size());
+        clipped_.insert(clipped_.end(), a, a + n);
+        for (int k = 1; k + 1 < n; ++k) {
+            clippedIndices_.push_back(base);
+            clippedIndices_.push_back(base + k);
+            clippedIndices_.push_back(base + k + 1);
+        }
     }
 }
 

@@ -8,9 +8,11 @@
 
 namespace eng::render {
 
-SoftwareBackend::SoftwareBackend(PixelSize size)
+SoftwareBackend::SoftwareBackend(PixelSize size, bool keepCoverage)
     : size_{std::clamp(size.width, 1, 8192), std::clamp(size.height, 1, 8192)} {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, size_.width, size_.height, 32, SDL_PIXELFORMAT_RGBA32);
+    // A screen-like surface has no alpha channel: SDL blends onto it by its fast paths.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, size_.width, size_.height, 32,
+                                              keepCoverage ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGB888);
     if (!surface_) {
         Log::Error("Render: cannot make a ", size_.width, "x", size_.height, " surface: ", SDL_GetError());
         return;

@@ -9,7 +9,10 @@ namespace eng::render {
 // headless runs and their screenshots.
 class SoftwareBackend final : public SdlRendererBackend {
 public:
-    explicit SoftwareBackend(PixelSize size);
+    // A frame without coverage (every pixel opaque, as on a screen) unless `keepCoverage`: then
+    // what is drawn over the transparent clear colour keeps its coverage, for pictures drawn
+    // over other things later.
+    explicit SoftwareBackend(PixelSize size, bool keepCoverage = false);
     ~SoftwareBackend() override;
 
     const char* name() const override { return "software"; }

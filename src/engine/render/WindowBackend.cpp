@@ -32,6 +32,13 @@ WindowBackend::WindowBackend(const std::string& title, PixelSize size, bool vsyn
         return;
     }
     adoptRenderer(r);
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0) {
+        const char* video = SDL_GetCurrentVideoDriver();
+        Log::Info("Render: SDL renderer '", info.name ? info.name : "?", "' (",
+                  (info.flags & SDL_RENDERER_ACCELERATED) ? "accelerated" : "not accelerated",
+                  (info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "", ") on video driver '", video ? video : "?", "'");
+    }
     SDL_AddEventWatch(&WindowBackend::watchEvents, this);
 }
 

@@ -26,6 +26,7 @@ struct GraphicNode {
     float alpha = 1.f;          // product of the canvas-group alphas above
     bool blocksRaycasts = true;
     Affine2 visual;             // drawing-only transform of scale transitions above
+    bool staticLayer = false;   // under a StaticLayer
 };
 
 // Walks a root canvas's active hierarchy depth first in sibling order (the drawing order).

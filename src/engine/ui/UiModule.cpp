@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/GraphicCollector.h"
+#include "engine/ui/LayerPicture.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDrawContext.h"
 
@@ -91,29 +92,48 @@ void UiModule::onInput() {
 
 void UiModule::drawOverlay(render::DrawList& list, render::PixelSize size) {
     render::RenderSystem* rs = engine_->module<render::RenderSystem>();
-    UiDrawContext ctx(list, static_cast<float>(size.height), rs ? &rs->textCache() : nullptr, &fonts_);
-    std::vector<GraphicNode> nodes;
+    render::TextCache* text = rs ? &rs->textCache() : nullptr;
+    const float height = static_cast<float>(size.height);
+    UiDrawContext ctx(list, height, text, &fonts_);
+    // Static layers become pictures only where every frame is turned into pixels: elsewhere a
+    // picture would cost more than it saves.
+    const bool pictures = rs && rs->drawsEveryFrame();
+    if (pictures && !layerScratch_) layerScratch_ = std::make_unique<render::DrawList>();
+    size_t used = 0;
+    auto drawNode = [this](UiDrawContext& into, const GraphicNode& n) {
+        into.setNode(n);
+        Graphic* g = n.graphic;
+        engine_->guarded(g, "UI draw", [&] { g->draw(into); });
+    };
     std::vector<render::Renderer*> run;
     for (Canvas* c : canvasesInOrder()) {
         if (!c->isRootCanvas()) continue;
-        nodes.clear();
-        GraphicCollector::collect(*c, nodes);
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            const GraphicNode& n = nodes[i];
-            if (n.renderer) {
+        nodes_.clear();
+        GraphicCollector::collect(*c, nodes_);
+        for (size_t i = 0; i < nodes_.size();) {
+            if (nodes_[i].renderer) {
                 // Renderers next to each other in the hierarchy are one picture: drawn together,
                 // in their own sorting order, at their place among the graphics.
                 run.clear();
-                for (; i < nodes.size() && nodes[i].renderer; ++i) run.push_back(nodes[i].renderer);
-                --i;
+                for (; i < nodes_.size() && nodes_[i].renderer; ++i) run.push_back(nodes_[i].renderer);
                 if (rs) drawRenderers(run, list, *rs, size);
                 continue;
             }
-            ctx.setNode(n);
-            Graphic* g = n.graphic;
-            engine_->guarded(g, "UI draw", [&] { g->draw(ctx); });
+            if (!pictures || !nodes_[i].staticLayer) {
+                drawNode(ctx, nodes_[i++]);
+                continue;
+            }
+            // A run of static-layer graphics in drawing order is one picture.
+            render::DrawList& scratch = *layerScratch_;
+            scratch.clear();
+            UiDrawContext into(scratch, height, text, &fonts_);
+            for (; i < nodes_.size() && nodes_[i].staticLayer && !nodes_[i].renderer; ++i) drawNode(into, nodes_[i]);
+            if (used == layers_.size()) layers_.push_back(std::make_unique<LayerPicture>());
+            layers_[used++]->show(scratch, list, size);
         }
     }
+    // Pictures of runs gone this frame are dropped: nothing drawn now names them.
+    layers_.resize(used);
 }
 
 void UiModule::drawRenderers(std::vector<render::Renderer*>& run, render::DrawList& list, render::RenderSystem& rs,

@@ -7,6 +7,7 @@
 #include "engine/object/EngineModule.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FontMetrics.h"
+#include "engine/ui/GraphicCollector.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiInput.h"
 
@@ -23,6 +24,7 @@ struct PixelSize;
 namespace eng::ui {
 
 class Canvas;
+class LayerPicture;
 class Selectable;
 
 // The UI toolkit's part of the frame: keeps the canvases fitted to the screen, feeds input into
@@ -64,6 +66,9 @@ public:
     // Draws every canvas into a screen-space pass (the render module calls it after the world).
     // Renderers inside a canvas (sprites of a picture) are drawn there too, in screen space.
     void drawOverlay(render::DrawList& list, render::PixelSize size);
+    // The pictures standing for the static layers in the last frame drawn, in drawing order
+    // (none unless every frame is turned into pixels).
+    const std::vector<std::unique_ptr<LayerPicture>>& layerPictures() const { return layers_; }
 
     // Start of the frame: follows the render module's screen size, fits the canvases, hooks the
     // overlay into the render module once there is one, then handles the input.
@@ -80,6 +85,9 @@ private:
     std::vector<Selectable*> selectables_;
     std::vector<std::unique_ptr<UiInputSource>> sources_;
     FontMetrics fonts_;
+    std::vector<GraphicNode> nodes_;
+    std::unique_ptr<render::DrawList> layerScratch_;
+    std::vector<std::unique_ptr<LayerPicture>> layers_;
     bool overlayHooked_ = false;
     // Read by the overlay the render module holds: it may outlive this module at shutdown.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
