@@ -4,19 +4,30 @@
 
 namespace eng {
 
+NullAudioBackend::Voice* NullAudioBackend::find(VoiceId id) {
+    auto it = std::lower_bound(voices_.begin(), voices_.end(), id, [](const Voice& v, VoiceId k) { return v.id < k; });
+    return it != voices_.end() && it->id == id ? &*it : nullptr;
+}
+
+const NullAudioBackend::Voice* NullAudioBackend::find(VoiceId id) const { return const_cast<NullAudioBackend*>(this)->find(id); }
+
 VoiceId NullAudioBackend::play(const PlayRequest& request) {
     if (!request.clip || request.clip->empty()) return 0;
     const VoiceId id = next_++;
     Voice v;
+    v.id = id;
     v.request = request;
     v.request.volume = std::clamp(request.volume, 0.f, 1.f);
-    voices_[id] = v;
+    voices_.push_back(v);
     history_.push_back({id, request.clip->name(), v.request.volume, request.pitch, request.loop});
     return id;
 }
 
 void NullAudioBackend::stop(VoiceId voice) {
-    if (voices_.erase(voice)) ++stops_;
+    if (Voice* v = find(voice)) {
+        voices_.erase(voices_.begin() + (v - voices_.data()));
+        ++stops_;
+    }
 }
 
 void NullAudioBackend::stopAll() {
@@ -25,30 +36,25 @@ void NullAudioBackend::stopAll() {
 }
 
 void NullAudioBackend::setVolume(VoiceId voice, float volume) {
-    auto it = voices_.find(voice);
-    if (it != voices_.end()) it->second.request.volume = std::clamp(volume, 0.f, 1.f);
+    if (Voice* v = find(voice)) v->request.volume = std::clamp(volume, 0.f, 1.f);
 }
 
-bool NullAudioBackend::isPlaying(VoiceId voice) const { return voices_.count(voice) != 0; }
+bool NullAudioBackend::isPlaying(VoiceId voice) const { return find(voice) != nullptr; }
 
 void NullAudioBackend::update(float dt) {
-    for (auto it = voices_.begin(); it != voices_.end();) {
-        Voice& v = it->second;
-        v.elapsed += static_cast<double>(dt) * std::max(v.request.pitch, 0.01f);
-        if (!v.request.loop && v.elapsed >= v.request.clip->length()) it = voices_.erase(it);
-        else ++it;
-    }
+    for (Voice& v : voices_) v.elapsed += static_cast<double>(dt) * std::max(v.request.pitch, 0.01f);
+    std::erase_if(voices_, [](const Voice& v) { return !v.request.loop && v.elapsed >= v.request.clip->length(); });
 }
 
 std::vector<NullAudioBackend::Sounding> NullAudioBackend::sounding() const {
     std::vector<Sounding> out;
-    for (const auto& [id, v] : voices_) out.push_back({id, v.request.clip->name(), v.request.volume, v.request.loop});
+    for (const Voice& v : voices_) out.push_back({v.id, v.request.clip->name(), v.request.volume, v.request.loop});
     return out;
 }
 
 float NullAudioBackend::volumeOf(VoiceId voice) const {
-    auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.f : it->second.request.volume;
+    const Voice* v = find(voice);
+    return v ? v->request.volume : 0.f;
 }
 
 }  // namespace eng

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <string>
 #include <vector>
 
@@ -42,10 +41,14 @@ public:
 
 private:
     struct Voice {
+        VoiceId id = 0;
         PlayRequest request;
         double elapsed = 0.0;
     };
-    std::map<VoiceId, Voice> voices_;
+    Voice* find(VoiceId id);
+    const Voice* find(VoiceId id) const;
+    // By rising id (ids only grow), in one array, so playing allocates nothing once it has grown.
+    std::vector<Voice> voices_;
     std::vector<Played> history_;
     VoiceId next_ = 1;
     int stops_ = 0;
