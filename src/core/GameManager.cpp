@@ -339,6 +339,17 @@ void GameManager::spawnRobots() {
         }
     }
 
+    // The summary names the fighters in slot order, so that a run can be played again.
+    if (auto* report = engine().service<eng::RunReport>()) {
+        std::string names;
+        for (int i = 0; i < kSlots; ++i) {
+            if (!fighters[i]) continue;
+            if (!names.empty()) names += ',';
+            names += shortName(slotAdress[i]);
+        }
+        report->set("characters", names);
+    }
+
     pickBotColors();
     for (int i = 0; i < kSlots; ++i) {
         PlayerController* pc = contBot[i].get();
@@ -365,15 +376,14 @@ void GameManager::spawnRobots() {
     victoryCount* wins = victoryCount::instance.get();
     const int counts[4] = {wins ? wins->victoryPl1 : 0, wins ? wins->victoryPl2 : 0, wins ? wins->victoryPl3 : 0,
                            wins ? wins->victoryPl4 : 0};
-    setVictoryLabel(0, counts[0]);
-    setVictoryLabel(1, counts[1]);
-    if (n > 2) setVictoryLabel(2, counts[2]);
-    else showVictoryLabel(2, false);
-    if (n > 3) {
-        if (victAff[2]) victAff[2]->transform().setPosition(FourFighterThirdLabel);
-        setVictoryLabel(3, counts[3]);
-    } else {
-        showVictoryLabel(3, false);
+    for (int i = 0; i < kSlots; ++i) {
+        if (i >= std::max(n, 2)) {
+            showVictoryLabel(i, false);
+            continue;
+        }
+        if (victAff[i] && n <= 3) victAff[i]->transform().setPosition(startPoint(n, i) + VictoryLabelRise);
+        if (victAff[i] && n > 3 && i == 2) victAff[i]->transform().setPosition(FourFighterThirdLabel);
+        setVictoryLabel(i, counts[i]);
     }
     Invoke(key(Settings::CallHideVictoryLabels), HideLabelsDelay, [this] { hideVictoryLabels(); });
 
@@ -421,7 +431,12 @@ void GameManager::loadMap(int index) {
         eng::Log::Warn("GameManager: map ", index + 1, " is not in the list of ", maps, "; a random one");
         index = -1;
     }
-    if (index < 0) index = (numTotalGame < 2 || maps == 0) ? 0 : eng::Random::Range(0, maps);
+    // The random map is drawn even in the first games, which always play the first map, so that the
+    // draws after it do not depend on how many games the save has counted.
+    if (index < 0) {
+        const int drawn = maps > 0 ? eng::Random::Range(0, maps) : 0;
+        index = numTotalGame < 2 ? 0 : drawn;
+    }
     mapIndex = index;
     if (index >= maps) {
         eng::Log::Error("GameManager: no map to load");

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/GameManager.h"
 #include "engine/assets/AssetResult.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/math/Vec2.h"
@@ -59,11 +60,13 @@ public:
     int weaponsHandedOver = 0;
     bool equal = false;
 
-    eng::Vec2 spawnPoint1{-7.f, 4.9f};
-    eng::Vec2 spawnPoint2{7.f, 4.9f};
-    eng::Vec2 spawnPoint3{0.f, 15.f};
-    eng::Vec2 spawnPoint4{-7.f, 20.f};
-    eng::Vec2 spawnPoint5{7.f, 20.f};
+    // Where the start items lie: at the fighters' start points (slots 1 and 2, the third of three,
+    // the third and fourth of four).
+    eng::Vec2 spawnPoint1{GameManager::StartPoints4[0]};
+    eng::Vec2 spawnPoint2{GameManager::StartPoints4[1]};
+    eng::Vec2 spawnPoint3{GameManager::StartPoints3[2]};
+    eng::Vec2 spawnPoint4{GameManager::StartPoints4[2]};
+    eng::Vec2 spawnPoint5{GameManager::StartPoints4[3]};
 
     powerUpManager();
     void Awake() override;

@@ -140,7 +140,7 @@ TEST_F(MatchManager, SlotsAreSpawnedAtTheirStartPointsOnTheirTeamLayersAndWired)
     state().mechas[2]->team = 3;
     start();
     ASSERT_EQ(manager->robotInMatch.size(), 3u);
-    const eng::Vec2 points[3] = {{-7.f, 4.9f}, {7.f, 4.9f}, {0.f, 15.f}};
+    const auto& points = GameManager::StartPoints3;
     const int layers[3] = {6, 9, 15};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -197,6 +197,10 @@ TEST_F(MatchManager, VictoryLabelsFollowTheNumberOfFightersAndHideAfterTwoSecond
         if (n >= 3) {
             EXPECT_EQ(manager->victAff[2]->text(), "5");
         }
+        // Up to three fighters, each shown counter stands over its own slot's start point.
+        for (int i = 0; i < n && n <= 3; ++i)
+            EXPECT_EQ(manager->victAff[i]->transform().position(),
+                      GameManager::startPoint(n, i) + GameManager::VictoryLabelRise);
         if (n == 4) {
             EXPECT_EQ(manager->victAff[2]->transform().position(), (eng::Vec2{-7.03f, 11.22f}));
         }

@@ -1,17 +1,19 @@
 // Every map of the map table: its template holds one map settings and one map bounds, its
-// pick-up area lies inside its kill rectangle, the start points are free and stand over ground;
+// pick-up area lies inside its kill rectangle, every slot's start point is free, over ground and apart;
 // the menu's list and the match's list agree with the table, and the command line chooses a map
 // by name or by number.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
-
 #include <set>
 #include <string>
 
 #include "content/MapTable.h"
 #include "content/menu/MenuContent.h"
 #include "core/GameManager.h"
+#include "core/powerUpManager.h"
 #include "core/mapBounds.h"
 #include "core/mapSettings.h"
 #include "engine/object/GameObject.h"
@@ -24,10 +26,12 @@
 
 namespace {
 
-// How far around a start point nothing may stand, and how far below the two-fighter points the
-// ground must be.
-constexpr float kClearRadius = 1.f;
-constexpr float kGroundBelowPair = 6.f;
+// How far below a start point the ground must be: a fighter enters standing, not falling.
+constexpr float kGroundBelow = 6.f;
+// The widest landed fighter as it enters: the kaiju measures six units from claws to tail tip.
+constexpr float kFighterWidth = 6.5f;
+// The band around a start point that the fighter's body takes up before it settles on its feet.
+constexpr float kEntryHeight = 3.f;
 
 bool inside(eng::Vec2 p, eng::Vec2 lo, eng::Vec2 hi) { return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y; }
 
@@ -39,7 +43,7 @@ eng::RaycastHit2D groundBelow(eng::Vec2 from, float distance) {
 
 class MapTable : public MatchScenarioFixture {};
 
-TEST_F(MapTable, EveryMapCarriesItsSettingsAndBoundsAndLeavesTheStartPointsFreeOverGround) {
+TEST_F(MapTable, EveryMapCarriesItsSettingsAndBounds) {
     installModules();
     content::registerContent(*engine);
     ASSERT_FALSE(content::mapTable().empty());
@@ -66,23 +70,56 @@ TEST_F(MapTable, EveryMapCarriesItsSettingsAndBoundsAndLeavesTheStartPointsFreeO
         EXPECT_TRUE(inside(settings[0]->minAreaItem, b.killMin, b.killMax));
         EXPECT_TRUE(inside(settings[0]->maxAreaItem, b.killMin, b.killMax));
 
+        eng::Destroy(map);
+        engine->runFrames(1, kFrame);
+    }
+}
+
+// For 2 and 3 fighters on every map: each slot's start point is free of the map for a fighter,
+// stands over ground a short drop below and inside the kill rectangle, and no two fighters start
+// within a fighter's width of each other.
+TEST_F(MapTable, EveryMapLeavesEachSlotsStartPointFreeOverGroundAndApart) {
+    installModules();
+    content::registerContent(*engine);
+    for (const content::MapRow& row : content::mapTable()) {
+        SCOPED_TRACE(std::string(row.name));
+        eng::GameObject* map = eng::Instantiate(row.build, {}, 0.f);
+        ASSERT_NE(map, nullptr);
+        engine->runFrames(1, kFrame);
         eng::Physics2D::SyncTransforms();
-        const eng::Vec2 starts[] = {core::GameManager::StartPoints4[0], core::GameManager::StartPoints4[1],
-                                    core::GameManager::StartPoints3[2], core::GameManager::StartPoints4[2],
-                                    core::GameManager::StartPoints4[3]};
-        for (size_t i = 0; i < std::size(starts); ++i) {
-            const eng::Vec2 p = starts[i];
-            SCOPED_TRACE(testing::Message() << "start point " << p.x << "," << p.y);
-            EXPECT_TRUE(eng::Physics2D::OverlapCircleAll(p, kClearRadius).empty());
-            EXPECT_TRUE(inside(p, b.killMin, b.killMax));
-            const float reach = i < 2 ? kGroundBelowPair : p.y - b.killMin.y;
-            eng::RaycastHit2D hit = groundBelow(p, reach);
-            ASSERT_TRUE(hit) << "no ground below";
-            EXPECT_GT(hit.point.y, b.killMin.y);
+        const core::mapBounds& b = *map->GetComponentInChildren<core::mapBounds>(true);
+        for (int n = 2; n <= 3; ++n) {
+            for (int i = 0; i < n; ++i) {
+                const eng::Vec2 p = core::GameManager::startPoint(n, i);
+                SCOPED_TRACE(testing::Message() << n << " fighters, slot " << i + 1 << " at " << p.x << "," << p.y);
+                EXPECT_TRUE(inside(p, b.killMin, b.killMax));
+                EXPECT_TRUE(eng::Physics2D::OverlapBoxAll(p, {kFighterWidth, kEntryHeight}, 0.f).empty()) << "not free";
+                eng::RaycastHit2D hit = groundBelow(p, kGroundBelow);
+                ASSERT_TRUE(hit) << "no ground within " << kGroundBelow;
+                EXPECT_GT(hit.point.y, b.killMin.y);
+                for (int j = 0; j < i; ++j) {
+                    const eng::Vec2 q = core::GameManager::startPoint(n, j);
+                    EXPECT_GE(std::abs(p.x - q.x), kFighterWidth) << "within a fighter's width of slot " << j + 1;
+                }
+            }
         }
         eng::Destroy(map);
         engine->runFrames(1, kFrame);
     }
+}
+
+// The start items lie where the fighters enter.
+TEST(StartItems, LieAtTheStartPointsOfTheirSlots) {
+    core::powerUpManager spawner;
+    EXPECT_EQ(spawner.spawnPoint1, core::GameManager::startPoint(2, 0));
+    EXPECT_EQ(spawner.spawnPoint2, core::GameManager::startPoint(2, 1));
+    for (int n : {3, 4}) {
+        EXPECT_EQ(spawner.spawnPoint1, core::GameManager::startPoint(n, 0));
+        EXPECT_EQ(spawner.spawnPoint2, core::GameManager::startPoint(n, 1));
+    }
+    EXPECT_EQ(spawner.spawnPoint3, core::GameManager::startPoint(3, 2));
+    EXPECT_EQ(spawner.spawnPoint4, core::GameManager::startPoint(4, 2));
+    EXPECT_EQ(spawner.spawnPoint5, core::GameManager::startPoint(4, 3));
 }
 
 TEST_F(MapTable, TheMenuAndTheMatchListTheTableAfterTheRandomChoice) {
