@@ -13,11 +13,14 @@ inline constexpr const char* kShot = "sounds/shot";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
+inline constexpr const char* kRewardFanfareA = "sounds/reward_fanfare_a";
+inline constexpr const char* kRewardFanfareB = "sounds/reward_fanfare_b";
 inline constexpr const char* kMatchMusic = "music/match";
 inline constexpr const char* kMenuMusic = "music/menu";
 
 inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    kExplosion,
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
-                                       kSliderClick, kMatchMusic, kMenuMusic, kShot};
+                                       kSliderClick, kMatchMusic, kMenuMusic, kShot,
+                                       kRewardFanfareA, kRewardFanfareB};
 
 }  // namespace content::SoundAddresses

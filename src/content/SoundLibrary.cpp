@@ -26,6 +26,8 @@ void registerSounds(eng::AssetRegistry& assets) {
     add(SoundAddresses::kButtonClick, [] { return SoundRecipes::click(1.f); });
     add(SoundAddresses::kSelectClick, [] { return SoundRecipes::click(1.35f); });
     add(SoundAddresses::kSliderClick, [] { return SoundRecipes::click(0.75f); });
+    add(SoundAddresses::kRewardFanfareA, [] { return SoundRecipes::fanfare(0); });
+    add(SoundAddresses::kRewardFanfareB, [] { return SoundRecipes::fanfare(1); });
     add(SoundAddresses::kMatchMusic, [] { return SoundRecipes::musicLoop(0); });
     add(SoundAddresses::kMenuMusic, [] { return SoundRecipes::musicLoop(1); });
 }

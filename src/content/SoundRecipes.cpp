@@ -124,6 +124,42 @@ SynthPatch whoosh() {
     return p;
 }
 
+SynthPatch fanfare(int variant) {
+    // Three rising notes and a held chord, on square and saw voices.
+    struct Tune { const char* name; int notes[3]; int chord[3]; uint32_t seed; };
+    static constexpr Tune kTunes[] = {
+        {"reward_fanfare_a", {72, 76, 79}, {84, 88, 91}, 71},  // C major
+        {"reward_fanfare_b", {74, 78, 81}, {86, 90, 93}, 72},  // D major
+    };
+    const Tune& tune = kTunes[variant == 1 ? 1 : 0];
+    constexpr float kStep = 0.11f;
+    constexpr float kHeld = 0.7f;
+    SynthPatch p;
+    p.name = tune.name;
+    p.length = 3.f * kStep + kHeld;
+    p.peak = 0.7f;
+    p.seed = tune.seed;
+    for (int i = 0; i < 3; ++i) {
+        const float f = SoundSynth::midiToHz(static_cast<float>(tune.notes[i]));
+        SynthLayer note = layer(Wave::Square, kStep * 1.2f, f, f, 0.5f, {0.004f, 0.05f, 0.6f, 0.03f});
+        note.start = kStep * static_cast<float>(i);
+        note.duty = 0.35f;
+        note.lowpassStart = 5000.f;
+        p.layers.push_back(note);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float f = SoundSynth::midiToHz(static_cast<float>(tune.chord[i]));
+        SynthLayer held = layer(Wave::Saw, kHeld, f, f, 0.3f, {0.01f, 0.2f, 0.5f, 0.3f});
+        held.start = 3.f * kStep;
+        held.vibratoRate = 6.f;
+        held.vibratoDepth = 0.15f;
+        held.lowpassStart = 4000.f;
+        held.lowpassEnd = 1800.f;
+        p.layers.push_back(held);
+    }
+    return p;
+}
+
 SynthPatch musicLoop(int variant) {
     // Four bars, one chord a bar (roots as MIDI notes, minor triads above them).
     struct Song { const char* name; float bpm; int roots[4]; uint32_t seed; };

@@ -18,6 +18,8 @@ SynthPatch click(float pitch = 1.f);
 SynthPatch shot();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
+// A bright rising fanfare for a reward; variant 1 climbs a different chord.
+SynthPatch fanfare(int variant = 0);
 // A short seamless music loop: kick, hats, bass and an arpeggio over four chords.
 // Variant 0 is the match music, 1 the menu music.
 SynthPatch musicLoop(int variant = 0);

@@ -1,5 +1,6 @@
 #pragma once
-#include <optional>
+#include <cstdint>
+#include <memory>
 
 #include "core/RewardTrack.h"
 #include "engine/object/Component.h"
@@ -8,11 +9,11 @@
 namespace core {
 
 // The match screen's reward pop-up. The save manager hands it every weapon, weapon-variant and
-// character reward it grants; the pop-up announces the reward pending at reveal time.
+// character reward it grants; each one is revealed 1.35 s later with the reward it came with.
 // revealReward builds the card; the screens override it.
 class InGameReward : public eng::Component {
 public:
-    // The pop-up of the current scene (the last one created).
+    // The pop-up of the current scene (the last one created); cleared when it goes.
     static eng::Ref<InGameReward> instance;
 
     // Set once a reward is accepted for announcement; the end screen then skips its follow-up.
@@ -21,18 +22,25 @@ public:
     static constexpr float RevealDelay = 1.35f;
 
     void Awake() override;
+    void OnDestroy() override;
 
-    // Weapon, Character and WeaponVariant rewards become the pending reward and are revealed
-    // 1.35 s later; other types are ignored.
+    // Weapon, Character and WeaponVariant rewards are revealed 1.35 s later, each with its own
+    // reward; other types are ignored.
     void unlockNewItem(const RewardDefinition& reward);
 
-    const std::optional<RewardDefinition>& pendingReward() const { return pending_; }
-
 protected:
-    virtual void revealReward() {}
+    // `slot` is the reward's place among those accepted in the same frame (one booking), and
+    // `ofBooking` how many there were, so that their cards can stand side by side.
+    virtual void revealReward(const RewardDefinition& reward, int slot, int ofBooking) {
+        (void)reward;
+        (void)slot;
+        (void)ofBooking;
+    }
 
 private:
-    std::optional<RewardDefinition> pending_;
+    uint64_t bookingFrame_ = 0;
+    // How many rewards the current booking has; shared by its scheduled reveals.
+    std::shared_ptr<int> bookingSize_;
 };
 
 }  // namespace core

@@ -28,6 +28,11 @@ inline constexpr std::string_view StorePageUrl = "https://example.com/stompfield
 inline constexpr std::string_view TiktokUrl = "https://example.com/stompfield/videos";
 inline constexpr std::string_view YoutubeUrl = "https://example.com/stompfield/channel";
 
+// ---- Unlock pop-up --------------------------------------------------------------------------------
+// Put before a reward's display name on its card.
+inline constexpr std::string_view WeaponRewardLeadIn = "NEW WEAPON: ";
+inline constexpr std::string_view CharacterRewardLeadIn = "NEW FIGHTER: ";
+
 // ---- Timed steps ----------------------------------------------------------------------------------
 inline constexpr std::string_view CallShowTiktokButton = "showTiktokButton";
 inline constexpr std::string_view CallKeepMenuFocus = "keepMenuFocus";

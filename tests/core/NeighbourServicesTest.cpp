@@ -51,9 +51,9 @@ TEST_F(NeighbourServices, TheRewardPopUpRevealsItsPendingReward135SecondsLater) 
     struct PopUp : core::InGameReward {
         int reveals = 0;
         std::string shown;
-        void revealReward() override {
+        void revealReward(const core::RewardDefinition& reward, int, int) override {
             ++reveals;
-            shown = pendingReward()->rewardId;
+            shown = reward.rewardId;
         }
     };
     auto* popup = eng::GameObject::Create("reward")->AddComponent<PopUp>();
@@ -74,6 +74,11 @@ TEST_F(NeighbourServices, TheRewardPopUpRevealsItsPendingReward135SecondsLater) 
     engine->runSeconds(0.1f, 0.01f);
     EXPECT_EQ(popup->reveals, 1);
     EXPECT_EQ(popup->shown, "ape");
+
+    // The instance goes with its object.
+    eng::Destroy(&popup->gameObject());
+    engine->runFrames(1, 0.01f);
+    EXPECT_FALSE(core::InGameReward::instance);
 }
 
 TEST_F(NeighbourServices, ClearCacheRunsTheInstalledOperationOfTheCurrentEngine) {

@@ -105,7 +105,15 @@ TEST_F(Progression, AGainCrossingSeveralThresholdsGrantsThemAllInTrackOrder) {
 
 TEST_F(Progression, ThePopUpHearsOfWeaponsVariantsAndCharactersOnly) {
     SaveManager& save = boot();
-    auto* popup = eng::GameObject::Create("reward")->AddComponent<core::InGameReward>();
+    struct PopUp : core::InGameReward {
+        std::vector<std::string> shown;
+        std::vector<std::pair<int, int>> slots;
+        void revealReward(const core::RewardDefinition& r, int slot, int ofBooking) override {
+            shown.push_back(r.rewardId);
+            slots.emplace_back(slot, ofBooking);
+        }
+    };
+    auto* popup = eng::GameObject::Create("reward")->AddComponent<PopUp>();
     save.rewardTrack.rewards = {reward("coins", 1, RewardType::Coins, 5), reward("skin", 2, RewardType::Skin)};
     save.AddXP(5.f);
     EXPECT_FALSE(popup->hasUnlocked);
@@ -113,9 +121,11 @@ TEST_F(Progression, ThePopUpHearsOfWeaponsVariantsAndCharactersOnly) {
     save.rewardTrack.rewards.push_back(reward("iceGun", 7, RewardType::WeaponVariant));
     save.AddXP(5.f);
     EXPECT_TRUE(popup->hasUnlocked);
-    ASSERT_TRUE(popup->pendingReward());
-    EXPECT_EQ(popup->pendingReward()->rewardId, "iceGun");  // one pending reward: the last one
     EXPECT_TRUE(popup->IsInvoking("revealReward"));
+    // Two reveals, each with its own reward, as two places of one booking.
+    engine->runSeconds(1.4f, 0.02f);
+    EXPECT_EQ(popup->shown, (std::vector<std::string>{"tank", "iceGun"}));
+    EXPECT_EQ(popup->slots, (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}}));
 }
 
 TEST_F(Progression, WithoutThePopUpAGrantIsStillRecorded) {

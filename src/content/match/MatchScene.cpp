@@ -10,6 +10,7 @@
 #include "content/fighter/TestColorSets.h"
 #include "content/match/MatchBanner.h"
 #include "content/match/PadScreen.h"
+#include "content/match/UnlockPopUp.h"
 #include "content/menu/FocusRing.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuStyle.h"
@@ -181,6 +182,9 @@ void buildScreen(core::GameManager* gm) {
     rate->gameObject().SetActive(false);
     gm->rateBtn = &rate->gameObject();
 
+    // Reward cards show over the end screen; the black cover still covers them.
+    buildUnlockPopUp(root, art);
+
     eng::GameObject* black = UiFactory::CreatePanel(&canvas->transform(), "blackScreen", kBlack);
     gm->blackScreen = black;
 }
@@ -253,6 +257,8 @@ void buildMatchScene() {
     buildScreen(gm);
     buildMatchBanner();
     buildMatchServices();
+    // The reward pop-up's cards ask these for their icons.
+    buildIconLoaders();
 }
 
 }  // namespace content

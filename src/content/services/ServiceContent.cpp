@@ -134,10 +134,14 @@ void buildMatchServices() {
     eng::GameObject::Create("elementManager")->AddComponent<weapons::elementManager>();
 }
 
-void buildMenuLoaders() {
-    eng::GameObject::Create("charManager")->AddComponent<core::charManager>();
+void buildIconLoaders() {
     eng::GameObject::Create("CharIconManager")->AddComponent<core::CharIconManager>();
     eng::GameObject::Create("spriteManager")->AddComponent<core::spriteManager>();
+}
+
+void buildMenuLoaders() {
+    eng::GameObject::Create("charManager")->AddComponent<core::charManager>();
+    buildIconLoaders();
 }
 
 }  // namespace content

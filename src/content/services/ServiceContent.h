@@ -14,6 +14,8 @@ void registerServiceContent(eng::Engine& engine);
 // Makes the match scene's shared services (hit effects, dust, sounds, beams, pick-ups, the idle
 // fire patches and ice blocks).
 void buildMatchServices();
+// Makes the loaders of character icons and weapon sprites (the match's reward cards use them).
+void buildIconLoaders();
 // Makes the menu scene's loaders (character previews, character icons, weapon sprites).
 void buildMenuLoaders();
 
