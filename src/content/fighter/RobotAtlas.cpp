@@ -2,6 +2,7 @@
 
 #include "content/ContentAddresses.h"
 #include "content/atlas/AtlasShapes.h"
+#include "content/atlas/MetalPart.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/core/Engine.h"
 
@@ -17,39 +18,18 @@ using characters::parts::SubShapeDefinition;
 using eng::Color;
 using eng::Vec2;
 
-constexpr int PixelsPerUnit = 100;
-constexpr int Outline = 4;
-constexpr int Shade = 4;
 // Light metal lit from above; the colour sets tint it.
-constexpr Color Light{1.f, 1.f, 1.f, 1.f};
-constexpr Color Dark{0.72f, 0.72f, 0.72f, 1.f};
-constexpr Color ShadeColour{0.62f, 0.62f, 0.62f, 1.f};
+constexpr AtlasParts::MetalFinish Finish{100, 4, 4, {1.f, 1.f, 1.f, 1.f}, {0.72f, 0.72f, 0.72f, 1.f}, {0.62f, 0.62f, 0.62f, 1.f}};
 constexpr Color Bolt{0.4f, 0.4f, 0.42f, 1.f};
 constexpr Color Panel{0.82f, 0.82f, 0.82f, 1.f};
 constexpr Color Glass{0.55f, 0.6f, 0.65f, 1.f};
 
 PartDefinition metal(PartId id, AtlasShapes::Points vertices) {
-    PartDefinition def;
-    def.partId = id;
-    def.vertices = std::move(vertices);
-    def.outlineThickness = Outline;
-    def.shadeWidth = Shade;
-    def.shadeColor = ShadeColour;
-    def.pixelsPerUnit = PixelsPerUnit;
-    def.useLinearGradient = true;
-    def.gradientMode = GradientMode::DarkToLight;
-    def.gradientLightColor = Light;
-    def.gradientDarkColor = Dark;
-    def.gradientDirection = {0.f, 1.f};
-    return def;
+    return AtlasParts::metalPart(id, std::move(vertices), Finish);
 }
 
 SubShapeDefinition sub(const char* name, Color colour, AtlasShapes::Points vertices) {
-    SubShapeDefinition s;
-    s.name = name;
-    s.fillColor = colour;
-    s.vertices = std::move(vertices);
-    return s;
+    return AtlasParts::subShape(name, colour, std::move(vertices));
 }
 
 SubShapeDefinition bolt(Vec2 at, float radius = 3.f) { return sub("bolt", Bolt, AtlasShapes::circle(at, radius, 10)); }
@@ -71,7 +51,7 @@ PartDefinition mask() {
     def.outlineThickness = 3;
     def.shadeWidth = 2;
     def.useLinearGradient = false;
-    def.subShapes.push_back(sub("shine", Light, {{7.f, 9.f}, {15.f, 9.f}, {13.f, 11.f}, {7.f, 11.f}}));
+    def.subShapes.push_back(sub("shine", Finish.light, {{7.f, 9.f}, {15.f, 9.f}, {13.f, 11.f}, {7.f, 11.f}}));
     return def;
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/ContentAddresses.h"
 #include "content/atlas/AtlasShapes.h"
+#include "content/atlas/MetalPart.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/core/Engine.h"
 
@@ -18,38 +19,17 @@ using characters::parts::SubShapeDefinition;
 using eng::Color;
 using eng::Vec2;
 
-constexpr int PixelsPerUnit = 100;
-constexpr int Outline = 6;
-constexpr int Shade = 7;
 // Light metal, lit from above; the colour sets tint it.
-constexpr Color Light{1.f, 1.f, 1.f, 1.f};
-constexpr Color Dark{0.74f, 0.74f, 0.74f, 1.f};
-constexpr Color ShadeColour{0.66f, 0.66f, 0.66f, 1.f};
+constexpr AtlasParts::MetalFinish Finish{100, 6, 7, {1.f, 1.f, 1.f, 1.f}, {0.74f, 0.74f, 0.74f, 1.f}, {0.66f, 0.66f, 0.66f, 1.f}};
 constexpr Color Bolt{0.42f, 0.42f, 0.42f, 1.f};
 constexpr Color Panel{0.84f, 0.84f, 0.84f, 1.f};
 
 PartDefinition metal(PartId id, AtlasShapes::Points vertices) {
-    PartDefinition def;
-    def.partId = id;
-    def.vertices = std::move(vertices);
-    def.outlineThickness = Outline;
-    def.shadeWidth = Shade;
-    def.shadeColor = ShadeColour;
-    def.pixelsPerUnit = PixelsPerUnit;
-    def.useLinearGradient = true;
-    def.gradientMode = GradientMode::DarkToLight;
-    def.gradientLightColor = Light;
-    def.gradientDarkColor = Dark;
-    def.gradientDirection = {0.f, 1.f};
-    return def;
+    return AtlasParts::metalPart(id, std::move(vertices), Finish);
 }
 
 SubShapeDefinition sub(const char* name, Color colour, AtlasShapes::Points vertices) {
-    SubShapeDefinition s;
-    s.name = name;
-    s.fillColor = colour;
-    s.vertices = std::move(vertices);
-    return s;
+    return AtlasParts::subShape(name, colour, std::move(vertices));
 }
 
 // The hull: a long box with a sloped nose and tail, a panel line and a row of bolts.
