@@ -30,7 +30,9 @@ TEST(FlatMap, HoldsWhatAPlainMapHoldsThroughAddsAndRemovals) {
         auto it = plain.find(key);
         const int* got = flat.find(key);
         ASSERT_EQ(got != nullptr, it != plain.end()) << key;
-        if (got) EXPECT_EQ(*got, it->second) << key;
+        if (got) {
+            EXPECT_EQ(*got, it->second) << key;
+        }
     }
     flat.clear();
     EXPECT_TRUE(flat.empty());
