@@ -10,6 +10,7 @@ inline constexpr const char* kExplosion = "sounds/explosion";
 inline constexpr const char* kBeamLoop = "sounds/beam_loop";
 inline constexpr const char* kWhoosh = "sounds/whoosh";
 inline constexpr const char* kShot = "sounds/shot";
+inline constexpr const char* kLaserShot = "sounds/laser_shot";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -21,6 +22,6 @@ inline constexpr const char* kMenuMusic = "music/menu";
 inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    kExplosion,
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
-                                       kRewardFanfareA, kRewardFanfareB};
+                                       kRewardFanfareA, kRewardFanfareB, kLaserShot};
 
 }  // namespace content::SoundAddresses

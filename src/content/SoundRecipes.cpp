@@ -110,6 +110,24 @@ SynthPatch shot() {
     return p;
 }
 
+SynthPatch laserShot() {
+    SynthPatch p;
+    p.name = "laser_shot";
+    p.length = 0.18f;
+    p.peak = 0.7f;
+    p.seed = 43;
+    SynthLayer zap = layer(Wave::Square, 0.16f, 1500.f, 320.f, 0.8f, {0.001f, 0.1f, 0.f, 0.05f});
+    zap.duty = 0.35f;
+    zap.lowpassStart = 7000.f;
+    zap.lowpassEnd = 2000.f;
+    p.layers.push_back(zap);
+    p.layers.push_back(layer(Wave::Sine, 0.12f, 900.f, 200.f, 0.6f, {0.001f, 0.08f, 0.f, 0.03f}));
+    SynthLayer hiss = layer(Wave::Noise, 0.06f, 0.f, 0.f, 0.25f, {0.001f, 0.04f, 0.f, 0.01f});
+    hiss.highpass = 3000.f;
+    p.layers.push_back(hiss);
+    return p;
+}
+
 SynthPatch whoosh() {
     SynthPatch p;
     p.name = "whoosh";

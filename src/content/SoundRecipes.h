@@ -16,6 +16,8 @@ SynthPatch beamLoop();
 SynthPatch click(float pitch = 1.f);
 // A gunshot: a sharp noise pop over a short falling thump.
 SynthPatch shot();
+// A laser shot: a bright zap falling fast in pitch, with a little hiss.
+SynthPatch laserShot();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.

@@ -16,7 +16,13 @@ namespace weapons {
 
 namespace {
 const std::string kAimSide(WeaponSettings::CallUpdateAimSide);
+
+void setLocalX(eng::Transform& t, float x) {
+    eng::Vec2 at = t.localPosition();
+    at.x = x;
+    t.setLocalPosition(at);
 }
+}  // namespace
 
 void GunBase::Start() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
@@ -52,6 +58,25 @@ bool GunBase::attachGun(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner
 
 void GunBase::startAimSideTimer() {
     InvokeRepeating(kAimSide, AimSidePeriod, AimSidePeriod, [this] { updateAimSide(); });
+}
+
+void GunBase::recordFacePlaces() {
+    if (eng::render::SpriteRenderer* g = spBullet.get()) spBarStartxPos = g->transform().localPosition().x;
+    if (eng::render::SpriteRenderer* s = sp.get()) spStartxPos = s->transform().localPosition().x;
+}
+
+void GunBase::showVerticalFace(bool flip) {
+    if (eng::render::SpriteRenderer* s = sp.get()) {
+        s->setFlipY(flip);
+        setLocalX(s->transform(), flip ? -spStartxPos : spStartxPos);
+    }
+    if (eng::render::SpriteRenderer* g = spBullet.get()) setLocalX(g->transform(), flip ? -spBarStartxPos : spBarStartxPos);
+}
+
+void GunBase::faceStickSide() {
+    core::ROBOTCONT_CLASS* o = rc.get();
+    const float x = o ? o->getDirPower().x : 0.f;
+    if (x != 0.f) setAimSide(x < 0.f);
 }
 
 void GunBase::gaugeShot(float shrink, float step) {

@@ -63,6 +63,11 @@ public:
     eng::Vec2 shotDirection() const;
     // One gauge step: shorter and moved along; never below an empty bar.
     void gaugeShot(float shrink = GaugeShrink, float step = GaugeStep);
+    // The gauge's and the picture's local x as authored (the face shown when not flipped), for
+    // the long guns that face the stick's side by flipping vertically.
+    float spBarStartxPos = 0.f;
+    float spStartxPos = 0.f;
+
     // Shows the gun's face for the aim side.
     virtual void setAimSide(bool flag) = 0;
     virtual void updateAimSide() = 0;
@@ -73,6 +78,12 @@ protected:
                    float weaponSideOffset, std::function<void()> onPunch);
     // The repeating aim-side check.
     void startAimSideTimer();
+    // A long gun's faces: recorded before the attach shows one, then the picture flipped
+    // vertically with picture and gauge moved to the mirrored x, or put back.
+    void recordFacePlaces();
+    void showVerticalFace(bool flip);
+    // The side of the owner's stick: a flip when it points left, nothing when it points neither way.
+    void faceStickSide();
     // The way the hand points (minus its up): the gun's up takes it.
     static eng::Vec2 handOutward(const eng::RigidBody2D* handBody);
 };

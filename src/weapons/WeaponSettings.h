@@ -1,5 +1,5 @@
 #pragma once
-// Settings of the weapons: names of their timed calls.
+// Settings of the weapons: shared templates, scene tags and names of their timed calls.
 // Game rules' constants live next to their use, in the classes.
 #include <string_view>
 
@@ -10,6 +10,10 @@ inline constexpr std::string_view BulletTemplate = "effects/bullet";
 inline constexpr std::string_view ExplosionTemplate = "effects/explosion";
 inline constexpr std::string_view FirePatchTemplate = "effects/fire";
 inline constexpr std::string_view IceBlockTemplate = "effects/ice";
+
+// ---- Scene tags ----------------------------------------------------------------------------------
+// A body carrying this tag is flung along a laser rifle's shot that hits it.
+inline constexpr std::string_view PushTag = "laserPush";
 
 // ---- Timed calls ---------------------------------------------------------------------------------
 inline constexpr std::string_view CallActivateItem = "activateItem";

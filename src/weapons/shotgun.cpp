@@ -17,19 +17,10 @@ namespace weapons {
 namespace {
 const std::string kFireBullet(WeaponSettings::CallFireBullet);
 const std::string kRemoveWeap(WeaponSettings::CallRemoveWeap);
-
-void setLocalX(eng::Transform* t, float x) {
-    if (!t) return;
-    eng::Vec2 at = t->localPosition();
-    at.x = x;
-    t->setLocalPosition(at);
-}
 }  // namespace
 
 void shotgun::Awake() {
-    // Recorded before the attach shows a face, so the authored places are kept.
-    if (eng::render::SpriteRenderer* g = spBullet.get()) spBarStartxPos = g->transform().localPosition().x;
-    if (eng::render::SpriteRenderer* s = sp.get()) spStartxPos = s->transform().localPosition().x;
+    recordFacePlaces();
 }
 
 void shotgun::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
@@ -90,19 +81,9 @@ void shotgun::fireBullet() {
     }
 }
 
-void shotgun::updateAimSide() {
-    core::ROBOTCONT_CLASS* o = rc.get();
-    const float x = o ? o->getDirPower().x : 0.f;
-    if (x != 0.f) setAimSide(x < 0.f);
-}
+void shotgun::updateAimSide() { faceStickSide(); }
 
-void shotgun::setAimSide(bool flip) {
-    if (eng::render::SpriteRenderer* s = sp.get()) {
-        s->setFlipY(flip);
-        setLocalX(&s->transform(), flip ? -spStartxPos : spStartxPos);
-    }
-    if (eng::render::SpriteRenderer* g = spBullet.get()) setLocalX(&g->transform(), flip ? -spBarStartxPos : spBarStartxPos);
-}
+void shotgun::setAimSide(bool flip) { showVerticalFace(flip); }
 
 void shotgun::OnDestroy() {
     for (const eng::Ref<eng::GameObject>& p : shrapnle)

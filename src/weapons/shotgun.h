@@ -25,9 +25,6 @@ public:
     int pelletCount = 5;
     std::vector<eng::Ref<eng::GameObject>> shrapnle;
     int numShotMax = 3;
-    // The gauge's and the picture's local x as authored (the face shown when not flipped).
-    float spBarStartxPos = 0.f;
-    float spStartxPos = 0.f;
 
     void Awake() override;
     void activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) override;

@@ -50,7 +50,8 @@ TEST_P(GunScenario, TheRobotTakesTheGunShootsTheApeUntilItIsSpentAndTheGunLeaves
 
 INSTANTIATE_TEST_SUITE_P(Guns, GunScenario,
                          ::testing::Values(WeaponId::gun, WeaponId::gunFire, WeaponId::gunIce, WeaponId::gunBounce,
-                                           WeaponId::blaster, WeaponId::flamethrower, WeaponId::shotGun),
+                                           WeaponId::blaster, WeaponId::flamethrower, WeaponId::shotGun,
+                                           WeaponId::riffle),
                          [](const auto& info) { return std::string(core::WeaponIdNames[static_cast<size_t>(info.param)]); });
 
 }  // namespace

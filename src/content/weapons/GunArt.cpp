@@ -1,5 +1,8 @@
 #include "content/weapons/GunArt.h"
 
+#include <initializer_list>
+#include <vector>
+
 #include "content/weapons/WeaponArt.h"
 #include "engine/render/ShapePainter.h"
 
@@ -7,86 +10,111 @@ namespace content::GunArt {
 
 namespace {
 using eng::Color;
+using eng::Vec2;
 using eng::render::Paint;
 using eng::render::Rect;
 constexpr float kPpu = WeaponArt::PixelsPerUnit;
 
 Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// A picture over a box of the gun's own space: places and sizes are given in units, the sprite's
+// pivot is the gun's origin.
+class GunCanvas {
+public:
+    GunCanvas(float left, float right, float bottom, float top)
+        : left_(left), right_(right), bottom_(bottom), top_(top),
+          p_(static_cast<int>((right - left) * kPpu), static_cast<int>((top - bottom) * kPpu)) {}
+
+    Vec2 at(float x, float y) const { return {(x - left_) * kPpu, (y - bottom_) * kPpu}; }
+    Rect box(float x, float y, float width, float height) const {
+        return {(x - left_) * kPpu, (y - bottom_) * kPpu, width * kPpu, height * kPpu};
+    }
+    void polygon(std::initializer_list<Vec2> units, const Paint& paint) {
+        std::vector<Vec2> points;
+        points.reserve(units.size());
+        for (Vec2 u : units) points.push_back(at(u.x, u.y));
+        p_.fillPolygon(points, paint);
+    }
+    // A rounded box in its outline colour, its inside `inset` pixels in and shaded across from
+    // `light` to `dark`.
+    void framed(const Rect& r, float radius, float inset, const Color& outline, const Color& light, const Color& dark) {
+        p_.fillRoundedBox(r, radius, outline);
+        p_.fillRoundedBox({r.x + inset, r.y + inset, r.width - 2.f * inset, r.height - 2.f * inset}, radius - inset + 1.f,
+                          Paint::linear({r.x, 0.f}, {r.x + r.width, 0.f}, light, dark));
+    }
+    // The short grip of the small guns, swept back to the left of the barrel.
+    void shortGrip(const Color& colour) { polygon({{-0.04f, 0.62f}, {-0.36f, 0.16f}, {-0.2f, 0.1f}, {0.08f, 0.5f}}, colour); }
+    eng::render::ShapePainter& painter() { return p_; }
+    eng::render::SpritePtr sprite() const {
+        return p_.toSprite(kPpu, {(0.f - left_) / (right_ - left_), (0.f - bottom_) / (top_ - bottom_)});
+    }
+
+private:
+    float left_, right_, bottom_, top_;
+    eng::render::ShapePainter p_;
+};
+
+GunCanvas smallGun() { return GunCanvas(Left, Right, Bottom, Top); }
 }  // namespace
 
 eng::render::SpritePtr gun(const Color& body, const Color& trim) {
-    const int w = static_cast<int>((Right - Left) * kPpu);
-    const int h = static_cast<int>((Top - Bottom) * kPpu);
-    eng::render::ShapePainter p(w, h);
-    auto px = [](float x) { return (x - Left) * kPpu; };
-    auto py = [](float y) { return (y - Bottom) * kPpu; };
+    GunCanvas c = smallGun();
     const Color outline = darker(body, 0.3f);
     // The grip, swept back to the left of the barrel.
-    p.fillPolygon({{px(-0.05f), py(0.72f)}, {px(-0.4f), py(0.12f)}, {px(-0.2f), py(0.07f)}, {px(0.08f), py(0.55f)}},
-                  outline);
-    p.fillPolygon({{px(-0.06f), py(0.67f)}, {px(-0.35f), py(0.15f)}, {px(-0.22f), py(0.12f)}, {px(0.04f), py(0.56f)}},
-                  darker(body, 0.6f));
+    c.polygon({{-0.05f, 0.72f}, {-0.4f, 0.12f}, {-0.2f, 0.07f}, {0.08f, 0.55f}}, outline);
+    c.polygon({{-0.06f, 0.67f}, {-0.35f, 0.15f}, {-0.22f, 0.12f}, {0.04f, 0.56f}}, darker(body, 0.6f));
     // The body and the barrel.
-    const Rect frame{px(-0.14f), py(0.4f), 0.38f * kPpu, 0.55f * kPpu};
-    p.fillRoundedBox(frame, 6.f, outline);
-    p.fillRoundedBox({frame.x + 2, frame.y + 2, frame.width - 4, frame.height - 4}, 5.f,
-                     Paint::linear({frame.x, 0}, {frame.x + frame.width, 0}, body, darker(body, 0.7f)));
-    const Rect barrel{px(-0.08f), py(0.9f), 0.22f * kPpu, 0.66f * kPpu};
-    p.fillRoundedBox(barrel, 4.f, outline);
-    p.fillRoundedBox({barrel.x + 2, barrel.y + 2, barrel.width - 4, barrel.height - 4}, 3.f,
-                     Paint::linear({barrel.x, 0}, {barrel.x + barrel.width, 0}, darker(body, 1.15f), darker(body, 0.75f)));
+    c.framed(c.box(-0.14f, 0.4f, 0.38f, 0.55f), 6.f, 2.f, outline, body, darker(body, 0.7f));
+    const Rect barrel = c.box(-0.08f, 0.9f, 0.22f, 0.66f);
+    c.framed(barrel, 4.f, 2.f, outline, darker(body, 1.15f), darker(body, 0.75f));
     // A stripe along the body and the muzzle ring.
-    p.fillRect({px(-0.1f), py(0.62f), 0.3f * kPpu, 0.07f * kPpu}, trim);
-    p.fillRoundedBox({barrel.x - 2, py(1.47f), barrel.width + 4, 0.09f * kPpu}, 3.f, trim);
-    const float pivotX = (0.f - Left) / (Right - Left);
-    const float pivotY = (0.f - Bottom) / (Top - Bottom);
-    return p.toSprite(kPpu, {pivotX, pivotY});
+    c.painter().fillRect(c.box(-0.1f, 0.62f, 0.3f, 0.07f), trim);
+    c.painter().fillRoundedBox({barrel.x - 2, c.at(0.f, 1.47f).y, barrel.width + 4, 0.09f * kPpu}, 3.f, trim);
+    return c.sprite();
 }
 
 eng::render::SpritePtr blaster(const Color& body, const Color& glowColour) {
-    const int w = static_cast<int>((Right - Left) * kPpu);
-    const int h = static_cast<int>((Top - Bottom) * kPpu);
-    eng::render::ShapePainter p(w, h);
-    auto px = [](float x) { return (x - Left) * kPpu; };
-    auto py = [](float y) { return (y - Bottom) * kPpu; };
+    GunCanvas c = smallGun();
     const Color outline = darker(body, 0.3f);
     // A short grip, a fat housing with cooling fins and a flared emitter.
-    p.fillPolygon({{px(-0.04f), py(0.62f)}, {px(-0.36f), py(0.16f)}, {px(-0.2f), py(0.1f)}, {px(0.08f), py(0.5f)}},
-                  darker(body, 0.5f));
-    const Rect housing{px(-0.2f), py(0.36f), 0.44f * kPpu, 0.8f * kPpu};
-    p.fillRoundedBox(housing, 12.f, outline);
-    p.fillRoundedBox({housing.x + 3, housing.y + 3, housing.width - 6, housing.height - 6}, 10.f,
-                     Paint::linear({housing.x, 0}, {housing.x + housing.width, 0}, body, darker(body, 0.65f)));
-    for (float y : {0.55f, 0.7f, 0.85f})
-        p.fillRect({px(-0.17f), py(y), 0.38f * kPpu, 0.04f * kPpu}, darker(body, 0.45f));
-    p.fillPolygon({{px(-0.14f), py(1.14f)}, {px(0.18f), py(1.14f)}, {px(0.24f), py(1.56f)}, {px(-0.2f), py(1.56f)}},
-                  outline);
-    p.fillCircle({px(0.02f), py(1.0f)}, 0.07f * kPpu, glowColour);
-    p.fillEllipse({px(0.02f), py(1.5f)}, {0.18f * kPpu, 0.05f * kPpu}, glowColour);
-    return p.toSprite(kPpu, {(0.f - Left) / (Right - Left), (0.f - Bottom) / (Top - Bottom)});
+    c.shortGrip(darker(body, 0.5f));
+    c.framed(c.box(-0.2f, 0.36f, 0.44f, 0.8f), 12.f, 3.f, outline, body, darker(body, 0.65f));
+    for (float y : {0.55f, 0.7f, 0.85f}) c.painter().fillRect(c.box(-0.17f, y, 0.38f, 0.04f), darker(body, 0.45f));
+    c.polygon({{-0.14f, 1.14f}, {0.18f, 1.14f}, {0.24f, 1.56f}, {-0.2f, 1.56f}}, outline);
+    c.painter().fillCircle(c.at(0.02f, 1.0f), 0.07f * kPpu, glowColour);
+    c.painter().fillEllipse(c.at(0.02f, 1.5f), {0.18f * kPpu, 0.05f * kPpu}, glowColour);
+    return c.sprite();
 }
 
 eng::render::SpritePtr flameThrower(const Color& tank, const Color& nozzle) {
-    const int w = static_cast<int>((Right - Left) * kPpu);
-    const int h = static_cast<int>((Top - Bottom) * kPpu);
-    eng::render::ShapePainter p(w, h);
-    auto px = [](float x) { return (x - Left) * kPpu; };
-    auto py = [](float y) { return (y - Bottom) * kPpu; };
+    GunCanvas c = smallGun();
     const Color outline = darker(tank, 0.3f);
     // A fuel tank on the grip side, a long pipe and a wide nozzle with a pilot flame.
-    p.fillPolygon({{px(-0.04f), py(0.62f)}, {px(-0.36f), py(0.16f)}, {px(-0.2f), py(0.1f)}, {px(0.08f), py(0.5f)}},
-                  darker(nozzle, 0.5f));
-    const Rect fuel{px(-0.4f), py(0.5f), 0.24f * kPpu, 0.6f * kPpu};
-    p.fillRoundedBox(fuel, 10.f, outline);
-    p.fillRoundedBox({fuel.x + 3, fuel.y + 3, fuel.width - 6, fuel.height - 6}, 8.f,
-                     Paint::linear({fuel.x, 0}, {fuel.x + fuel.width, 0}, tank, darker(tank, 0.6f)));
-    const Rect pipe{px(-0.08f), py(0.35f), 0.2f * kPpu, 1.0f * kPpu};
-    p.fillRoundedBox(pipe, 4.f, outline);
-    p.fillRoundedBox({pipe.x + 2, pipe.y + 2, pipe.width - 4, pipe.height - 4}, 3.f, nozzle);
-    p.fillPolygon({{px(-0.12f), py(1.3f)}, {px(0.16f), py(1.3f)}, {px(0.22f), py(1.56f)}, {px(-0.18f), py(1.56f)}},
-                  outline);
-    p.fillCircle({px(0.02f), py(1.58f) - 3.f}, 0.05f * kPpu, Color(1.f, 0.6f, 0.15f, 0.9f));
-    return p.toSprite(kPpu, {(0.f - Left) / (Right - Left), (0.f - Bottom) / (Top - Bottom)});
+    c.shortGrip(darker(nozzle, 0.5f));
+    c.framed(c.box(-0.4f, 0.5f, 0.24f, 0.6f), 10.f, 3.f, outline, tank, darker(tank, 0.6f));
+    c.framed(c.box(-0.08f, 0.35f, 0.2f, 1.0f), 4.f, 2.f, outline, nozzle, nozzle);
+    c.polygon({{-0.12f, 1.3f}, {0.16f, 1.3f}, {0.22f, 1.56f}, {-0.18f, 1.56f}}, outline);
+    c.painter().fillCircle(c.at(0.02f, 1.58f) - Vec2{0.f, 3.f}, 0.05f * kPpu, Color(1.f, 0.6f, 0.15f, 0.9f));
+    return c.sprite();
+}
+
+eng::render::SpritePtr riffle(const Color& body, const Color& glowColour) {
+    GunCanvas c(RiffleLeft, RiffleRight, RiffleBottom, RiffleTop);
+    const Color outline = darker(body, 0.3f);
+    // The stock below the grip (the hinge at y 2), the pistol grip to the left.
+    c.polygon({{-0.16f, 0.55f}, {0.2f, 0.55f}, {0.16f, 1.95f}, {-0.1f, 1.95f}}, outline);
+    c.polygon({{-0.12f, 0.6f}, {0.16f, 0.6f}, {0.12f, 1.9f}, {-0.07f, 1.9f}}, darker(body, 0.55f));
+    c.polygon({{-0.06f, 2.25f}, {-0.4f, 1.8f}, {-0.26f, 1.72f}, {0.06f, 2.05f}}, darker(body, 0.45f));
+    // The receiver with the cell window, the long barrel with its cooling rings and the emitter.
+    c.framed(c.box(-0.15f, 1.9f, 0.36f, 0.9f), 8.f, 3.f, outline, body, darker(body, 0.65f));
+    c.painter().fillRoundedBox(c.box(-0.07f, 2.1f, 0.2f, 0.5f), 5.f, darker(glowColour, 0.6f));
+    c.painter().fillRoundedBox(c.box(-0.04f, 2.15f, 0.14f, 0.4f), 4.f, glowColour);
+    const Rect barrel = c.box(-0.06f, 2.75f, 0.16f, 1.25f);
+    c.framed(barrel, 3.f, 2.f, outline, darker(body, 1.2f), darker(body, 0.75f));
+    for (float y : {2.95f, 3.25f, 3.55f}) c.painter().fillRect(c.box(-0.09f, y, 0.22f, 0.06f), darker(body, 0.4f));
+    c.polygon({{-0.1f, 3.95f}, {0.14f, 3.95f}, {0.1f, 4.15f}, {-0.06f, 4.15f}}, outline);
+    c.painter().fillEllipse(c.at(0.02f, 4.1f), {0.06f * kPpu, 0.04f * kPpu}, glowColour);
+    return c.sprite();
 }
 
 eng::render::SpritePtr bar(float width, float height) {
@@ -100,7 +128,7 @@ eng::render::SpritePtr bar(float width, float height) {
 eng::render::SpritePtr glow() {
     constexpr int n = 32;
     eng::render::ShapePainter p(n, n);
-    const eng::Vec2 c{n / 2.f, n / 2.f};
+    const Vec2 c{n / 2.f, n / 2.f};
     p.fillCircle(c, n / 2.f, Paint::radial(c, n / 2.f, Color(1.f, 1.f, 1.f, 0.9f), Color(1.f, 1.f, 1.f, 0.f)));
     return p.toSprite(static_cast<float>(n));
 }

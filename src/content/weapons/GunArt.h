@@ -15,6 +15,10 @@ eng::render::SpritePtr gun(const eng::Color& body, const eng::Color& trim);
 eng::render::SpritePtr blaster(const eng::Color& body, const eng::Color& glow);
 // The flame thrower: a fuel tank beside a long pipe with a wide nozzle.
 eng::render::SpritePtr flameThrower(const eng::Color& tank, const eng::Color& nozzle);
+// The laser rifle: a long gun on its stock (the grip at y 2), a glowing cell in the receiver and
+// an emitter at the muzzle, in `glow`.
+inline constexpr float RiffleLeft = -0.42f, RiffleRight = 0.26f, RiffleBottom = 0.5f, RiffleTop = 4.2f;
+eng::render::SpritePtr riffle(const eng::Color& body, const eng::Color& glow);
 // A white bar (tinted by its renderer) `width` by `height` units, centred.
 eng::render::SpritePtr bar(float width, float height);
 // A soft disc one unit across (tinted by its renderer).

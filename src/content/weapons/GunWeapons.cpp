@@ -3,15 +3,11 @@
 #include <string>
 #include <string_view>
 
-#include "body/BodySettings.h"
-#include "content/SoundAddresses.h"
 #include "content/weapons/GunArt.h"
+#include "content/weapons/GunParts.h"
 #include "content/weapons/PickupTable.h"
-#include "core/PhysicsLayers.h"
-#include "engine/core/Engine.h"
+#include "content/weapons/RiffleWeapon.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/Gun.h"
 #include "weapons/blaster.h"
@@ -28,41 +24,20 @@ namespace GunWeapons {
 namespace {
 
 using eng::Color;
+using GunParts::child;
+using GunParts::SortingOrder;
 
 // The full gauge's height in the holder's space: each shot takes GaugeShrink of it and moves the
 // bar by GaugeStep, so its far end stays in place.
 constexpr float kGaugeHeight = 2.f * weapons::GunBase::GaugeStep / weapons::GunBase::GaugeShrink;
 
-// A shared template looked up when it is made (the effects register after the weapons).
-eng::TemplateRegistry::Builder registeredTemplate(std::string_view address) {
-    return [name = std::string(address)]() -> eng::GameObject* {
-        const auto* b = eng::Engine::current().templates().find(name);
-        return b ? (*b)() : nullptr;
-    };
-}
-
-eng::TemplateRegistry::Builder bulletTemplate() { return registeredTemplate(weapons::WeaponSettings::BulletTemplate); }
-
-eng::render::SpriteRenderer* child(eng::GameObject& parent, const std::string& name, eng::Vec2 at,
-                                   eng::render::SpritePtr picture, int order) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
-    go->transform().setLocalPosition(at);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(std::move(picture));
-    r->setSortingOrder(order);
-    return r;
+eng::TemplateRegistry::Builder bulletTemplate() {
+    return GunParts::registeredTemplate(weapons::WeaponSettings::BulletTemplate);
 }
 
 // The body every gun of this size shares: its rigid body, its collider and its picture.
 eng::GameObject* gunObject(core::WeaponId kind, eng::render::SpritePtr picture) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(Mass);
-    auto* box = go->AddComponent<eng::BoxCollider2D>();
-    box->setSize({0.36f, 1.4f});
-    box->setOffset({0.f, 0.85f});
+    eng::GameObject* go = GunParts::gunObject(kind, Mass, {0.36f, 1.4f}, {0.f, 0.85f});
     go->AddComponent<eng::render::SpriteRenderer>(std::move(picture))->setSortingOrder(SortingOrder);
     return go;
 }
@@ -71,44 +46,18 @@ eng::GameObject* gunObject(core::WeaponId kind, eng::render::SpritePtr picture) 
 
 eng::GameObject* buildGun(const GunOptions& options) {
     eng::GameObject* go = gunObject(options.kind, GunArt::gun(options.body, options.trim));
-    auto* body = go->GetComponent<eng::RigidBody2D>();
-    auto* box = go->GetComponent<eng::BoxCollider2D>();
-    auto* sprite = go->GetComponent<eng::render::SpriteRenderer>();
-
-    eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
-    muzzle->transform().setLocalPosition({0.f, MuzzleY});
-    eng::GameObject* ray = eng::GameObject::Create("targetRay", &muzzle->transform());
-    ray->transform().setLocalScale({AimRayLength, AimRayLength});
-    ray->AddComponent<eng::render::SpriteRenderer>(GunArt::ray())->setColor(options.energyBarCol);
-    eng::render::SpriteRenderer* flash =
-        child(*muzzle, "muzzleGlow", {}, GunArt::glow(), SortingOrder + 1);
+    const GunParts::Muzzle muzzle = GunParts::muzzleWithRay(*go, {0.f, MuzzleY}, options.energyBarCol);
+    eng::render::SpriteRenderer* flash = child(*muzzle.shotPoint, "muzzleGlow", {}, GunArt::glow(), SortingOrder + 1);
     flash->setColor({options.energyBarCol.r, options.energyBarCol.g, options.energyBarCol.b, 0.6f});
     flash->transform().setLocalScale({0.35f, 0.35f});
-
-    eng::GameObject* holder = eng::GameObject::Create("gauge", &go->transform());
-    holder->transform().setLocalPosition({0.f, GaugeHolderY});
-    holder->transform().setLocalScale({GaugeHolderScale, GaugeHolderScale});
-    eng::render::SpriteRenderer* empty =
-        child(*holder, "spNoBullet", {weapons::Gun::GaugeSideX, 0.f}, GunArt::bar(GaugeWidth, kGaugeHeight), SortingOrder + 1);
-    empty->setColor({0.08f, 0.08f, 0.1f, 0.85f});
-    eng::render::SpriteRenderer* full =
-        child(*holder, "spBullet", {weapons::Gun::GaugeSideX, 0.f}, GunArt::bar(GaugeWidth, kGaugeHeight), SortingOrder + 2);
+    const GunParts::Gauge gauge = GunParts::gauge(*go, {0.f, GaugeHolderY}, weapons::Gun::GaugeSideX, kGaugeHeight);
 
     auto* gun = go->AddComponent<weapons::Gun>();
-    gun->WeapType = options.kind;
-    gun->rb = body;
-    gun->cl = box;
-    gun->sp = sprite;
-    gun->spBullet = full;
-    gun->spNoBullet = empty;
-    gun->shotPoint = muzzle;
-    gun->targetRay = ray;
+    GunParts::fillGun(*gun, options.kind, go->GetComponent<eng::render::SpriteRenderer>(), muzzle, gauge,
+                      options.speedBullet, options.knockback);
     gun->drillTurbo = &flash->gameObject();
-    gun->speedBullet = options.speedBullet;
-    gun->knockback = options.knockback;
     gun->bulletCount = options.bullets;
     gun->bulletTemplate = bulletTemplate();
-    gun->shotSFXAddress = SoundAddresses::kShot;
     gun->energyBarCol = options.energyBarCol;
     gun->colTrail = eng::render::Gradient::TwoColor(options.trailStart, options.trailEnd);
     return go;
@@ -125,15 +74,9 @@ eng::GameObject* buildBlaster(const BlasterOptions& options) {
     muzzle->SetActive(false);
 
     auto* gun = go->AddComponent<weapons::blaster>();
-    gun->WeapType = core::WeaponId::blaster;
-    gun->rb = go->GetComponent<eng::RigidBody2D>();
-    gun->cl = go->GetComponent<eng::BoxCollider2D>();
-    gun->sp = go->GetComponent<eng::render::SpriteRenderer>();
-    gun->shotPoint = muzzle;
-    gun->speedBullet = options.speedBullet;
-    gun->knockback = options.knockback;
+    GunParts::fillGun(*gun, core::WeaponId::blaster, go->GetComponent<eng::render::SpriteRenderer>(), {muzzle, nullptr},
+                      {}, options.speedBullet, options.knockback);
     gun->bulletCount = 1;
-    gun->shotSFXAddress = SoundAddresses::kShot;
     gun->energyBarCol = options.glow;
     // Its own bullet: a big exploding charge, armed here.
     const eng::Color glow = options.glow;
@@ -149,48 +92,17 @@ eng::GameObject* buildBlaster(const BlasterOptions& options) {
 }
 
 eng::GameObject* buildShotgun(const ShotgunOptions& options) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::shotGun)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(1.6f * Mass);
-    auto* box = go->AddComponent<eng::BoxCollider2D>();
-    box->setSize({0.4f, 2.6f});
-    box->setOffset({0.f, 2.7f});
+    eng::GameObject* go = GunParts::gunObject(core::WeaponId::shotGun, 1.6f * Mass, {0.4f, 2.6f}, {0.f, 2.7f});
     // The picture: the gun drawing stretched long, its grip at the hinge (y 2).
     eng::render::SpriteRenderer* sprite =
         child(*go, "picture", {0.1f, 1.4f}, GunArt::gun(options.body, options.trim), SortingOrder);
     sprite->transform().setLocalScale({1.3f, 1.6f});
-
-    eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &go->transform());
-    muzzle->transform().setLocalPosition({0.f, 3.95f});
-    eng::GameObject* ray = eng::GameObject::Create("targetRay", &muzzle->transform());
-    ray->transform().setLocalScale({AimRayLength, AimRayLength});
-    ray->AddComponent<eng::render::SpriteRenderer>(GunArt::ray())->setColor(options.energyBarCol);
-
-    eng::GameObject* holder = eng::GameObject::Create("gauge", &go->transform());
-    holder->transform().setLocalPosition({0.f, 2.6f});
-    holder->transform().setLocalScale({GaugeHolderScale, GaugeHolderScale});
-    eng::render::SpriteRenderer* empty =
-        child(*holder, "spNoBullet", {0.55f, 0.f}, GunArt::bar(GaugeWidth, kGaugeHeight), SortingOrder + 1);
-    empty->setColor({0.08f, 0.08f, 0.1f, 0.85f});
-    eng::render::SpriteRenderer* full =
-        child(*holder, "spBullet", {0.55f, 0.f}, GunArt::bar(GaugeWidth, kGaugeHeight), SortingOrder + 2);
+    const GunParts::Muzzle muzzle = GunParts::muzzleWithRay(*go, {0.f, 3.95f}, options.energyBarCol);
+    const GunParts::Gauge gauge = GunParts::gauge(*go, {0.f, 2.6f}, 0.55f, kGaugeHeight);
 
     auto* gun = go->AddComponent<weapons::shotgun>();
-    gun->WeapType = core::WeaponId::shotGun;
-    gun->rb = body;
-    gun->cl = box;
-    gun->sp = sprite;
-    gun->spBullet = full;
-    gun->spNoBullet = empty;
-    gun->shotPoint = muzzle;
-    gun->targetRay = ray;
-    gun->speedBullet = options.speedBullet;
-    gun->knockback = options.knockback;
+    GunParts::fillGun(*gun, core::WeaponId::shotGun, sprite, muzzle, gauge, options.speedBullet, options.knockback);
     gun->pelletCount = options.pellets < 2 ? 2 : options.pellets;
-    gun->shotSFXAddress = SoundAddresses::kShot;
     gun->energyBarCol = options.energyBarCol;
     const eng::Color colour = options.energyBarCol;
     const float scale = options.pelletScale;
@@ -217,16 +129,10 @@ eng::GameObject* buildFlameThrower(const FlameOptions& options) {
     pilot->transform().setLocalScale({0.3f, 0.3f});
 
     auto* gun = go->AddComponent<weapons::flameThrower>();
-    gun->WeapType = core::WeaponId::flamethrower;
-    gun->rb = go->GetComponent<eng::RigidBody2D>();
-    gun->cl = go->GetComponent<eng::BoxCollider2D>();
-    gun->sp = go->GetComponent<eng::render::SpriteRenderer>();
-    gun->shotPoint = muzzle;
+    GunParts::fillGun(*gun, core::WeaponId::flamethrower, go->GetComponent<eng::render::SpriteRenderer>(),
+                      {muzzle, nullptr}, {}, options.speedBullet, options.knockback);
     gun->drillTurbo = &pilot->gameObject();
-    gun->speedBullet = options.speedBullet;
-    gun->knockback = options.knockback;
-    gun->shotSFXAddress = SoundAddresses::kShot;
-    gun->fire = registeredTemplate(weapons::WeaponSettings::FirePatchTemplate);
+    gun->fire = GunParts::registeredTemplate(weapons::WeaponSettings::FirePatchTemplate);
     return go;
 }
 
@@ -251,6 +157,7 @@ const GunOptions kGunBounce{core::WeaponId::gunBounce, {0.28f, 0.4f, 0.26f}, {0.
 const GunWeapons::BlasterOptions kBlaster{{0.3f, 0.32f, 0.42f}, {0.45f, 0.85f, 1.f}};
 const GunWeapons::ShotgunOptions kShotgun{{0.42f, 0.3f, 0.2f}, {0.75f, 0.7f, 0.62f}, {1.f, 0.85f, 0.5f}};
 const GunWeapons::FlameOptions kFlameThrower{{0.78f, 0.16f, 0.12f}, {0.42f, 0.42f, 0.45f}};
+const RiffleWeapon::Options kRiffle{{0.22f, 0.26f, 0.32f}, {0.35f, 1.f, 0.55f}};
 
 void addGun(PickupTable& table, const GunOptions& o) {
     table.registerPickup(
@@ -270,6 +177,8 @@ void registerGunWeapons(PickupTable& table) {
     table.registerPickup(
         core::WeaponId::flamethrower, [] { return GunWeapons::buildFlameThrower(kFlameThrower); },
         [] { return GunArt::flameThrower(kFlameThrower.tank, kFlameThrower.nozzle); });
+    table.registerPickup(
+        core::WeaponId::riffle, [] { return RiffleWeapon::build(kRiffle); }, [] { return RiffleWeapon::picture(kRiffle); });
 }
 
 }  // namespace content

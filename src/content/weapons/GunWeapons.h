@@ -18,14 +18,9 @@ namespace GunWeapons {
 // The gun's shape in its own space: the grip at the hinge (y 0.49), the barrel up to the muzzle.
 inline constexpr float Mass = 1.f;
 inline constexpr float MuzzleY = 1.6f;
-// The gauge: a holder beside the barrel scaled so that a bar of the full gauge's height drains
-// in equal steps toward the muzzle.
+// The gauge's holder beside the barrel (see GunParts): a bar of the full gauge's height drains in
+// equal steps toward the muzzle.
 inline constexpr float GaugeHolderY = 0.95f;
-inline constexpr float GaugeHolderScale = 0.32f;
-inline constexpr float GaugeWidth = 0.22f;
-// Drawn over the near arm.
-inline constexpr int SortingOrder = 15;
-inline constexpr float AimRayLength = 7.f;
 
 // A gun's look and tuning.
 struct GunOptions {
