@@ -1,8 +1,10 @@
 #include "content/RewardTrackContent.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "content/CharacterListContent.h"
 #include "core/PersistentObjects.h"
 #include "content/weapons/WeaponNames.h"
 #include "core/WeaponId.h"
@@ -139,14 +141,32 @@ RewardDefinition entryOf(const Step& s) {
 core::RewardTrack authoredRewardTrack() {
     core::RewardTrack track;
     const auto& list = steps();
-    const int n = static_cast<int>(list.size());
+    const std::vector<RewardDefinition> fighters = characterRewards();
+    const int n = static_cast<int>(list.size() + fighters.size());
+    const int gaps = std::max(n - 1, 1);
     // Even steps of experience, so the cards, laid out evenly, line up with the progress bar
-    // that runs from the first card's centre to the last one's: each entry is reached at or
-    // before the marker stands on its card's centre (rounded down), so a card not reached yet
-    // always lies right of the marker. The first comes with the first match.
+    // that runs from the first card's centre to the last one's: entry i is reached once the
+    // marker stands on its card's centre (rounded up to whole experience), so the cards reached
+    // lie left of the marker and the others right of it. The first comes with the first match.
+    // A fighter keeps its own experience and takes the first place at or past the marker's
+    // position for it, so it too lies right of the marker until it is reached; an entry just
+    // before it gives way to stay below it.
+    std::vector<int> fighterPlace;
+    for (const RewardDefinition& f : fighters) {
+        int place = (f.requiredXp * gaps + kLastRewardXp - 1) / kLastRewardXp;
+        if (!fighterPlace.empty()) place = std::max(place, fighterPlace.back() + 1);
+        fighterPlace.push_back(place);
+    }
+    size_t nextStep = 0, nextFighter = 0;
     for (int i = 0; i < n; ++i) {
-        RewardDefinition r = entryOf(list[static_cast<size_t>(i)]);
-        r.requiredXp = i == 0 || n < 2 ? kFirstRewardXp : kLastRewardXp * i / (n - 1);
+        if (nextFighter < fighters.size() && (fighterPlace[nextFighter] <= i || nextStep >= list.size())) {
+            track.rewards.push_back(fighters[nextFighter++]);
+            continue;
+        }
+        RewardDefinition r = entryOf(list[nextStep++]);
+        r.requiredXp = i == 0 ? kFirstRewardXp : (kLastRewardXp * i + gaps - 1) / gaps;
+        if (nextFighter < fighters.size() && fighterPlace[nextFighter] == i + 1)
+            r.requiredXp = std::min(r.requiredXp, fighters[nextFighter].requiredXp - 1);
         track.rewards.push_back(std::move(r));
     }
     return track;

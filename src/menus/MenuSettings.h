@@ -33,6 +33,17 @@ inline constexpr std::string_view YoutubeUrl = "https://example.com/stompfield/c
 inline constexpr std::string_view WeaponRewardLeadIn = "NEW WEAPON: ";
 inline constexpr std::string_view CharacterRewardLeadIn = "NEW FIGHTER: ";
 
+// ---- Character chooser ----------------------------------------------------------------------------
+// Before the player's level.
+inline constexpr std::string_view LevelLeadIn = "LEVEL ";
+inline constexpr std::string_view ChooserTitle = "CHOOSE YOUR FIGHTER";
+// A locked card's hint: the lead-in, the fighter's name, the second text, the unlock level.
+inline constexpr std::string_view UnlockHintLeadIn = "UNLOCK ";
+inline constexpr std::string_view UnlockHintLevel = " AT LEVEL ";
+// The card that says more fighters are coming: it is never unlocked and takes no click.
+inline constexpr std::string_view NeverChosenCharacterId = "char_more_soon";
+inline constexpr std::string_view MoreSoonText = "MORE SOON";
+
 // ---- Timed steps ----------------------------------------------------------------------------------
 inline constexpr std::string_view CallShowTiktokButton = "showTiktokButton";
 inline constexpr std::string_view CallKeepMenuFocus = "keepMenuFocus";

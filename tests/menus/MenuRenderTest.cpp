@@ -12,6 +12,7 @@
 #include "core/charManager.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
@@ -25,6 +26,7 @@
 #include "menus/PreviewMenu.h"
 #include "menus/RewardCard.h"
 #include "menus/UI_Opacity.h"
+#include "menus/charPanel.h"
 #include "menus/progressPanel.h"
 #include "content/SceneIndex.h"
 #include "core/SaveManager.h"
@@ -389,6 +391,50 @@ TEST_F(MenuRender, TheRewardWindowGreysOnlyTheCardsRightOfTheMarker) {
     }
     EXPECT_GT(reached, 3);
     EXPECT_GT(greyed, 30);
+}
+
+// The character chooser open over the selection page with a save at 50 XP: the fighters every
+// game owns and the ones reached are in colour with their icons, the others grey with dark icons.
+TEST_F(MenuRender, TheChooserShowsLockedAndUnlockedCardsWithTheirIcons) {
+    core::SaveManager& save = *core::SaveManager::Instance;
+    save.Data.progression.xp = 50.f;
+    ASSERT_TRUE(save.SaveGame());
+    engine->scenes().LoadScene(content::kMenuScene);
+    engine->runSeconds(1.6f, kFrame);
+    menu().setNumPlayer(2);
+    menu().setMainPage(false);
+    menu().setSelectionPage(true);
+    engine->runSeconds(0.3f, kFrame);
+    eng::Transform* opener = menu().robotUI[1]->transform().Find("chooserBtn");
+    ASSERT_TRUE(opener);
+    opener->gameObject().GetComponent<eng::ui::Button>()->Press();
+    engine->runSeconds(0.6f, kFrame);
+    auto* panel = engine->findObjectOfType<menus::charPanel>(true);
+    ASSERT_TRUE(panel && panel->panelShown());
+    expectLabelsFit("character chooser");
+    EXPECT_TRUE(eng::render::WritePng(file("chooser.png").string(), render->lastFrame()));
+    keepPng(file("chooser.png"));
+
+    int locked = 0, open = 0;
+    const auto& list = panel->characterList.rewards;
+    for (size_t i = 0; i < list.size(); ++i) {
+        menus::ItemExp_UI* card = panel->cards()[i].get();
+        if (!card) continue;
+        ASSERT_TRUE(card->iconImage->sprite) << list[i].displayName << " has its icon";
+        const eng::Color32 bg = pixelAt(&card->backgroundImage->gameObject(), {0.1f, 0.9f});
+        const eng::Color32 icon = pixelAt(&card->iconImage->gameObject());
+        if (list[i].requiredXp > 50) {
+            ++locked;
+            EXPECT_LT(std::abs(int(bg.r) - int(bg.b)), 20) << list[i].displayName << " is grey";
+            EXPECT_LT(int(icon.r) + icon.g + icon.b, 3 * 110) << list[i].displayName << "'s icon is dark";
+        } else {
+            ++open;
+            EXPECT_GT(bg.r, 200) << list[i].displayName << " is orange";
+            EXPECT_LT(bg.b, 90) << list[i].displayName;
+        }
+    }
+    EXPECT_GE(open, 3);
+    EXPECT_GE(locked, 2);
 }
 
 }  // namespace

@@ -234,6 +234,12 @@ Picture paintFlag() {
     return finish(p);
 }
 
+Picture paintCards() {
+    ShapePainter p(64, 64);
+    for (int i = 0; i < 4; ++i) p.fillRoundedBox({6.f + (i % 2) * 28.f, 6.f + (i / 2) * 28.f, 24.f, 24.f}, 6.f, kWhite);
+    return finish(p);
+}
+
 Picture paintBadge() {
     ShapePainter p(96, 96);
     p.fillPolygon({{48, 90}, {84, 76}, {80, 34}, {48, 6}, {16, 34}, {12, 76}},
@@ -383,6 +389,7 @@ MenuArt::SpritePtr MenuArt::ring() { return cached("ring", paintRing); }
 MenuArt::SpritePtr MenuArt::circleEdge() { return cached("circle edge", paintCircleEdge); }
 MenuArt::SpritePtr MenuArt::roundPart() { return cached("part", paintRoundPart); }
 MenuArt::SpritePtr MenuArt::flag() { return cached("flag", paintFlag); }
+MenuArt::SpritePtr MenuArt::cards() { return cached("cards", paintCards); }
 MenuArt::SpritePtr MenuArt::badge() { return cached("badge", paintBadge); }
 MenuArt::SpritePtr MenuArt::marker() { return cached("marker", paintMarker); }
 

@@ -38,6 +38,8 @@ public:
     SpritePtr circleEdge();
     SpritePtr roundPart();
     SpritePtr flag();
+    // Four small cards in a square: the button that opens the character chooser.
+    SpritePtr cards();
     SpritePtr badge();
     // The progress marker: a knob on a stem, to sit across a bar.
     SpritePtr marker();

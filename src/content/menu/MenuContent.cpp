@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "content/MapTable.h"
+#include "content/menu/CharacterIcons.h"
 #include "content/menu/PreviewArt.h"
 #include "content/menu/PreviewTemplates.h"
 #include "core/CharacterKind.h"
@@ -54,6 +55,7 @@ void registerMenuContent(eng::Engine& engine) {
             return t;
         });
     };
+    CharacterIcons::registerIcons(assets);
     const auto addresses = core::KindAddresses::characterTemplates();
     for (int i = 0; i < static_cast<int>(addresses.size()); ++i)
         add(addresses[static_cast<size_t>(i)], characterName(i), [i](PreviewArt& art) { return PreviewTemplates::build(i, art); });

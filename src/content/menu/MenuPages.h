@@ -14,6 +14,8 @@ namespace MenuPages {
 
 // The pass badge's button on the main page, which opens the reward track window.
 inline constexpr std::string_view PassButtonName = "passBtn";
+// Each slot card's button that opens the character chooser for the slot.
+inline constexpr std::string_view ChooserButtonName = "chooserBtn";
 // The options panel's button that opens the page of keyboard and pad controls.
 inline constexpr std::string_view ControlsButtonName = "controlsbtn";
 
@@ -30,6 +32,8 @@ void buildControls(MenuWidgets& w, eng::Transform* root);
 void buildPowerUps(MenuWidgets& w, eng::Transform* root);
 // The reward track window over every page, opened by the main page's pass badge.
 void buildRewardWindow(MenuWidgets& w, eng::Transform* root);
+// The character chooser over the selection page, opened by each slot card's chooser button.
+void buildChooserWindow(MenuWidgets& w, eng::Transform* root);
 
 }  // namespace MenuPages
 

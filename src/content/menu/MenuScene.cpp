@@ -151,6 +151,7 @@ void buildMenuScene() {
     eng::Transform* root = &safe->transform();
     MenuPages::buildMain(widgets, root);
     MenuPages::buildSelection(widgets, root);
+    MenuPages::buildChooserWindow(widgets, root);
     MenuPages::buildOptions(widgets, root);
     MenuPages::buildControls(widgets, root);
     MenuPages::buildPowerUps(widgets, root);

@@ -89,7 +89,7 @@ int colourOf(int slot) {
 // The selection page's controls by row on screen, top to bottom, each left to right; the
 // page's navigation grid is made from them once every card and setting is built.
 struct PageRows {
-    enum Row { Back, CharacterArrows, SlotButtons, ColourArrows, PlayersAndMap, OpponentsAndTeams, HandsAndMode, Count };
+    enum Row { Back, Choosers, CharacterArrows, SlotButtons, ColourArrows, PlayersAndMap, OpponentsAndTeams, HandsAndMode, Count };
     std::vector<eng::ui::Selectable*> rows[Count];
 };
 
@@ -207,6 +207,11 @@ void buildCard(MenuWidgets& w, eng::Transform* page, int slot, const MenuWidgets
     mm.typeTxt[static_cast<size_t>(slot)] =
         MenuWidgets::label(c, "typeTxt", "", {kCentre, {0.f, kCardSize.y * 0.5f - 42.f}, {380.f, 56.f}}, MenuStyle::LabelSize,
                            MenuStyle::Text, Align::MiddleCenter, true);
+
+    // The button that opens the character chooser for the slot (bound by the chooser window).
+    rows.rows[PageRows::Choosers].push_back(
+        w.iconButton(c, std::string(MenuPages::ChooserButtonName), w.art().cards(),
+                     {kCentre, {kCardSize.x * 0.5f - 50.f, kCardSize.y * 0.5f - 42.f}, {64.f, 52.f}}, Style::Quiet, {}, back));
 
     // The character's preview goes here, under the slot's panels.
     mm.previewHolder[static_cast<size_t>(slot)] = MenuWidgets::node(c, "Preview", {kCentre, {}, {300.f, 300.f}});

@@ -6,6 +6,7 @@
 #include "content/ape/ApeColorSets.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/kaiju/KaijuColorSets.h"
+#include "content/menu/CharacterIcons.h"
 #include "content/menu/MenuArt.h"
 #include "content/menu/MenuContent.h"
 #include "content/menu/MenuPreview.h"
@@ -331,7 +332,7 @@ eng::GameObject* buildRobotPicture(PreviewArt& art) {
 
 eng::GameObject* buildPlaceholder(int kind) {
     Frame f = frame(characterName(kind));
-    Image* picture = piece(f.picture, "Picture", MenuArt::character(kind), {0.f, 0.f}, {220.f, 220.f}, {0.5f, 0.2f});
+    Image* picture = piece(f.picture, "Picture", CharacterIcons::picture(kind), {0.f, 0.f}, {220.f, 220.f}, {0.5f, 0.2f});
     picture->preserveAspect = true;
     auto* menu = attach<MenuPreview>(kind, f);
     menu->picture = {picture};

@@ -22,6 +22,7 @@ constexpr float kRadius = 22.f;
 constexpr float kOutline = 6.f;
 constexpr Vec2 kPlate{176.f, 150.f};
 constexpr Vec2 kPlateAt{0.f, 44.f};
+constexpr Vec2 kPlateBelow{0.f, -40.f};
 constexpr Vec2 kIcon{130.f, 130.f};
 constexpr Vec2 kIconHome{0.f, -12.5f};
 constexpr Vec2 kName{188.f, 96.f};
@@ -44,7 +45,8 @@ eng::ui::Image* picture(eng::Transform* parent, const char* name, Vec2 at, Vec2 
     return im;
 }
 
-eng::GameObject* build(const Pictures& pics) {
+eng::GameObject* build(const Pictures& pics, Layout layout) {
+    const Vec2 plateAt = layout == Layout::IconOnTop ? kPlateAt : kPlateBelow;
     eng::GameObject* root = eng::GameObject::Create("RewardCard", nullptr, true);
     eng::ui::RectTransform* rt = eng::ui::RectTransform::Of(root);
     // Hung from the top of its row; the screens place it by its anchored position.
@@ -58,9 +60,9 @@ eng::GameObject* build(const Pictures& pics) {
     card->rectT = root;
     card->bgLight = picture(b, "Glow", {}, Size + Vec2{GlowMargin, GlowMargin} * 2.f, pics.glow, kGlow);
     card->backgroundImage = picture(b, "Background", {}, Size, pics.background, Color::white());
-    picture(b, "Plate", kPlateAt, kPlate, pics.plate, kPlateColour);
+    picture(b, "Plate", plateAt, kPlate, pics.plate, kPlateColour);
     // Character icons are nudged from their usual place, (0, -12.5) in the icon's area, by a table.
-    eng::GameObject* area = MenuWidgets::node(b, "IconArea", {{0.5f, 0.5f}, kPlateAt - kIconHome, kPlate});
+    eng::GameObject* area = MenuWidgets::node(b, "IconArea", {{0.5f, 0.5f}, plateAt - kIconHome, kPlate});
     eng::ui::Image* icon = picture(&area->transform(), "Icon", kIconHome, kIcon, pics.icon, Color::white());
     icon->preserveAspect = true;
     card->iconImage = icon;
@@ -77,7 +79,7 @@ eng::GameObject* build(const Pictures& pics) {
 
 }  // namespace
 
-eng::TemplateRegistry::Builder make(MenuArt& art) {
+eng::TemplateRegistry::Builder make(MenuArt& art, Layout layout) {
     Pictures pics;
     const Vec2 glowSize = Size + Vec2{GlowMargin, GlowMargin} * 2.f;
     pics.glow = art.box(glowSize, kRadius + GlowMargin, Color::white(), Color::white(), Color::clear(), 0.f);
@@ -85,7 +87,7 @@ eng::TemplateRegistry::Builder make(MenuArt& art) {
     pics.plate = art.box(kPlate, 16.f, Color::white(), Color::white(), Color::clear(), 0.f);
     pics.outline = art.box(Size, kRadius, Color::clear(), Color::clear(), Color::white(), kOutline);
     pics.icon = art.badge();
-    return [pics] { return build(pics); };
+    return [pics, layout] { return build(pics, layout); };
 }
 
 }  // namespace content::RewardCardTemplate

@@ -15,7 +15,11 @@ inline constexpr eng::Vec2 Size{200.f, 270.f};
 // How far the glow reaches past the card.
 inline constexpr float GlowMargin = 8.f;
 
-eng::TemplateRegistry::Builder make(MenuArt& art);
+// Where the icon's plate sits: over the name (the reward screens), or under it (the character
+// chooser, which moves the name to the other side of the card).
+enum class Layout { IconOnTop, IconBelow };
+
+eng::TemplateRegistry::Builder make(MenuArt& art, Layout layout = Layout::IconOnTop);
 
 }  // namespace RewardCardTemplate
 

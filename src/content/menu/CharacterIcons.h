@@ -1,0 +1,19 @@
+#pragma once
+#include "engine/render/Sprite.h"
+
+namespace eng {
+class AssetRegistry;
+}
+
+namespace content::CharacterIcons {
+
+// A character kind's picture (0 the random choice), white to be tinted, with dark eyes: the
+// kinds of the first pictures as the menu paints them, and the squid, the humanoid robot, the
+// elephant and the robot fighter painted here. A kind with no fighter shows the random mark.
+eng::render::SpritePtr picture(int kind);
+
+// Registers every kind's picture at its character-icon address (icon number = kind number),
+// ahead of the stand-in tiles of the services.
+void registerIcons(eng::AssetRegistry& assets);
+
+}  // namespace content::CharacterIcons
