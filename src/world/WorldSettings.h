@@ -28,9 +28,11 @@ inline constexpr std::string_view CallResetLayer = "resetLayer";
 inline constexpr std::string_view CallEndEasyKnockback = "endEasyKnockback";
 inline constexpr std::string_view CallFreezeDebris = "freezeDebris";
 inline constexpr std::string_view CallProbeGround = "probeGround";
+inline constexpr std::string_view CallInitBody = "initBody";
+inline constexpr std::string_view CallCheckReleased = "checkReleased";
 
 // ---- Run summary ---------------------------------------------------------------------------------
-// Blocks broken off buildings this match.
+// Blocks broken off buildings and chunks and cells broken out of block grids this match.
 inline constexpr std::string_view ReportBlocksBroken = "blocks_broken";
 
 // ---- Log texts -----------------------------------------------------------------------------------
@@ -38,5 +40,8 @@ inline constexpr std::string_view LogPieceNoBody = "building piece has no rigid 
 inline constexpr std::string_view LogPoolEmpty = "debris pool has no slots or no templates, left empty: ";
 inline constexpr std::string_view LogBlockUnowned = "building block has no building or piece, it cannot break off: ";
 inline constexpr std::string_view LogNoSounds = "building has no sounds at ";
+inline constexpr std::string_view LogChunkNoPicture = "building chunk has no picture to cut, it stays whole: ";
+inline constexpr std::string_view LogGridMismatch =
+    "block grid's cells or sizes do not match its columns and rows, it stays as it is: ";
 
 }  // namespace world::WorldSettings

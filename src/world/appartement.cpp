@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "body/BodySettings.h"
 #include "body/DebrisPool.h"
@@ -20,8 +21,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "world/WorldSettings.h"
-#include "world/structure.h"
-#include "world/structureManager.h"
+#include "world/blockHost.h"
 
 namespace world {
 
@@ -34,6 +34,11 @@ void appartement::Start() {
     int layer = eng::LayerMask::NameToLayer(WorldSettings::DebrisProbeLayer);
     if (layer < 0) layer = core::PhysicsLayers::DroppedWeapon;
     layerCheck = eng::LayerMask::Bit(layer);
+}
+
+void appartement::setHost(blockHost* h) {
+    host_ = h;
+    hostLife_ = h ? &h->hostComponent() : nullptr;
 }
 
 void appartement::colorUpdate() {
@@ -53,13 +58,7 @@ void appartement::removeCollider() {
     eng::BoxCollider2D* c = bc.get();
     bc.reset();
     if (!c) return;
-    if (structureManager* m = partParent.get())
-        std::erase_if(m->cl, [c](const eng::Ref<eng::BoxCollider2D>& r) { return r.get() == c; });
-    if (c->isDestroying()) return;
-    // Out of the simulation at once, not at the next flush: the colliders rebuilt in this step
-    // must not meet it.
-    c->setEnabled(false);
-    eng::Destroy(c);
+    if (blockHost* h = host()) h->dropMergedCollider(*c);
 }
 
 void appartement::isConnected(eng::Vec2 velocity, eng::Transform* parent) {
@@ -69,29 +68,25 @@ void appartement::isConnected(eng::Vec2 velocity, eng::Transform* parent) {
 }
 
 void appartement::destroyPart(eng::Vec2 velocity, eng::Transform* parent) {
-    structure* piece = strucParent.get();
-    structureManager* building = partParent.get();
-    if (!piece || !building) {
+    blockHost* h = host();
+    if (!h) {
         if (!warned_) eng::Log::Warn(WorldSettings::LogBlockUnowned, gameObject().name());
         warned_ = true;
         return;
     }
-    structureManager* owner = piece->mainStruct.get();
-    if (!connected || !(owner ? owner : building)->ready) return;
+    if (!connected || !h->blocksReady(*this)) return;
 
     // Out of the grid.
     state = CellState::destroyed;
     stateUpdate();
     removeCollider();
     connected = false;
-    building->RE_UPDATE_COLLIDER = true;
     if (auto* report = engine().service<eng::RunReport>()) report->add(std::string(WorldSettings::ReportBlocksBroken), 1);
-    building->blockLost.invoke();
+    h->blockBrokeOff();
 
     // Shaded behind the building.
     if (eng::render::SpriteRenderer* r = sp.get()) {
-        const eng::render::SpriteRenderer* base = building->baseSp.get();
-        const eng::Color c = base ? base->color() : eng::Color::white();
+        const eng::Color c = h->baseColour();
         r->setColor(eng::Color(c.r * BrokenShade, c.g * BrokenShade, c.b * BrokenShade, 1.f));
         r->setSortingOrder(-1);
     }
@@ -106,9 +101,8 @@ void appartement::destroyPart(eng::Vec2 velocity, eng::Transform* parent) {
 }
 
 void appartement::makeLoose(eng::Vec2 velocity) {
-    const structure* piece = strucParent.get();
-    const eng::RigidBody2D* pieceBody = piece ? piece->rb.get() : nullptr;
-    const structureManager* building = partParent.get();
+    const blockHost* h = host();
+    const eng::RigidBody2D* pieceBody = h ? h->carrierOf(*this) : nullptr;
     auto* body = gameObject().AddComponent<eng::RigidBody2D>();
     debrisBody = body;
     eng::Vec2 v = velocity * HitVelocityShare;
@@ -120,7 +114,8 @@ void appartement::makeLoose(eng::Vec2 velocity) {
     }
     body->setVelocity(v);
     body->setAngularVelocity(spin);
-    if (building && building->debris) body->setSharedMaterial(building->debris);
+    if (h)
+        if (auto material = h->debrisMaterial()) body->setSharedMaterial(std::move(material));
     body->setDrag(eng::Random::Range(MinDrag, MaxDrag));
     Invoke(call(WorldSettings::CallFreezeDebris), FreezeDelay, [this] { freezeDebris(); });
     InvokeRepeating(call(WorldSettings::CallProbeGround), eng::Random::Range(0.f, ProbePeriod), ProbePeriod,

@@ -19,13 +19,15 @@ class SpriteRenderer;
 
 namespace world {
 
+class blockHost;
 class structure;
 class structureManager;
 
 // One block of a building: a small sprite cut from the building's picture, its state in the
-// grid, its hit points and tint. Broken off, it leaves the building as a loose debris body that
-// counts as ground, takes a debris object from the scene's pool, and freezes itself while it
-// rests on other debris, so heaps of rubble cost no physics time.
+// grid, its hit points and tint. Broken off, it leaves its host (a building or a free-standing
+// chunk) as a loose debris body that counts as ground, takes a debris object from the scene's
+// pool, and freezes itself while it rests on other debris, so heaps of rubble cost no physics
+// time.
 class appartement : public eng::Component {
 public:
     static constexpr int16_t StartHitPoints = 25;
@@ -51,6 +53,7 @@ public:
     CellState state = CellState::free;
     std::vector<eng::Ref<appartement>> connectedPart;
     bool connected = true;
+    // The building and the piece carrying the block (blocks of a chunk have neither).
     eng::Ref<structureManager> partParent;
     eng::Ref<structure> strucParent;
     eng::Ref<eng::RigidBody2D> debrisBody;
@@ -61,14 +64,18 @@ public:
     // The loose block is resting (its body out of the simulation).
     bool isStatic = false;
 
+    // The building or chunk the block belongs to (none once that is gone).
+    blockHost* host() const { return hostLife_ ? host_ : nullptr; }
+    void setHost(blockHost* h);
+
     // Tint by hit points: full colour at half the hit points or more, black at -half or less.
     void colorUpdate();
     // A destroyed block is painted black.
     void stateUpdate();
-    // Removes the merged collider from the building's list and destroys it.
+    // Removes the merged collider from the host's list and out of the world.
     void removeCollider();
-    // Breaks the block off: out of the grid, off the building, counting as ground; with no
-    // parent a loose body of its own that flies with 0.75 x `velocity` plus its piece's velocity.
+    // Breaks the block off: out of the grid, off its host, counting as ground; with no parent a
+    // loose body of its own that flies with 0.75 x `velocity` plus its carrier's velocity.
     void destroyPart(eng::Vec2 velocity, eng::Transform* parent);
     // Breaks the block off unless one of connectedPart is still connected.
     void isConnected(eng::Vec2 velocity, eng::Transform* parent);
@@ -85,6 +92,8 @@ private:
     // How far the block's own collider reaches below its position.
     float reachBelow() const;
     bool warned_ = false;
+    blockHost* host_ = nullptr;
+    eng::Ref<eng::Component> hostLife_;
 };
 
 }  // namespace world

@@ -24,6 +24,8 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "world/BlockCutter.h"
+#include "world/MergedBox.h"
 #include "world/WorldSettings.h"
 #include "world/appartement.h"
 #include "world/structure.h"
@@ -33,19 +35,6 @@ namespace world {
 namespace {
 
 std::string call(std::string_view name) { return std::string(name); }
-
-// A sprite's size in world units (0 when it has none).
-eng::Vec2 spriteWorldSize(const eng::render::SpriteRenderer* r) {
-    if (!r || !r->sprite()) return {};
-    const eng::Vec2 s = r->sprite()->size();
-    const eng::Vec2 scale = r->transform().lossyScale();
-    return {s.x * std::fabs(scale.x), s.y * std::fabs(scale.y)};
-}
-
-bool visible(const appartement* b) {
-    const eng::render::SpriteRenderer* r = b ? b->sp.get() : nullptr;
-    return r && r->sprite() && r->enabled() && b->gameObject().activeInHierarchy();
-}
 
 bool isWeaponLayer(int layer) {
     return layer >= structureManager::FirstWeaponLayer && layer <= structureManager::LastWeaponLayer;
@@ -86,18 +75,10 @@ eng::Routine structureManager::sliceSprite() {
     while (!baseSp || !baseSp->sprite()) co_await eng::NextFrame{};
     eng::render::SpriteRenderer* base = baseSp.get();
     base->setEnabled(false);
-    const eng::render::SpritePtr sprite = base->sprite();
-    const eng::render::TexturePtr texture = sprite->texture();
-    const float ppu = sprite->pixelsPerUnit();
-    const eng::render::Rect rect = sprite->rect();
-    const eng::Vec2 size = sprite->size();
-    const eng::Vec2 origin = size * -0.5f;
-
     // A side of fewer than one cell counts as one, so the index arithmetic holds.
     xLenght = std::max(xLenght, 1);
     yLenght = std::max(yLenght, 1);
-    const std::vector<body::BlockGrid::Cell> cells = body::BlockGrid::layoutCells(
-        body::BlockGrid::splitSizes({}, size.x, xLenght), body::BlockGrid::splitSizes({}, size.y, yLenght), origin);
+    const BlockCutter cutter(*base, xLenght, yLenght);
 
     // 2. The first piece, still out of the simulation.
     eng::Transform& holder = base->transform();
@@ -109,46 +90,17 @@ eng::Routine structureManager::sliceSprite() {
     const eng::Ref<structure> firstRef(first);
 
     // 3. One block a cell, five a frame.
-    for (int k = 0; k < static_cast<int>(cells.size()); ++k) {
+    for (int k = 0; k < cutter.count(); ++k) {
         structure* piece = firstRef.get();
-        base = baseSp.get();
         if (!piece) co_return;
-        eng::GameObject* go = eng::GameObject::Create(WorldSettings::blockName(k), &piece->transform());
-        go->setTag(std::string(body::BodySettings::BlockTag));
-        go->setLayer(gameObject().layer());
-        const auto px = texture ? body::BlockGrid::cellPixels(rect, ppu, origin, cells[static_cast<size_t>(k)],
-                                                               texture->width(), texture->height())
-                                : std::nullopt;
-        if (!px) {
-            // Too small to cut: an empty entry keeps the cell's place in the grid.
-            auto* hole = go->AddComponent<appartement>();
-            hole->state = CellState::empty;
-            hole->strucParent = piece;
-            hole->partParent = this;
-        } else {
-            auto cut = eng::render::Sprite::Create(
-                texture,
-                eng::render::Rect{static_cast<float>(px->x), static_cast<float>(px->y), static_cast<float>(px->width),
-                                  static_cast<float>(px->height)},
-                {0.5f, 0.5f}, ppu, sprite->border());
-            eng::Vec2 at = body::BlockGrid::blockPosition(rect, ppu, *px);
-            if (base && base->flipX()) at.x = -at.x;
-            if (base && base->flipY()) at.y = -at.y;
-            go->transform().setLocalPosition(at);
-            auto* r = go->AddComponent<eng::render::SpriteRenderer>(cut);
-            if (base) {
-                r->setMaterial(base->material());
-                r->setColor(base->color());
-                r->setFlipX(base->flipX());
-                r->setFlipY(base->flipY());
-                r->setSortingLayerName(base->sortingLayerName());
-                r->setSortingOrder(base->sortingOrder());
-            }
-            auto* block = go->AddComponent<appartement>();
-            block->strucParent = piece;
-            block->partParent = this;
-            block->sp = r;
-        }
+        eng::GameObject* go = cutter.makeObject(k, piece->transform(), gameObject().layer());
+        const auto px = cutter.pixels(k);
+        // Too small to cut: an empty entry keeps the cell's place in the grid.
+        appartement* block = px ? cutter.makeBlock(*go, *px) : go->AddComponent<appartement>();
+        if (!px) block->state = CellState::empty;
+        block->strucParent = piece;
+        block->partParent = this;
+        block->setHost(this);
         if ((k + 1) % BlocksPerFrame == 0) co_await eng::NextFrame{};
     }
     if (structure* piece = firstRef.get())
@@ -182,9 +134,47 @@ void structureManager::refreshCellColors() {
         if (appartement* p = b.get()) p->stateUpdate();
 }
 
+bool structureManager::heldWhole() const {
+    const structure* first = structures.size() == 1 ? structures.front().get() : nullptr;
+    return first && first->hasOwner();
+}
+
 void structureManager::invisible() {
     invincib = true;
     Invoke(call(WorldSettings::CallEndInvisible), InvisibleTime, [this] { invincib = false; });
+}
+
+// ---- What the blocks need ------------------------------------------------------------------------
+
+bool structureManager::blocksReady(const appartement& block) const {
+    const structure* piece = block.strucParent.get();
+    const structureManager* owner = piece ? piece->mainStruct.get() : nullptr;
+    return (owner ? owner : this)->ready;
+}
+
+void structureManager::dropMergedCollider(eng::BoxCollider2D& collider) {
+    eng::BoxCollider2D* c = &collider;
+    std::erase_if(cl, [c](const eng::Ref<eng::BoxCollider2D>& r) { return r.get() == c; });
+    if (c->isDestroying()) return;
+    // Out of the simulation at once, not at the next flush: the colliders rebuilt in this step
+    // must not meet it.
+    c->setEnabled(false);
+    eng::Destroy(c);
+}
+
+void structureManager::blockBrokeOff() {
+    RE_UPDATE_COLLIDER = true;
+    blockLost.invoke();
+}
+
+const eng::RigidBody2D* structureManager::carrierOf(const appartement& block) const {
+    const structure* piece = block.strucParent.get();
+    return piece ? piece->rb.get() : nullptr;
+}
+
+eng::Color structureManager::baseColour() const {
+    const eng::render::SpriteRenderer* base = baseSp.get();
+    return base ? base->color() : eng::Color::white();
 }
 
 // ---- Physics step: split and rebuild -------------------------------------------------------------
@@ -252,49 +242,13 @@ void structureManager::rebuildColliders() {
 }
 
 void structureManager::addMergedCollider(int a, int w, int h, structure& piece) {
-    const int nx = columns();
-    const int row0 = a / nx, col0 = a % nx;
-    const int count = static_cast<int>(bloc.size());
-    auto blockAt = [&](int r, int c) -> appartement* {
-        const int i = (row0 + r) * nx + col0 + c;
-        return c + col0 < nx && i >= 0 && i < count ? bloc[static_cast<size_t>(i)].get() : nullptr;
-    };
     auto* collider = piece.gameObject().AddComponent<eng::BoxCollider2D>();
     cl.emplace_back(collider);
-    const eng::Vec2 scale = transform().lossyScale();
-    const float sx = std::fabs(scale.x) > 0.f ? std::fabs(scale.x) : 1.f;
-    const float sy = std::fabs(scale.y) > 0.f ? std::fabs(scale.y) : 1.f;
-
-    float width = 0.f, height = 0.f;
-    for (int c = 0; c < w; ++c) {
-        float widest = 0.f;
-        for (int r = 0; r < h; ++r)
-            if (appartement* b = blockAt(r, c); visible(b)) widest = std::max(widest, spriteWorldSize(b->sp.get()).x);
-        width += widest;
-    }
-    for (int r = 0; r < h; ++r) {
-        float tallest = 0.f;
-        for (int c = 0; c < w; ++c)
-            if (appartement* b = blockAt(r, c); visible(b)) tallest = std::max(tallest, spriteWorldSize(b->sp.get()).y);
-        height += tallest;
-    }
-
-    eng::Vec2 weighted{}, plain{};
-    float total = 0.f;
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c) {
-            appartement* b = blockAt(r, c);
-            if (!b) continue;
-            b->bc = collider;
-            plain += b->transform().localPosition();
-            if (!visible(b)) continue;
-            const eng::Vec2 s = spriteWorldSize(b->sp.get());
-            const float weight = std::max((s.x / sx) * (s.y / sy), 0.f);
-            weighted += b->transform().localPosition() * weight;
-            total += weight;
-        }
-    collider->setSize({width / sx, height / sy});
-    collider->setOffset(total > 0.f ? weighted / total : plain / static_cast<float>(std::max(w * h, 1)));
+    const body::BlockGrid::Span span{a, w, h};
+    MergedBox::cover(bloc, columns(), span, collider);
+    const MergedBox box = MergedBox::over(bloc, columns(), span, transform().lossyScale());
+    collider->setSize(box.size);
+    collider->setOffset(box.offset);
 }
 
 // ---- Hit rule --------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "world/CellState.h"
+#include "world/blockHost.h"
 #include "world/structureData.h"
 
 namespace eng {
@@ -37,7 +38,7 @@ class structure;
 // the ground or a deflector may cost the block nearest to the contact; after each loss the blocks
 // that no longer touch the rest fall away as pieces of their own and the colliders are merged
 // afresh. Fighters can grab, swing and throw the pieces.
-class structureManager : public eng::Component {
+class structureManager : public eng::Component, public blockHost {
 public:
     // Hit points a qualifying contact takes from a block.
     static constexpr int HitDamage = 200;
@@ -117,6 +118,17 @@ public:
     // The taken block of `piece` nearest to a world point, or null.
     appartement* nearestTakenBlock(const structure& piece, eng::Vec2 point) const;
     bool sliced() const { return init; }
+    // The building is still one piece and a fighter holds it.
+    bool heldWhole() const;
+
+    // What its blocks need of the building.
+    eng::Component& hostComponent() override { return *this; }
+    bool blocksReady(const appartement& block) const override;
+    void dropMergedCollider(eng::BoxCollider2D& collider) override;
+    void blockBrokeOff() override;
+    std::shared_ptr<eng::PhysicsMaterial2D> debrisMaterial() const override { return debris; }
+    const eng::RigidBody2D* carrierOf(const appartement& block) const override;
+    eng::Color baseColour() const override;
 
     void Start() override;
     void FixedUpdate() override;
