@@ -13,6 +13,7 @@
 #include "content/fighter/HumanoidColorSets.h"
 #include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/RobotAtlas.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/StubFighter.h"
 
@@ -28,6 +29,8 @@ protected:
         CreatureTest::SetUp();
         content::registerHumanoid(*engine);
     }
+    // At the match's start height by default, over the fixture's ground.
+    static constexpr eng::Vec2 kStart{0.f, core::GameManager::StartHeight};
     body::robotCont* spawn(eng::Vec2 at, int colour) {
         eng::GameObject* go = eng::Instantiate([] { return content::buildHumanoid(); }, at, 0.f);
         go->setLayer(kTeamLayer);
@@ -51,7 +54,7 @@ protected:
 
 TEST_F(Humanoid, ItsPiecesAndBlocksAreCutFromTheRobotAtlas) {
     ground();
-    body::robotCont* f = spawn({0.f, 3.f}, 2);
+    body::robotCont* f = spawn(kStart, 2);
     settle();
     const eng::render::SpritePtr head = PartSpriteCache::GetSprite(PartId::Rob_Head, content::robotAtlas().get());
     ASSERT_TRUE(head);
@@ -76,11 +79,56 @@ TEST_F(Humanoid, ItsPiecesAndBlocksAreCutFromTheRobotAtlas) {
     EXPECT_LT(f->PUNCH_DATA->punchDuration + f->PUNCH_DATA->punchReturn, f->PUNCH_DATA->punchCooldown);
 }
 
+TEST_F(Humanoid, EntersWithItsFeetJustOverTheGround) {
+    ground();
+    body::robotCont* f = spawn(kStart, 0);
+    settle();
+    float lowest = 100.f;
+    for (eng::RigidBody2D* foot : {f->pied1.get(), f->pied2.get()})
+        for (const auto& c : partOf(foot)->cl) lowest = std::min(lowest, c->bounds().min.y);
+    // A drop of a few units would throw it down in a heap as the fight begins.
+    EXPECT_GT(lowest, 0.f);
+    EXPECT_LT(lowest, 0.4f);
+    releaseMap();
+    seconds(3.f);
+    EXPECT_GT(f->tete->position().y, f->bassin->position().y + 1.2f) << "standing";
+    EXPECT_TRUE(f->isAlive());
+}
+
+TEST_F(Humanoid, OneBlowOnAVitalPieceCostsItBlocksButNotItsLife) {
+    ground();
+    struct Case {
+        const char* name;
+        eng::Ref<eng::RigidBody2D> body::robotCont::*piece;
+    };
+    const Case cases[] = {{"pelvis", &body::robotCont::bassin},
+                          {"belly", &body::robotCont::ventre},
+                          {"chest", &body::robotCont::corps},
+                          {"head", &body::robotCont::tete}};
+    std::vector<body::robotCont*> fighters;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        fighters.push_back(spawn({10.f * static_cast<float>(i), kStart.y}, 0));
+    settle();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        body::robotCont* f = fighters[i];
+        body::partRobot* part = partOf((f->*cases[i].piece).get());
+        const int before = part->liveBlockCount();
+        // Several blows' worth of blocks, as the other fighters' trunks hold.
+        EXPECT_GE(before, 6) << cases[i].name;
+        // The blow lands in the middle of the piece; the blocks resting on the one hit go too.
+        body::parts* hit = part->nearestTakenBlock(part->transform().position());
+        ASSERT_TRUE(hit) << cases[i].name;
+        hit->destroyPart({}, nullptr);
+        EXPECT_LT(part->liveBlockCount(), before) << cases[i].name;
+        EXPECT_TRUE(f->isAlive()) << cases[i].name;
+    }
+}
+
 TEST_F(Humanoid, ADeathInTheMatchThrowsAPilotInTheHeadColourAndKeepsTheFallenFramed) {
     ground();
     auto* other = rival();
     camera->rcCam.emplace_back(other);
-    body::robotCont* f = spawn({0.f, 3.f}, 4);
+    body::robotCont* f = spawn(kStart, 4);
     releaseMap();
     seconds(2.f);
     ASSERT_EQ(camera->rcCam.size(), 2u);
@@ -101,7 +149,7 @@ TEST_F(Humanoid, AnUnframedDeathLeavesTheCameraAsItIs) {
     ground();
     auto* a = rival();
     auto* b = rival();
-    body::robotCont* f = spawn({0.f, 3.f}, 0);
+    body::robotCont* f = spawn(kStart, 0);
     camera->rcCam.clear();
     camera->rcCam.emplace_back(a);
     camera->rcCam.emplace_back(b);
@@ -115,7 +163,7 @@ TEST_F(Humanoid, AnUnframedDeathLeavesTheCameraAsItIs) {
 TEST_F(Humanoid, ADeathAfterTheMatchHidesTheVisorAndTouchesNothingElse) {
     ground();
     auto* other = rival();
-    body::robotCont* f = spawn({0.f, 3.f}, 1);
+    body::robotCont* f = spawn(kStart, 1);
     releaseMap();
     seconds(2.f);
     gm->endGame = true;

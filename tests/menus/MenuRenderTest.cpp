@@ -344,6 +344,17 @@ TEST_F(MenuRender, TheHumanoidPreviewShowsItsPiecesInTheSlot) {
     const eng::Vec2 chestAt = preview->gameObject().transform().FindDeep("corps")->position();
     EXPECT_GT(chestAt.x, slotBox.x);
     EXPECT_LT(chestAt.x, slotBox.x + slotBox.width);
+    // Headed by its name, as every fighter's preview is, clear of its head.
+    eng::GameObject* shown = core::charManager::Instance->charactBotGameObj[1].get();
+    ASSERT_TRUE(shown);
+    eng::Transform* name = shown->transform().FindDeep("Name");
+    ASSERT_TRUE(name);
+    auto* label = name->gameObject().GetComponent<eng::ui::Text>();
+    ASSERT_TRUE(label);
+    EXPECT_TRUE(name->gameObject().activeInHierarchy());
+    EXPECT_EQ(label->text, "HUMANOID");
+    const auto labelBox = eng::ui::RectTransform::Of(&name->gameObject())->worldRect();
+    EXPECT_GT(labelBox.y, preview->gameObject().transform().FindDeep("antenna")->position().y);
 
     // Half a second later the limbs have swung.
     const auto before = render->lastFrame().pixels;

@@ -25,6 +25,8 @@
 #include "content/creature/PilotFigure.h"
 #include "content/fighter/HumanoidColorSets.h"
 #include "content/fighter/RobotAtlas.h"
+#include "content/menu/PreviewTemplates.h"
+#include "core/CharacterKind.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
@@ -51,6 +53,8 @@ constexpr const char* kPilot = "fighters/humanoid/pilot";
 constexpr const char* kSoleAbility = "humanoidSole";
 constexpr const char* kHeadAbility = "humanoidHead";
 
+// The pelvis sits this far below the spawn point, so the feet start just over the ground.
+constexpr eng::Vec2 kPelvisAt{0.f, -2.95f};
 // Picture resolution of the pieces.
 constexpr float kPixelsPerUnit = 20.f;
 // The weight sits low, in the pelvis.
@@ -81,9 +85,23 @@ constexpr float kGrabLineWidth = 0.05f;
 constexpr float kPictureSway = 10.f;
 constexpr float kPictureSwaySpeed = 2.f;
 // The menu picture: the template grows to this many canvas units a unit and its pelvis rises so
-// the figure stands in the middle of its slot.
-constexpr float kPicturePartSize = 76.f;
-constexpr float kPictureRise = 175.f;
+// the figure stands in the middle of its slot, under its name.
+constexpr float kPicturePartSize = 70.f;
+constexpr float kPictureRise = 120.f - kPelvisAt.y;
+// The selection page's character kind of the humanoid, whose name heads its preview.
+constexpr int kPreviewKind = static_cast<int>(core::CharacterKind::humanoid);
+
+// Block grids (across, down) of each kind: fine enough that a vital piece outlasts several
+// blows, as the other fighters' trunks do.
+struct BlockGridSize {
+    BodyPartType type;
+    float across, down;
+};
+constexpr BlockGridSize kBlockGrids[] = {
+    {BodyPartType::Bassin, 4, 2}, {BodyPartType::Ventre, 3, 2}, {BodyPartType::Body, 4, 4},
+    {BodyPartType::Head, 3, 2},   {BodyPartType::Arm, 2, 3},    {BodyPartType::Hand, 2, 3},
+    {BodyPartType::Leg, 2, 4},
+};
 
 // How fast each joint of the menu picture sways against the menu's rate: the trunk barely, the
 // limbs more, the hands most; the pelvis (the picture's root joint) stays.
@@ -122,7 +140,7 @@ eng::render::SpritePtr detailSprite(eng::Vec2 size) {
     return painter.toSprite(kPixelsPerUnit);
 }
 
-// A tagged piece centred at `at` (relative to the root, the pelvis), hung on `parent`, its
+// A tagged piece centred at `at` (relative to the pelvis), hung on `parent`, its
 // picture drawn from the robot atlas. The picture is asked for as the template is built, so the
 // assemblers (which cut the block grids and place the joints and pivots from it) find it; its
 // part controller asks again when it starts, after a cleared cache too.
@@ -131,7 +149,7 @@ eng::GameObject* piece(eng::GameObject& parent, const char* name, BodyPartType t
     eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
     go->setLayer(layer);
     if (layer == 6) go->setTag(std::string(body::BodySettings::FighterPartTag));
-    go->transform().setPosition(at);
+    go->transform().setPosition(at + kPelvisAt);
     auto* r = go->AddComponent<eng::render::SpriteRenderer>(characters::parts::PartSpriteCache::GetSprite(part, robotAtlas().get()));
     r->setSortingOrder(order);
     auto* controller = go->AddComponent<characters::parts::PartController>();
@@ -216,22 +234,22 @@ eng::GameObject* buildHumanoid() {
                                      {0.f, 1.05f}, order);
         eng::GameObject* hand =
             piece(*arm, i == 0 ? "bras1" : "bras2", BodyPartType::Hand, i, PartId::Rob_Hand, {0.f, 0.5f}, order);
-        // The grip at the fist: with the hand's one block it makes two children, so a held weapon
-        // knows the hand is there until its block breaks away.
-        eng::GameObject::Create("grip", &hand->transform())->transform().setPosition({0.f, 0.25f});
+        // The grip at the fist: one child beside the hand's blocks, so a held weapon knows the
+        // hand is there until its last block breaks away.
+        eng::GameObject::Create("grip", &hand->transform())->transform().setPosition(eng::Vec2{0.f, 0.25f} + kPelvisAt);
     }
     // Decorations: a visor that faces the way the fighter looks, a chest light shown while the
     // chest is whole, an antenna that goes with the head's last blocks.
     piece(*head, "visor", BodyPartType::Undefined, 0, PartId::Rob_Mask, {0.18f, 1.8f}, kDecorOrder, kFacingLayer);
     eng::GameObject* light = eng::GameObject::Create("light", &chest->transform());
     light->setLayer(kWholePartLayer);
-    light->transform().setPosition({0.2f, 1.2f});
+    light->transform().setPosition(eng::Vec2{0.2f, 1.2f} + kPelvisAt);
     auto* lightSprite = light->AddComponent<eng::render::SpriteRenderer>(detailSprite({0.15f, 0.15f}));
     lightSprite->setSortingOrder(kDecorOrder);
     lightSprite->setColor(eng::Color::FromBytes(255, 220, 60));
     light->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Body;
     eng::GameObject* antenna = eng::GameObject::Create("antenna", &head->transform());
-    antenna->transform().setPosition({0.f, 2.15f});
+    antenna->transform().setPosition(eng::Vec2{0.f, 2.15f} + kPelvisAt);
     auto* antennaSprite = antenna->AddComponent<eng::render::SpriteRenderer>(detailSprite({0.05f, 0.25f}));
     antennaSprite->setSortingOrder(kDecorOrder);
     antennaSprite->setColor(eng::Color::FromBytes(90, 90, 90));
@@ -260,6 +278,11 @@ eng::GameObject* buildHumanoid() {
     auto defence = std::make_shared<body::DEF_SETTING>(body::DEF_SETTING{kDamageRes, kGroundRes, kFighterRes});
     std::vector<body::BodyPartSettings>& settings = assembler->partSettings;
     for (auto& s : settings) s.DefData = defence;
+    for (const BlockGridSize& grid : kBlockGrids)
+        if (auto* r = record(settings, grid.type)) {
+            r->dimensionX = grid.across;
+            r->dimensionY = grid.down;
+        }
     record(settings, BodyPartType::Head)->DefData = std::make_shared<body::DEF_SETTING>(
         body::DEF_SETTING{kDamageRes * kHeadArmour, kGroundRes * kHeadArmour, kFighterRes * kHeadArmour});
     record(settings, BodyPartType::Bassin)->mass = kPelvisMass;
@@ -316,15 +339,17 @@ void registerHumanoid(eng::Engine& engine) {
     engine.componentTypes().registerType<humanoidHead>(kHeadAbility);
     auto& registry = eng::assets::install(engine).registry();
     // The match's template, its short name, and the same template as the selection page's
-    // picture (its picture assembler builds it there); like every preview address, the picture's
-    // keeps whatever took it first.
+    // picture (its picture assembler builds it there), framed under the character's name like
+    // every preview; like every preview address, the picture's keeps whatever took it first.
     for (const char* address :
          {ContentAddresses::kHumanoid, ContentAddresses::kHumanoidName, ContentAddresses::kHumanoidPreview}) {
-        if (std::string_view(address) == ContentAddresses::kHumanoidPreview && registry.isRegistered(address)) continue;
-        registry.registerAsset<eng::TemplateAsset>(address, [] {
+        const bool preview = std::string_view(address) == ContentAddresses::kHumanoidPreview;
+        if (preview && registry.isRegistered(address)) continue;
+        registry.registerAsset<eng::TemplateAsset>(address, [preview] {
             auto t = std::make_shared<eng::TemplateAsset>();
             t->name = ContentAddresses::kHumanoidName;
-            t->build = [] { return buildHumanoid(); };
+            if (preview) t->build = [] { return PreviewTemplates::framed(kPreviewKind, buildHumanoid()); };
+            else t->build = [] { return buildHumanoid(); };
             return t;
         });
     }

@@ -378,4 +378,10 @@ eng::GameObject* build(int kind, PreviewArt& art) {
 
 eng::GameObject* buildRobot(PreviewArt& art) { return buildRobotPicture(art); }
 
+eng::GameObject* framed(int kind, eng::GameObject* picture) {
+    Frame f = frame(characterName(kind));
+    if (picture) picture->transform().SetParent(f.picture, false);
+    return f.root;
+}
+
 }  // namespace content::PreviewTemplates

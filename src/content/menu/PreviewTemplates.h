@@ -27,6 +27,9 @@ inline constexpr int MinColorSets = 12;
 // The preview of a character kind (0 the random slot); an unknown kind gets the placeholder.
 eng::GameObject* build(int kind, PreviewArt& art);
 eng::GameObject* buildRobot(PreviewArt& art);
+// A picture made elsewhere (a fighter template that draws itself in the menu) in a kind's
+// preview frame, under the character's name as every preview shows it.
+eng::GameObject* framed(int kind, eng::GameObject* picture);
 
 // The colour sets a kind's preview offers (the fighter's own where the character has them).
 const std::vector<core::ROBOT_COLOR>& colorSets(int kind);
