@@ -53,7 +53,8 @@ std::string usageText() {
            "  --difficulty 0..2    computer difficulty\n"
            "  --mode practice|fight\n"
            "development:\n"
-           "  --scene N            start at scene N (4: the development tools)\n";
+           "  --scene N            start at scene N (4: the development tools)\n"
+           "  --log                print debug and info lines (the game keeps them quiet)\n";
 }
 
 AppOptions parseOptions(int argc, char** argv) {
@@ -122,6 +123,7 @@ AppOptions parseOptions(int argc, char** argv) {
         else if (a == "--teams") next(o.teams);
         else if (a == "--difficulty") { if (nextInt(n)) o.difficulty = static_cast<int>(n); }
         else if (a == "--mode") next(o.mode);
+        else if (a == "--log") o.log = true;
         else if (a == "--scene") {
             if (nextInt(n)) {
                 if (n < 0 || n > std::numeric_limits<int>::max() || !content::isSceneIndex(static_cast<int>(n)))

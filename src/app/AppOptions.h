@@ -26,6 +26,8 @@ struct AppOptions {
     std::string mode;
     // Development: the scene the run starts at (-1: the entry scene, or the match with --match).
     int scene = -1;
+    // Development: debug and info lines go to the standard error stream all through the run.
+    bool log = false;
     std::vector<std::string> errors;
 };
 

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
 
     eng::Engine engine;
     if (options.seed) engine.random().setSeed(*options.seed);
+    engine.logger().keepOn(options.log);
     auto report = std::make_shared<eng::RunReport>();
     engine.setService(report);
     eng::platform::install(engine, options.dataDir);

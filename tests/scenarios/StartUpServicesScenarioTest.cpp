@@ -16,7 +16,12 @@
 #include "core/adsManager.h"
 #include "core/mapSettings.h"
 #include "core/victoryCount.h"
+#include "content/Content.h"
+#include "content/SceneIndex.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/audio/AudioModule.h"
 #include "engine/input/InputModule.h"
+#include "engine/tween/TweenRunner.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/platform/ApplicationServices.h"
@@ -59,6 +64,19 @@ protected:
         engine->runSeconds(1.f, kFrame);
         core::GameManager::Instance->btnReplay();
         engine->runSeconds(0.6f, kFrame);
+    }
+    // The run as a player starts it: the entry scene and the menu first, then, once the
+    // advert service holds an advert, the match scene as the fight button loads it.
+    void bootFromMenu(const std::string& remoteConfig) {
+        std::ofstream(file(std::string(eng::StandInSettings::RemoteConfigFileName)), std::ios::binary) << remoteConfig;
+        installModules();
+        eng::tween::install(*engine);
+        eng::audio::install(*engine, true);
+        eng::assets::install(*engine);
+        eng::platform::installStandIns(*engine);
+        eng::platform::application(*engine).setLanguageOverride(eng::SystemLanguage::English);
+        content::registerContent(*engine);
+        engine->scenes().LoadScene(content::kEntryScene);
     }
     eng::LocalAdvertProvider& adverts() {
         return dynamic_cast<eng::LocalAdvertProvider&>(eng::platform::adverts(*engine));
@@ -143,6 +161,18 @@ TEST_F(StartUpServices, ThePlaceholderHoldsTheMatchAndEscapeClosesItWithoutPausi
     EXPECT_EQ(adverts().placeholder(), nullptr);
     EXPECT_FALSE(gm->pauseMenu && gm->pauseMenu->activeInHierarchy());
     EXPECT_FLOAT_EQ(engine->clock().timeScale, 1.f);
+}
+
+TEST_F(StartUpServices, ARemoteAdsPerRoundOfOneShowsThePlaceholderOnTheFirstMatchAfterTheMenu) {
+    bootFromMenu(R"({"ADS_PER_ROUND": 1})");
+    ASSERT_TRUE(runUntil([] { return core::GAME_STATE::instance && core::GAME_STATE::instance->ADS_PER_ROUND == 1; }));
+    ASSERT_TRUE(runUntil([] { return core::adsManager::Instance && core::adsManager::Instance->state == core::adsManager::AdState::Ready; }));
+    EXPECT_EQ(adverts().placeholder(), nullptr);
+    bootMatch({.headless = false});
+    runFrameSeconds(core::GameManager::CountForAdDelay + 0.3f);
+    ASSERT_NE(adverts().placeholder(), nullptr);
+    EXPECT_EQ(core::adsManager::Instance->state, core::adsManager::AdState::Showing);
+    EXPECT_EQ(core::GAME_STATE::instance->numerOfMatch, 0);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ Logger& Logger::current() {
 void Logger::setCurrent(Logger* logger) { g_current = logger; }
 
 void Logger::write(LogLevel level, const std::string& line) {
-    if (!enabled_ && (level == LogLevel::Debug || level == LogLevel::Info)) return;
+    if (!enabled() && (level == LogLevel::Debug || level == LogLevel::Info)) return;
     if (sink_) {
         sink_(level, line);
         return;

@@ -8,13 +8,15 @@ namespace eng {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 // Where log lines go. Each Engine owns one; switching it off silences debug and info only,
-// warnings and errors always print.
+// warnings and errors always print. A logger kept on (a run started to look at its log) stays
+// on whatever the game asks.
 class Logger {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
-    bool enabled() const { return enabled_; }
+    bool enabled() const { return enabled_ || keptOn_; }
     void setEnabled(bool on) { enabled_ = on; }
+    void keepOn(bool on) { keptOn_ = on; }
     // Replaces the output (stderr by default); tests capture lines this way.
     void setSink(Sink sink) { sink_ = std::move(sink); }
     void write(LogLevel level, const std::string& line);
@@ -25,6 +27,7 @@ public:
 
 private:
     bool enabled_ = true;
+    bool keptOn_ = false;
     Sink sink_;
 };
 
