@@ -1,5 +1,6 @@
 #include "content/menu/CharacterIcons.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ using Picture = eng::render::PaintedPictures::Picture;
 
 constexpr float kPi = 3.14159265f;
 constexpr int kPixels = 256;
+// Clear pixels kept round an icon's picture.
+constexpr int kIconMargin = 6;
 
 // The same inks as the menu's other character pictures.
 const Color kWhite = Color::white();
@@ -119,9 +122,26 @@ void paintRobot(ShapePainter& p) {
     p.fillCircle({136, 148}, 8.f, Color::FromBytes(255, 120, 60));
 }
 
+// The random choice as an icon: a question mark in a ring, drawn in lines only, so a dark tint
+// still shows its shape.
+void paintRandomMark(ShapePainter& p) {
+    p.strokeCircle({128, 128}, 108.f, 14.f, kWhite);
+    std::vector<Vec2> hook;
+    for (int i = 0; i <= 14; ++i) {
+        const float t = kPi * 1.05f - i * (kPi * 1.35f / 14.f);
+        hook.push_back({128.f + 42.f * std::cos(t), 158.f + 38.f * std::sin(t)});
+    }
+    hook.push_back({128, 104});
+    hook.push_back({128, 88});
+    p.strokePolygon(hook, 24.f, kWhite, false);
+    p.fillCircle({128, 56}, 15.f, kWhite);
+}
+
 Picture paintKind(int kind) {
     ShapePainter p(kPixels, kPixels);
     switch (kind) {
+    case static_cast<int>(CharacterKind::mechas):
+    case static_cast<int>(CharacterKind::none): paintRandomMark(p); break;
     case static_cast<int>(CharacterKind::squid): paintSquid(p); break;
     case static_cast<int>(CharacterKind::humanoid): paintHumanoid(p); break;
     case static_cast<int>(CharacterKind::elephant): paintElephant(p); break;
@@ -130,10 +150,29 @@ Picture paintKind(int kind) {
     return Picture{p.width(), p.height(), p.pixels()};
 }
 
+// The picture cut to a square around what is painted, so an icon fills its place on a card.
+eng::render::SpritePtr trimmed(const eng::render::SpritePtr& full) {
+    const eng::render::TexturePtr& tex = full ? full->texture() : nullptr;
+    if (!tex) return full;
+    int x0 = tex->width(), y0 = tex->height(), x1 = -1, y1 = -1;
+    for (int y = 0; y < tex->height(); ++y)
+        for (int x = 0; x < tex->width(); ++x)
+            if (tex->GetPixel(x, y).a > 8) {
+                x0 = std::min(x0, x), x1 = std::max(x1, x);
+                y0 = std::min(y0, y), y1 = std::max(y1, y);
+            }
+    if (x1 < x0) return full;
+    const float side = static_cast<float>(std::max(x1 - x0, y1 - y0) + 1 + 2 * kIconMargin);
+    const float cx = (x0 + x1 + 1) * 0.5f, cy = (y0 + y1 + 1) * 0.5f;
+    return eng::render::Sprite::Create(tex, {cx - side * 0.5f, cy - side * 0.5f, side, side}, {0.5f, 0.5f}, 100.f);
+}
+
 }  // namespace
 
 eng::render::SpritePtr picture(int kind) {
     switch (kind) {
+    case static_cast<int>(CharacterKind::mechas):
+    case static_cast<int>(CharacterKind::none):
     case static_cast<int>(CharacterKind::squid):
     case static_cast<int>(CharacterKind::humanoid):
     case static_cast<int>(CharacterKind::elephant):
@@ -150,7 +189,7 @@ void registerIcons(eng::AssetRegistry& assets) {
     for (int kind = 0; kind < static_cast<int>(addresses.size()); ++kind) {
         const std::string& address = addresses[static_cast<size_t>(kind)];
         if (assets.isRegistered(address)) continue;
-        assets.registerAsset<eng::render::Sprite>(address, [kind] { return picture(kind); });
+        assets.registerAsset<eng::render::Sprite>(address, [kind] { return trimmed(picture(kind)); });
     }
 }
 

@@ -9,7 +9,8 @@ namespace content::CharacterIcons {
 
 // A character kind's picture (0 the random choice), white to be tinted, with dark eyes: the
 // kinds of the first pictures as the menu paints them, and the squid, the humanoid robot, the
-// elephant and the robot fighter painted here. A kind with no fighter shows the random mark.
+// elephant and the robot fighter painted here. The random choice and a kind with no fighter
+// show a question mark in a ring.
 eng::render::SpritePtr picture(int kind);
 
 // Registers every kind's picture at its character-icon address (icon number = kind number),

@@ -50,10 +50,12 @@ constexpr float kTitleSize = 52.f;
 // Cards: six to a row, the first hung from the content's top-left corner.
 constexpr int kColumns = 6;
 constexpr Vec2 kCardSpacing{230.f, 300.f};
-constexpr float kCardMargin = 20.f;
+constexpr float kCardMargin = 26.f;
+constexpr float kCardTop = 30.f;
 constexpr Vec2 kViewSize{kColumns * 230.f + 2.f * kCardMargin - 30.f, 640.f};
 constexpr float kViewBottom = 36.f;
-constexpr float kFocusMargin = 8.f;
+// The focus frame of a card stands further out than the first card's glow, in white.
+constexpr float kFocusMargin = 14.f;
 constexpr eng::Color kViewBack = eng::Color::FromBytes(12, 14, 34, 150);
 
 eng::GameObject* stretched(eng::Transform* parent, const std::string& name) {
@@ -198,14 +200,14 @@ void MenuPages::buildChooserWindow(MenuWidgets& w, eng::Transform* root) {
     panel->lv = level;
     panel->columns = kColumns;
     panel->cardSpacing = kCardSpacing;
-    panel->firstCardAt = {kCardMargin + RewardCardTemplate::Size.x * 0.5f, -kCardMargin};
+    panel->firstCardAt = {kCardMargin + RewardCardTemplate::Size.x * 0.5f, -kCardTop};
     panel->contentPadding = kCardMargin;
 
     auto chooser = std::make_shared<Chooser>();
     chooser->mm = mm;
     chooser->panel = panel;
     const Vec2 cardFrame = RewardCardTemplate::Size + Vec2{kFocusMargin, kFocusMargin} * 2.f;
-    chooser->ring = w.art().box(cardFrame, 22.f + kFocusMargin, eng::Color::clear(), eng::Color::clear(), MenuStyle::Focus, 5.f);
+    chooser->ring = w.art().box(cardFrame, 22.f + kFocusMargin, eng::Color::clear(), eng::Color::clear(), eng::Color::white(), 6.f);
     std::weak_ptr<Chooser> weak = chooser;
     auto close = [chooser] { chooser->close(); };
     eng::ui::Button* closeBtn = w.button(bt, "chooserCloseBtn", "CLOSE", {kTopRight, {-150.f, kTitleY}, {240.f, 80.f}},

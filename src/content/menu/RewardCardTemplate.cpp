@@ -24,6 +24,9 @@ constexpr Vec2 kPlate{176.f, 150.f};
 constexpr Vec2 kPlateAt{0.f, 44.f};
 constexpr Vec2 kPlateBelow{0.f, -40.f};
 constexpr Vec2 kIcon{130.f, 130.f};
+// The icon's area is drawn this much larger than its units, so a character icon (75 units by
+// the placing table) fills the plate; weapon pictures keep their size on screen.
+constexpr float kIconAreaScale = 1.5f;
 constexpr Vec2 kIconHome{0.f, -12.5f};
 constexpr Vec2 kName{188.f, 96.f};
 constexpr Vec2 kNameAt{0.f, -76.f};
@@ -62,8 +65,9 @@ eng::GameObject* build(const Pictures& pics, Layout layout) {
     card->backgroundImage = picture(b, "Background", {}, Size, pics.background, Color::white());
     picture(b, "Plate", plateAt, kPlate, pics.plate, kPlateColour);
     // Character icons are nudged from their usual place, (0, -12.5) in the icon's area, by a table.
-    eng::GameObject* area = MenuWidgets::node(b, "IconArea", {{0.5f, 0.5f}, plateAt - kIconHome, kPlate});
-    eng::ui::Image* icon = picture(&area->transform(), "Icon", kIconHome, kIcon, pics.icon, Color::white());
+    eng::GameObject* area = MenuWidgets::node(b, "IconArea", {{0.5f, 0.5f}, plateAt - kIconHome * kIconAreaScale, kPlate});
+    area->transform().setLocalScale({kIconAreaScale, kIconAreaScale});
+    eng::ui::Image* icon = picture(&area->transform(), "Icon", kIconHome, kIcon * (1.f / kIconAreaScale), pics.icon, Color::white());
     icon->preserveAspect = true;
     card->iconImage = icon;
     auto* ask = icon->gameObject().AddComponent<core::askSprite>();
