@@ -98,7 +98,7 @@ struct BlockGridSize {
     float across, down;
 };
 constexpr BlockGridSize kBlockGrids[] = {
-    {BodyPartType::Bassin, 4, 2}, {BodyPartType::Ventre, 3, 2}, {BodyPartType::Body, 4, 4},
+    {BodyPartType::Bassin, 4, 3}, {BodyPartType::Ventre, 4, 3}, {BodyPartType::Body, 4, 4},
     {BodyPartType::Head, 3, 2},   {BodyPartType::Arm, 2, 3},    {BodyPartType::Hand, 2, 3},
     {BodyPartType::Leg, 2, 4},
 };

@@ -141,7 +141,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) const {
         GraphicCollector::collect(*c, nodes);
         for (int i = static_cast<int>(nodes.size()) - 1; i >= 0; --i) {
             const GraphicNode& n = nodes[static_cast<size_t>(i)];
-            if (!n.graphic->raycastTarget || !n.blocksRaycasts) continue;
+            // A sprite drawn inside the canvas is never a pointer target.
+            if (!n.graphic || !n.graphic->raycastTarget || !n.blocksRaycasts) continue;
             if (n.clipped && !n.clip.Contains(screen)) continue;
             if (!n.graphic->Raycast(screen)) continue;
             out.push_back({Ref<GameObject>(&n.graphic->gameObject()), c->sortingOrder(), i});

@@ -278,6 +278,8 @@ TEST_F(UiRenderTest, SpritesInsideACanvasAreDrawnWithItInScreenSpace) {
     EXPECT_TRUE(near(at(under->transform().position()), kMagenta)) << "the panel after it covers it";
     EXPECT_TRUE(near(at(RectTransform::Of(*back)->worldRect().center() + Vec2{-150.f, 150.f}), kCyan));
     EXPECT_TRUE(red->GetComponent<render::SpriteRenderer>()->drawnByCanvas(engine->clock().frameCount));
+    // A pointer over a sprite reaches the panel under it: the sprite is no pointer target.
+    EXPECT_EQ(ui->eventSystem().topmostAt(c), back);
     // The camera's pass leaves them to the canvas from the next frame on.
     engine->frame(1.f / 60.f);
     EXPECT_EQ(rs->itemsLastFrame(), 0);
