@@ -11,6 +11,8 @@ inline constexpr const char* kBeamLoop = "sounds/beam_loop";
 inline constexpr const char* kWhoosh = "sounds/whoosh";
 inline constexpr const char* kShot = "sounds/shot";
 inline constexpr const char* kLaserShot = "sounds/laser_shot";
+inline constexpr const char* kFuse = "sounds/fuse";
+inline constexpr const char* kTurboStart = "sounds/turbo_start";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -22,6 +24,6 @@ inline constexpr const char* kMenuMusic = "music/menu";
 inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    kExplosion,
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
-                                       kRewardFanfareA, kRewardFanfareB, kLaserShot};
+                                       kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart};
 
 }  // namespace content::SoundAddresses

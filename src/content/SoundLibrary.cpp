@@ -24,6 +24,8 @@ void registerSounds(eng::AssetRegistry& assets) {
     add(SoundAddresses::kWhoosh, [] { return SoundRecipes::whoosh(); });
     add(SoundAddresses::kShot, [] { return SoundRecipes::shot(); });
     add(SoundAddresses::kLaserShot, [] { return SoundRecipes::laserShot(); });
+    add(SoundAddresses::kFuse, [] { return SoundRecipes::fuse(); });
+    add(SoundAddresses::kTurboStart, [] { return SoundRecipes::turboStart(); });
     add(SoundAddresses::kButtonClick, [] { return SoundRecipes::click(1.f); });
     add(SoundAddresses::kSelectClick, [] { return SoundRecipes::click(1.35f); });
     add(SoundAddresses::kSliderClick, [] { return SoundRecipes::click(0.75f); });

@@ -128,6 +128,49 @@ SynthPatch laserShot() {
     return p;
 }
 
+SynthPatch fuse() {
+    SynthPatch p;
+    p.name = "fuse";
+    p.length = 1.5f;
+    p.peak = 0.5f;
+    p.seed = 81;
+    SynthLayer hiss = layer(Wave::Noise, 1.5f, 0.f, 0.f, 1.f, {0.02f, 0.2f, 0.7f, 0.15f});
+    hiss.highpass = 2500.f;
+    hiss.lowpassStart = 9000.f;
+    hiss.lowpassEnd = 6000.f;
+    p.layers.push_back(hiss);
+    // Crackles: short bright bursts along the burn.
+    for (int i = 0; i < 7; ++i) {
+        SynthLayer crackle = layer(Wave::Noise, 0.03f, 0.f, 0.f, 0.8f, {0.001f, 0.02f, 0.f, 0.005f});
+        crackle.start = 0.1f + 0.19f * static_cast<float>(i);
+        crackle.highpass = 1500.f;
+        p.layers.push_back(crackle);
+    }
+    p.layers.push_back(layer(Wave::Sine, 1.5f, 3100.f, 3300.f, 0.06f, {0.1f, 0.2f, 0.8f, 0.2f}));
+    return p;
+}
+
+SynthPatch turboStart() {
+    SynthPatch p;
+    p.name = "turbo_start";
+    p.length = 0.9f;
+    p.peak = 0.75f;
+    p.seed = 91;
+    p.drive = 0.3f;
+    SynthLayer pop = layer(Wave::Noise, 0.08f, 0.f, 0.f, 0.9f, {0.001f, 0.05f, 0.f, 0.02f});
+    pop.lowpassStart = 3000.f;
+    p.layers.push_back(pop);
+    SynthLayer roar = layer(Wave::Noise, 0.9f, 0.f, 0.f, 1.f, {0.06f, 0.3f, 0.6f, 0.3f});
+    roar.lowpassStart = 600.f;
+    roar.lowpassEnd = 4000.f;
+    roar.highpass = 120.f;
+    p.layers.push_back(roar);
+    SynthLayer whine = layer(Wave::Saw, 0.9f, 180.f, 520.f, 0.25f, {0.08f, 0.3f, 0.5f, 0.3f});
+    whine.lowpassStart = 1500.f;
+    p.layers.push_back(whine);
+    return p;
+}
+
 SynthPatch whoosh() {
     SynthPatch p;
     p.name = "whoosh";

@@ -18,6 +18,10 @@ SynthPatch click(float pitch = 1.f);
 SynthPatch shot();
 // A laser shot: a bright zap falling fast in pitch, with a little hiss.
 SynthPatch laserShot();
+// A burning fuse: a crackling hiss with a faint whistle, about a second and a half.
+SynthPatch fuse();
+// A jet lighting up: a pop, then a roar that rises in pitch.
+SynthPatch turboStart();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.

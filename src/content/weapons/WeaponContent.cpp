@@ -4,12 +4,14 @@
 #include "content/weapons/GunWeapons.h"
 #include "content/weapons/PickupTable.h"
 #include "content/weapons/PlainWeapons.h"
+#include "content/weapons/ThrownWeapons.h"
 
 namespace content {
 
 void addWeaponModules(PickupTable& table) {
     registerPlainWeapons(table);
     registerGunWeapons(table);
+    registerThrownWeapons(table);
 }
 
 void registerWeapons(eng::Engine& engine) {

@@ -1,0 +1,74 @@
+#include "weapons/thrown/ThrownWeapon.h"
+
+#include "body/grabAbility.h"
+#include "core/SoundManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace weapons {
+
+void ThrownWeapon::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
+    attachToHand(handBody, owner, isFirstHand, handSideOffset, weaponSideOffset, [this] { onPunchThrow(); });
+    eng::render::SpriteRenderer* picture = sp.get();
+    drawOverHand(picture);
+    if (!picture) return;
+    for (const eng::Ref<eng::render::Renderer>& r : overlays)
+        if (eng::render::Renderer* over = r.get()) {
+            over->setSortingLayerName(picture->sortingLayerName());
+            over->setSortingOrder(picture->sortingOrder() + 1);
+        }
+}
+
+void ThrownWeapon::Start() {
+    // A punch may have armed it before its first frame.
+    if (!GigaDrill) setColliderOn(false);
+    loadClip(explodeSFXAddress, explodeSFX);
+}
+
+void ThrownWeapon::loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip) {
+    if (clip || address.empty()) return;
+    eng::Assets::Load<eng::AudioClip>(address, this, [this, address, &clip](const eng::AssetResult<eng::AudioClip>& r) {
+        if (r.succeeded()) clip = r.asset;
+        else eng::Log::Warn(gameObject().name(), ": no sound at '", address, "': ", r.error);
+    });
+}
+
+void ThrownWeapon::onPunchThrow() {
+    if (!throwGate()) return;
+    throwing.punch(*this, [this] { prepareLaunch(); });
+}
+
+void ThrownWeapon::prepareLaunch() {
+    GigaDrill = true;
+    setColliderOn(true);
+    throwing.arm(*this, [this] { launchFromHand(); }, [this] { becomeNeutral(); });
+}
+
+void ThrownWeapon::launchFromHand() { throwing.launch(*this); }
+
+void ThrownWeapon::becomeNeutral() { ThrowSequence::becomeNeutral(*this); }
+
+void ThrownWeapon::playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume) {
+    if (!clip) return;
+    if (core::SoundManager* sm = core::SoundManager::Instance.get())
+        if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(clip, volume);
+}
+
+void ThrownWeapon::releaseHand() {
+    if (!heldByHand()) return;
+    if (eng::HingeJoint2D* hj = grabHinge()) hj->setEnabled(false);
+    grabAb->removeGrab();
+}
+
+void ThrownWeapon::setColliderOn(bool on) {
+    if (eng::Collider2D* c = cl.get()) c->setEnabled(on);
+}
+
+}  // namespace weapons
