@@ -1,18 +1,26 @@
 // The city map in a match: its buildings are cut and stand on the pavements, a tower knocked
-// over by a heavy box crumbles into falling pieces and rubble that comes to rest, and computer
-// kaiju fight among the buildings.
+// over by a heavy box crumbles into falling pieces and rubble that comes to rest, computer kaiju
+// fight among the buildings, a kaiju punching an end wall knocks out its bricks one at a time,
+// and a tied row of houses stands together until one of them is cut in two.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "characters/kaiju/VorgaxCont.h"
 #include "core/GameManager.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
 #include "world/appartement.h"
+#include "world/blocPart.h"
+#include "world/breakBloc.h"
+#include "world/buildingPart.h"
 #include "world/structure.h"
+#include "world/structureHj.h"
 #include "world/structureManager.h"
 
 namespace {
@@ -20,6 +28,19 @@ namespace {
 class CityScenario : public MatchScenarioFixture {
 protected:
     static std::vector<world::structureManager*> buildings() { return eng::FindObjectsOfType<world::structureManager>(true); }
+    static int brokenCells(const world::breakBloc& wall) {
+        int n = 0;
+        for (const auto& c : wall.bloc)
+            if (c && c->state == world::CellState::destroyed) ++n;
+        return n;
+    }
+    // The first component of kind T on an object of that name.
+    template <class T>
+    static T* named(const std::string& name) {
+        for (T* c : eng::FindObjectsOfType<T>(true))
+            if (c->gameObject().name() == name) return c;
+        return nullptr;
+    }
     static int brokenBlocks(const world::structureManager& m) {
         int n = 0;
         for (const auto& b : m.bloc)
@@ -75,6 +96,65 @@ TEST_F(CityScenario, TwoComputerKaijuFightAmongTheBuildings) {
         const eng::Vec2 p = rb->position();
         ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y)) << rb->gameObject().name();
     }
+}
+
+TEST_F(CityScenario, AKaijuHeldAgainstAnEndWallPunchingKnocksOutItsBricksOneAtATime) {
+    bootMatch({.characters = {"kaiju", "kaiju"}, .map = "city"});
+    engine->runSeconds(2.f, kFrame);
+    world::breakBloc* wall = named<world::breakBloc>("brickWallRight");
+    ASSERT_TRUE(wall);
+    ASSERT_EQ(wall->bloc.size(), 8u);
+    EXPECT_EQ(brokenCells(*wall), 0);
+    // The billboard stands between the street and the wall: out of the way.
+    if (world::buildingPart* billboard = named<world::buildingPart>("billboard")) eng::Destroy(&billboard->gameObject());
+    auto kaiju = fightersOf<characters::VorgaxCont>();
+    ASSERT_EQ(kaiju.size(), 2u);
+    characters::VorgaxCont* k = kaiju[0]->getBassin()->position().x > kaiju[1]->getBassin()->position().x ? kaiju[0] : kaiju[1];
+
+    int broken = 0;
+    const int frames = static_cast<int>(20.f / kFrame);
+    for (int i = 0; i < frames; ++i) {
+        k->setDirection({1.f, 0.f});
+        if (k->isPunchActivable()) k->punch();
+        engine->runFrames(1, kFrame);
+        const int now = brokenCells(*wall);
+        ASSERT_LE(now - broken, 1) << "one brick at a time, frame " << i;
+        broken = now;
+    }
+    EXPECT_GT(broken, 0);
+    EXPECT_NE(field("blocks_broken"), "0");
+}
+
+TEST_F(CityScenario, ATiedRowOfHousesStandsTogetherAndPartsOnceOneIsCutInTwo) {
+    bootMatch({.map = "city"});
+    engine->runSeconds(1.f, kFrame);
+    // The tie from the left terrace's first house to the tall one beside it.
+    world::structureHj* tie = nullptr;
+    for (world::structureHj* h : eng::FindObjectsOfType<world::structureHj>(true))
+        if (h->stConnected && h->stConnected->yLenght == 5 && h->transform().position().x < 0.f) tie = h;
+    ASSERT_TRUE(tie);
+    world::structureManager* own = tie->strManag.get();
+    world::structureManager* house = tie->stConnected.get();
+    ASSERT_TRUE(tie->init);
+    ASSERT_TRUE(tie->hj);
+    const eng::Vec2 at = house->structures[0]->transform().position();
+
+    engine->runSeconds(9.f, kFrame);
+    EXPECT_TRUE(tie->hj->enabled()) << "ten seconds standing";
+    EXPECT_TRUE(tie->enabled());
+    EXPECT_EQ(own->structures.size(), 1u);
+    EXPECT_EQ(house->structures.size(), 1u);
+    EXPECT_LT((house->structures[0]->transform().position() - at).magnitude(), 0.1f);
+    EXPECT_LT(std::fabs(eng::Mathf::DeltaAngle(0.f, house->structures[0]->transform().rotation())), 2.f);
+
+    // A column of the house knocked out from roof to ground, as a crumbling house loses it.
+    const int columns = house->xLenght;
+    ASSERT_GE(columns, 3);
+    for (int row = 0; row < house->yLenght; ++row) house->bloc[static_cast<size_t>(row * columns + 1)]->destroyPart({}, nullptr);
+    engine->runSeconds(1.f, kFrame);
+    EXPECT_GT(house->structures.size(), 1u) << "the house is in two";
+    EXPECT_FALSE(tie->hj->enabled()) << "and the row parted";
+    EXPECT_TRUE(tie->hj) << "the tie is switched off, not removed";
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ struct BuildingPlace {
     int variant = 0;
     // A glowing outline that goes out when the building first loses a block.
     bool neon = false;
+    // Shares its outer wall with the next building of the street, tied to it at the roof line.
+    bool tiedToNext = false;
+    // The tie's angle limit in degrees either way (0: the tie turns freely).
+    float tieLimit = 0.f;
 };
 
 // Sorting order of the buildings: behind the fighters, in front of the ground.

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "content/world/CityBuildings.h"
+#include "content/world/CityChunks.h"
+#include "content/world/CityWalls.h"
 #include "content/world/MapKit.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "world/structureHj.h"
+#include "world/structureManager.h"
 #include "world/testDestruct.h"
 
 namespace content {
@@ -26,9 +30,20 @@ constexpr float kKerbX = 10.f;
 constexpr float kPavementTop = 0.3f;
 constexpr float kWallX = 63.f;
 constexpr Vec2 kWallSize{2.f, 70.f};
-// Buildings stand from just past the kerb outward, this far apart.
-constexpr float kFirstBuildingEdge = 10.6f;
+// Past each kerb: a strip of pavement with loose chunks, a brick wall, then the buildings, this
+// far apart (a tied row shares its walls).
+constexpr float kFirstBuildingEdge = 15.8f;
 constexpr float kBuildingGap = 0.6f;
+constexpr float kTiedGap = 0.04f;
+// The brick walls at both ends of the open street: two bricks thick, four high.
+constexpr float kEndWallX = 14.45f;
+constexpr int kEndWallColumns = 2, kEndWallRows = 4;
+constexpr Vec2 kEndWallBrick{0.75f, 0.75f};
+// The low garden wall on the left pavement.
+constexpr float kGardenWallX = -12.f;
+constexpr int kGardenWallColumns = 4, kGardenWallRows = 2;
+constexpr Vec2 kGardenWallBrick{0.7f, 0.45f};
+constexpr float kBalconySink = 0.03f;
 // Loose debris objects ready for broken blocks.
 constexpr int kDebrisSlots = 240;
 // The crates on the road, just short of the left kerb.
@@ -55,29 +70,77 @@ MapValues cityValues() {
     return v;
 }
 
-// Each side of the street from the kerb outward.
+// Each side of the street from the end walls outward: a shop row and a terrace tied at their
+// shared walls, towers between them and a water tower.
 const std::vector<BuildingPlace> kLeft = {
-    {BuildingKind::Shop, 3, 3, 0.f, 0, false},        {BuildingKind::BrickHouse, 4, 3, 0.f, 0, false},
-    {BuildingKind::OfficeTower, 5, 10, 0.f, 0, true}, {BuildingKind::WaterTower, 2, 4, 0.f, 0, false},
-    {BuildingKind::BrickHouse, 3, 4, 0.f, 1, false},  {BuildingKind::OfficeTower, 4, 8, 0.f, 1, true},
-    {BuildingKind::Shop, 3, 3, 0.f, 1, false},        {BuildingKind::BrickHouse, 4, 5, 0.f, 2, false},
+    {BuildingKind::Shop, 3, 3, 0.f, 0, false, true, 4.f},
+    {BuildingKind::BrickHouse, 4, 3, 0.f, 0, false, true, 0.f},
+    {BuildingKind::Shop, 3, 3, 0.f, 1, false},
+    {BuildingKind::OfficeTower, 5, 10, 0.f, 0, true},
+    {BuildingKind::BrickHouse, 3, 4, 0.f, 1, false, true, 0.f},
+    {BuildingKind::BrickHouse, 4, 5, 0.f, 2, false, true, 3.f},
+    {BuildingKind::BrickHouse, 3, 4, 0.f, 0, false},
+    {BuildingKind::OfficeTower, 4, 8, 0.f, 1, true},
 };
 const std::vector<BuildingPlace> kRight = {
-    {BuildingKind::BrickHouse, 4, 3, 0.f, 2, false},  {BuildingKind::WaterTower, 2, 4, 0.f, 1, false},
-    {BuildingKind::OfficeTower, 4, 9, 0.f, 2, true},  {BuildingKind::Shop, 3, 3, 0.f, 2, false},
-    {BuildingKind::BrickHouse, 4, 4, 0.f, 0, false},  {BuildingKind::OfficeTower, 5, 10, 0.f, 1, true},
-    {BuildingKind::Shop, 3, 3, 0.f, 0, false},        {BuildingKind::WaterTower, 2, 4, 0.f, 0, false},
+    {BuildingKind::BrickHouse, 4, 3, 0.f, 2, false, true, 0.f},
+    {BuildingKind::Shop, 3, 3, 0.f, 2, false, true, 5.f},
+    {BuildingKind::Shop, 3, 3, 0.f, 0, false},
+    {BuildingKind::OfficeTower, 4, 9, 0.f, 2, true},
+    {BuildingKind::WaterTower, 2, 4, 0.f, 1, false},
+    {BuildingKind::BrickHouse, 4, 4, 0.f, 0, false, true, 0.f},
+    {BuildingKind::BrickHouse, 3, 3, 0.f, 1, false},
+    {BuildingKind::OfficeTower, 5, 10, 0.f, 1, true},
 };
+
+// Ties `own` to `next` at the top of their shared wall, on the side toward `next`.
+void tie(world::structureManager& own, world::structureManager& next, float direction, float width, float height,
+         float limit) {
+    auto* hinge = own.gameObject().AddComponent<world::structureHj>();
+    hinge->strManag = &own;
+    hinge->stConnected = &next;
+    hinge->anchor = {direction * (width + kTiedGap) * 0.5f, height * 0.5f - 0.2f};
+    hinge->useLimits = limit > 0.f;
+    hinge->angleLimits = limit;
+}
 
 void street(eng::Transform& parent, const std::vector<BuildingPlace>& side, float direction) {
     float edge = kFirstBuildingEdge;
     const float cell = static_cast<float>(CityFacades::CellPixels) / CityFacades::PixelsPerUnit;
+    world::structureManager* tiedFrom = nullptr;
+    BuildingPlace tiedPlace;
     for (BuildingPlace place : side) {
         const float width = cell * static_cast<float>(place.columns);
         place.x = direction * (edge + width * 0.5f);
-        buildBuilding(parent, place, kPavementTop);
-        edge += width + kBuildingGap;
+        eng::GameObject* go = buildBuilding(parent, place, kPavementTop);
+        auto* building = go->GetComponent<world::structureManager>();
+        if (tiedFrom && building)
+            tie(*tiedFrom, *building, direction, cell * static_cast<float>(tiedPlace.columns),
+                cell * static_cast<float>(tiedPlace.rows), tiedPlace.tieLimit);
+        tiedFrom = place.tiedToNext ? building : nullptr;
+        tiedPlace = place;
+        edge += width + (place.tiedToNext ? kTiedGap : kBuildingGap);
     }
+}
+
+// Loose chunks: slabs fallen on the road, a billboard come down onto the right pavement and a
+// balcony on the roof of the first house on the right.
+void chunks(eng::Transform& parent) {
+    buildChunk(parent, {ChunkKind::Slab, {-0.4f, 0.f}, false, 0});
+    buildChunk(parent, {ChunkKind::SmallSlab, {0.3f, 0.6f}, false, 0});
+    buildChunk(parent, {ChunkKind::Billboard, {12.1f, kPavementTop}, false, 0});
+    const float cell = static_cast<float>(CityFacades::CellPixels) / CityFacades::PixelsPerUnit;
+    const BuildingPlace& first = kRight.front();
+    // A little into the roof, so that it touches from its first step on, however far the house
+    // has settled by then.
+    const float roof = kPavementTop + cell * static_cast<float>(first.rows) - kBalconySink;
+    buildChunk(parent, {ChunkKind::Balcony, {kFirstBuildingEdge + cell * static_cast<float>(first.columns) * 0.5f, roof}, true, 0});
+}
+
+void walls(eng::Transform& parent) {
+    buildBrickWall(parent, "brickWallLeft", {-kEndWallX, kPavementTop}, kEndWallColumns, kEndWallRows, kEndWallBrick);
+    buildBrickWall(parent, "brickWallRight", {kEndWallX, kPavementTop}, kEndWallColumns, kEndWallRows, kEndWallBrick);
+    buildBrickWall(parent, "gardenWall", {kGardenWallX, kPavementTop}, kGardenWallColumns, kGardenWallRows, kGardenWallBrick);
 }
 
 // A far skyline band: flat towers with a few lit windows, no collider.
@@ -156,6 +219,8 @@ eng::GameObject* buildCityMap() {
     kit.wall("wallRight", {kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
     street(root, kLeft, -1.f);
     street(root, kRight, 1.f);
+    walls(root);
+    chunks(root);
     crates(root);
     kit.debrisPool(kDebrisSlots);
     return kit.root();
