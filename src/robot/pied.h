@@ -11,11 +11,29 @@ namespace robot {
 
 class RobotController;
 
-// One foot of the robot fighter: the walking drive it gives the pelvis after a ground contact
-// belongs to the walking scripts; until they come it only keeps its body, the controller's
-// upward drive taken at its start, and the walking speed the difficulty scales.
+// One foot of the robot fighter. A contact with walkable ground (one that begins or goes on)
+// wakes it: the robot counts as standing, and for the next 11 physics steps the foot carries the
+// pelvis along the stick, faster from a standstill, and holds it up by the controller's lift.
+// A wall never counts, nor a steep face under a tilted foot while the stick rests.
 class pied : public eng::Component {
 public:
+    // Steps of one drive (it ends on the step the clock passes this).
+    static constexpr int DriveSteps = 10;
+    static constexpr int ContactTouch = 50;
+    // A contact counts while its normal is less than this far from up, and, with the stick at
+    // rest, less than SteepToFoot from the foot's own up axis (degrees).
+    static constexpr float MaxGroundAngle = 80.f;
+    static constexpr float SteepToFoot = 75.f;
+    // The drive: faster while the pelvis is still slower than SlowSpeed along the stick; it
+    // keeps its own sideways speed / SpeedKeep, capped at MaxSpeed; no lift while crouching.
+    static constexpr float SlowSpeed = 2.f;
+    static constexpr float SlowFactor = 1.45f;
+    static constexpr float SpeedKeep = 1.1f;
+    static constexpr float MaxSpeed = 10.f;
+    static constexpr float CrouchStick = -0.7f;
+    // The pelvis is carried while it or the foot stands up at least this much (up axis y).
+    static constexpr float UprightY = 0.5f;
+
     eng::Ref<RobotController> rc;
     int time = 0;
     float groundForce = 0.f;
@@ -25,6 +43,12 @@ public:
     eng::Ref<eng::RigidBody2D> rb;
 
     void Start() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void OnCollisionStay2D(const eng::Collision2D& collision) override;
+
+private:
+    void contact(const eng::Collision2D& collision);
 };
 
 }  // namespace robot

@@ -20,6 +20,21 @@ protected:
         seconds(2.2f);
         return r;
     }
+    // Released on flat ground and left to settle on its feet.
+    robot::RobotController* standing(eng::Vec2 at = {0.f, 4.9f}) {
+        ground();
+        auto* r = spawn(at);
+        releaseMap();
+        seconds(3.f);
+        return r;
+    }
+    // Physics steps with the stick held (set before each, as the input does).
+    void hold(robot::RobotController* r, eng::Vec2 stick, int physicsSteps) {
+        for (int i = 0; i < physicsSteps; ++i) {
+            r->setDirection(stick);
+            steps(1);
+        }
+    }
     static robot::robotLife& life(robot::RobotController* r) { return *r->rl; }
 };
 

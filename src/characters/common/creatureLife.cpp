@@ -17,6 +17,12 @@ std::vector<eng::RigidBody2D*> creatureLife::getAllRb() {
     return liveBodies();
 }
 
+void creatureLife::setGravityScale(float scale) {
+    if (rb.empty()) getAllRb();
+    for (const auto& r : rb)
+        if (eng::RigidBody2D* body = r.get()) body->setGravityScale(scale);
+}
+
 std::vector<eng::RigidBody2D*> creatureLife::liveBodies() const {
     std::vector<eng::RigidBody2D*> out;
     out.reserve(rb.size());

@@ -42,6 +42,9 @@ public:
 
     // ---- ROBOTLIFE_CLASS ---------------------------------------------------------------------------
     std::vector<eng::RigidBody2D*> getAllRb() override;
+    // Gives every body of the fighter this gravity scale (without making a list, so a physics
+    // step may call it).
+    void setGravityScale(float scale);
     core::PlayerController* getControl() override;
     void setControl(core::PlayerController* c) override;
     // An index outside the colour sets is logged and the first set taken.

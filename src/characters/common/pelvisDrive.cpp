@@ -14,6 +14,7 @@ float drivePelvis(eng::RigidBody2D& pelvis, eng::Vec2 stick, const PelvisDrive& 
     if (stick.x != 0.f) {
         const bool slow = stick.x > 0.f ? vx < d.slowSpeed : vx > -d.slowSpeed;
         addSpeed = slow ? d.slowFactor : d.baseFactor;
+        if (!d.carry) return addSpeed;
         const float v = eng::Mathf::Clamp(vx / d.speedKeep + stick.x * d.speedWalk * addSpeed, -d.maxSpeed, d.maxSpeed);
         const float lift = stick.y > d.crouchStick ? d.groundForce : 0.f;
         pelvis.MovePosition({p.x + v * dt, p.y + lift * dt});

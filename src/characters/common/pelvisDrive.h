@@ -21,10 +21,14 @@ struct PelvisDrive {
     // The lift (units per second), off while the stick points down to crouchStick or below.
     float groundForce;
     float crouchStick;
+    // Off: with the stick held sideways the pelvis is not moved this step (the speed factor
+    // is still worked out).
+    bool carry = true;
 };
 
 // One physics step of a foot's drive: with the stick held sideways the pelvis is moved along it
-// and lifted; with the stick centred a dynamic pelvis is only lifted. Returns the speed factor
+// and lifted (unless the drive does not carry); with the stick centred a dynamic pelvis is only
+// lifted. Returns the speed factor
 // of the step (1 with the stick centred).
 float drivePelvis(eng::RigidBody2D& pelvis, eng::Vec2 stick, const PelvisDrive& drive);
 

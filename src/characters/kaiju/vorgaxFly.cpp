@@ -22,9 +22,7 @@ void vorgaxFly::showGlow(bool on) {
 }
 
 void vorgaxFly::setGravity(float scale) {
-    if (vorgaxLife* life = rl.get())
-        for (eng::RigidBody2D* body : life->getAllRb())
-            if (body) body->setGravityScale(scale);
+    if (vorgaxLife* life = rl.get()) life->setGravityScale(scale);
 }
 
 void vorgaxFly::OnEnable() { showGlow(true); }

@@ -27,7 +27,10 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "core/PhysicsLayers.h"
+#include "engine/physics/LayerMask.h"
 #include "robot/RobotController.h"
+#include "robot/bladeLeg.h"
 #include "robot/flyBot.h"
 #include "robot/groundBot.h"
 #include "robot/pied.h"
@@ -51,7 +54,7 @@ namespace art = RobotArt;
 
 // ---- Body plan (world units, kg, degrees) ------------------------------------------------------
 // The pelvis sits this far below the spawn point, so the boots hang just above the ground.
-constexpr Vec2 kPelvisAt{0.f, -2.55f};
+constexpr Vec2 kPelvisAt{0.f, -3.05f};
 
 // Each piece: box, centre relative to the pelvis, mass, drawing order, blocks across and down.
 constexpr PieceSpec kBassin{{1.2f, 0.6f}, {0.f, 0.f}, 14.f, 4, 4, 3};
@@ -90,10 +93,25 @@ constexpr float kGroundPush = 3.f;
 constexpr float kBalance = 8.f;
 constexpr float kWalkSpeed = 0.25f;
 constexpr float kFlyThrust = 300.f;
+// Walking: hip and ankle swing rates of the gaits (degrees per second), the jump, gait A.
+constexpr float kLegRate = 160.f;
+constexpr float kFootRate = 180.f;
+constexpr int kJump = 400;
+constexpr int kGaitA = 0;
+// Flying: the chest's turn toward the stick, the share of the thrust, the fuel a step burns,
+// the legs' spread and the steps between swaps.
+constexpr float kFlyTurn = 6.f;
+constexpr float kFlyRatio = 0.5f;
+constexpr float kFlyCost = 0.4f;
+constexpr int kLegSwapSteps = 12;
+constexpr float kLegSpread = 20.f;
+// The blade feet's knock-back.
+constexpr float kBladeForce = 3000.f;
 constexpr float kArmDeadZone = 4.f;
 constexpr float kArmRate = 40.f;
 constexpr float kGripStrength = 300.f;
-constexpr float kFootGroundRes = 0.3f;
+// The boots take a landing from a flight or a jump (up to about 15 units a second) unharmed.
+constexpr float kFootGroundRes = 0.02f;
 constexpr float kPelvisGroundRes = 0.5f;
 // Push fields: around the chest, and the jet blast under each boot while it flies.
 constexpr float kBodyPushRadius = 1.3f;
@@ -181,8 +199,21 @@ eng::GameObject* buildRobot() {
     life->rc = cont;
     life->colSets = robotColorSets();
     walk->rb = cont;
+    walk->speedJambe = kLegRate;
+    walk->speedPied = kFootRate;
+    walk->jumpForce = kJump;
+    walk->walkType = kGaitA;
+    // The probes look for the ground and buildings: layers without trigger-only objects.
+    walk->groundMask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
     fly->rb = cont;
     fly->rl = life;
+    // The flight script waits for a take-off (its flames show while it is on).
+    fly->setEnabled(false);
+    fly->counterBalance = kFlyTurn;
+    fly->speedRatio = kFlyRatio;
+    fly->costFuel = kFlyCost;
+    fly->maxTIme = kLegSwapSteps;
+    fly->rotLeg = kLegSpread;
     visor->rc = cont;
 
     const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
@@ -253,6 +284,8 @@ eng::GameObject* buildRobot() {
         f->rc = cont;
         f->rb = p.rb;
         f->speedWalk = kWalkSpeed;
+        // Woken by ground contacts.
+        f->setEnabled(false);
         cont->foot[static_cast<size_t>(i)] = f;
     }
 
@@ -329,6 +362,16 @@ eng::GameObject* buildRobot() {
         creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
         cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
     }
+    // Boots: spinning blades that strike through the same effector.
+    for (int i = 0; i < 2; ++i) {
+        const Piece& p = i == 0 ? pied1 : pied2;
+        auto* blade = p.go->AddComponent<robot::bladeLeg>();
+        blade->rc = cont;
+        blade->pr = p.part;
+        blade->foot1 = i == 0;
+        blade->hitEffect = push;
+        blade->force = kBladeForce;
+    }
 
     // Losses: each handler runs when a block it is bound to breaks. A jet block's own handlers run
     // before the boot's recount, which sets the thrust and capacity from the jets still there.
@@ -348,6 +391,8 @@ eng::GameObject* buildRobot() {
     bindBlockLoss(corps.part, cont, kCabinBlocks, [cont] { cont->lostCabinePLace(); });
     bindBlockLoss(corps.part, cont, kSeatBlocks, [cont] { cont->destroySit(); });
     bindBlockLoss(bassin.part, cont, {}, [cont] { cont->lostBassin(); });
+    // A damaged leg walks with the second gait.
+    for (const Piece* leg : {&jambe1, &jambe2}) bindBlockLoss(leg->part, cont, {}, [walk] { walk->lostStableLeg(); });
     for (int f = 0; f < 2; ++f) {
         body::partRobot* part = f == 0 ? pied1.part : pied2.part;
         for (int j = 0; j < 3; ++j)
