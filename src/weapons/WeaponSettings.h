@@ -30,6 +30,10 @@ inline constexpr std::string_view CallReleaseCollider = "releaseCollider";
 inline constexpr std::string_view CallIceCollider = "enableCollider";
 inline constexpr std::string_view CallEndGrab = "endGrab";
 inline constexpr std::string_view CallMeltStep = "meltStep";
+// Of a breakable weapon body and its segments.
+inline constexpr std::string_view CallRearmDamage = "rearmDamage";
+inline constexpr std::string_view CallEndInvisible = "endInvisible";
+inline constexpr std::string_view CallFreezeDebris = "freezeDebris";
 // Of the effect components.
 inline constexpr std::string_view CallArmExplosion = "armExplosion";
 inline constexpr std::string_view CallExplosion = "explosion";

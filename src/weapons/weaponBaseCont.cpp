@@ -12,6 +12,8 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "weapons/weapComp.h"
+#include "weapons/weaponPart.h"
 
 namespace weapons {
 
@@ -19,6 +21,12 @@ void weaponBaseCont::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CL
     if (!attachToHand(handBody, owner, isFirstHand, anchor, connectedAnchor)) return;
     setHingeLimits(limMin, limMax, useLimits);
     drawOverHand(sp.get());
+    // A breakable body's segments join the weapon on its side's layer and show over the hand.
+    if (weaponPart* body = GetComponent<weaponPart>()) {
+        body->setLayer(gameObject().layer());
+        for (const eng::Ref<weapComp>& p : body->parts)
+            if (weapComp* segment = p.get(); segment && segment->connected) drawOverHand(segment->sp.get());
+    }
 }
 
 void weaponBaseCont::removeWeap() {

@@ -46,6 +46,9 @@ TEST_F(AttachDrop, TheWeaponTakesItsSidesWeaponLayerOrKeepsItsOwn) {
         weapons::WEAPON_CLASS* w = attach(WeaponId::glasses, f, 0);
         EXPECT_EQ(w->gameObject().layer(), expected) << "owner layer " << owner;
         EXPECT_EQ(f->grabs[0]->grabLayer, expected);
+        // A segmented body moves with it: a piece left on the loose layer would strike its holder.
+        for (const eng::Collider2D* c : w->gameObject().GetComponentsInChildren<eng::Collider2D>())
+            EXPECT_EQ(c->gameObject().layer(), expected) << c->gameObject().name() << ", owner layer " << owner;
         eng::Destroy(&f->gameObject());
         eng::Destroy(&w->gameObject());
         steps(1);
@@ -88,7 +91,9 @@ TEST_F(AttachDrop, TheClubHangsOnTheSameHandsHingeUnbreakableWithinItsLimits) {
         EXPECT_TRUE(hj->useLimits());
         EXPECT_FLOAT_EQ(hj->limits().min, club->limMin);
         EXPECT_FLOAT_EQ(hj->limits().max, club->limMax);
-        EXPECT_EQ(club->sp->sortingOrder(), 41 + 10 * hand);
+        const auto pictures = club->gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>();
+        ASSERT_FALSE(pictures.empty());
+        for (const eng::render::SpriteRenderer* p : pictures) EXPECT_EQ(p->sortingOrder(), 41 + 10 * hand) << "over the hand";
     }
     // Held for a while, it stays held.
     seconds(1.f);

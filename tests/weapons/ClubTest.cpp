@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "body/hitEffector.h"
+#include "content/weapons/ClubWeapon.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -91,7 +92,13 @@ TEST_F(Club, AnEffectorNotReadyDoesNotPush) {
 TEST_F(Club, ThePictureFacesTheOwnersFacingWhileOnTheHinge) {
     TwoHandFighter* f = buildTwoHandFighter({0.f, 5.f}, 6);
     steps(1);
-    weapons::weaponBaseCont* club = heldClub(f);
+    // A club of one picture (the thrown club's picture is its segments').
+    eng::RigidBody2D* hand = f->hands[0].get();
+    auto* club = eng::Instantiate([] { return content::ClubWeapon::buildStandIn(WeaponId::glasses); }, hand->position(),
+                                  hand->rotation())
+                     ->GetComponent<weapons::weaponBaseCont>();
+    club->activateWeap(hand, f, true);
+    f->grabs[0]->grabbed = true;
     f->setDirection({1.f, 0.f});
     steps(1);
     EXPECT_TRUE(club->sp->flipX());

@@ -221,3 +221,44 @@ TEST_F(PhysicsTest, ConcavePolygonRestsOnItsOutline) {
     EXPECT_EQ(poly->pieceCount(), 1);
     EXPECT_FALSE(poly->OverlapPoint({1.f, 1.5f}));
 }
+
+TEST_F(PhysicsTest, AChildColliderMovedOutOfItsBodyLeavesItAndJoinsTheBodyItIsGiven) {
+    physics->setGravity({0.f, 0.f});
+    GameObject* root = GameObject::Create("weapon");
+    auto* rb = root->AddComponent<RigidBody2D>();
+    rb->setMass(8.f);
+    GameObject* piece = GameObject::Create("piece", &root->transform());
+    piece->transform().setLocalPosition({0.f, -1.f});
+    auto* c = piece->AddComponent<BoxCollider2D>();
+    c->setSize({0.5f, 0.5f});
+    GameObject* tip = GameObject::Create("tip", &root->transform());
+    tip->transform().setLocalPosition({0.f, -2.f});
+    auto* t = tip->AddComponent<BoxCollider2D>();
+    t->setSize({0.5f, 0.5f});
+    steps(1);
+    ASSERT_EQ(c->attachedRigidbody(), rb);
+
+    // Out of the body, to the scene root: scenery until it gets a body of its own.
+    piece->SetActive(false);
+    piece->transform().SetParent(nullptr, true);
+    piece->SetActive(true);
+    steps(1);
+    EXPECT_EQ(c->attachedRigidbody(), nullptr);
+    ASSERT_EQ(rb->attachedColliders().size(), 1u);
+    EXPECT_NEAR(rb->mass(), 8.f, 1e-4f) << "the explicit mass is kept";
+    auto* own = piece->AddComponent<RigidBody2D>();
+    steps(1);
+    EXPECT_EQ(c->attachedRigidbody(), own);
+    EXPECT_NEAR(own->position().y, -1.f, 1e-4f);
+
+    // Under that piece: part of its body.
+    tip->transform().SetParent(&piece->transform(), true);
+    steps(1);
+    EXPECT_EQ(t->attachedRigidbody(), own);
+    EXPECT_TRUE(rb->attachedColliders().empty());
+    EXPECT_NEAR(rb->mass(), 8.f, 1e-4f);
+    own->setVelocity({0.f, -2.f});
+    steps(10);
+    EXPECT_NEAR(t->transform().position().y, -2.4f, 1e-3f) << "falls with the piece";
+    EXPECT_NEAR(root->transform().position().y, 0.f, 1e-4f);
+}

@@ -1,0 +1,133 @@
+#include "content/weapons/WeaponSegments.h"
+
+#include <algorithm>
+
+#include "body/hitEffector.h"
+#include "content/weapons/WeaponArt.h"
+#include "core/ServicesSettings.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "weapons/weapComp.h"
+#include "weapons/weaponPart.h"
+
+namespace content::WeaponSegments {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+using eng::render::Paint;
+using eng::render::Rect;
+constexpr float kPpu = WeaponArt::PixelsPerUnit;
+// Debris grips the ground and hardly bounces.
+constexpr float kDebrisFriction = 0.7f;
+constexpr float kDebrisBounce = 0.1f;
+
+Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+
+// One segment into `r` (pixels; y grows toward the weapon's +y).
+void paint(eng::render::ShapePainter& p, const Rect& r, const Segment& s) {
+    const Color outline = darker(s.colour, 0.35f);
+    const Paint shade = Paint::linear({r.x, 0.f}, {r.x + r.width, 0.f}, s.colour, darker(s.colour, 0.65f));
+    if (s.shape == Shape::Point) {
+        const float mid = r.x + r.width / 2.f;
+        p.fillPolygon({{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {mid, r.y}}, outline);
+        p.fillPolygon({{r.x + 2.f, r.y + r.height - 1.f}, {r.x + r.width - 2.f, r.y + r.height - 1.f}, {mid, r.y + 4.f}}, shade);
+        return;
+    }
+    const float radius = std::min(r.width, r.height) * 0.3f;
+    p.fillRoundedBox(r, radius, outline);
+    p.fillRoundedBox({r.x + 2.f, r.y + 2.f, r.width - 4.f, r.height - 4.f}, std::max(radius - 1.f, 0.f), shade);
+}
+
+// A white-lit picture of one segment, the size of its box (tinted by its renderer as it wears).
+eng::render::SpritePtr segmentPicture(const Segment& s) {
+    const int w = std::max(4, static_cast<int>(s.size.x * kPpu));
+    const int h = std::max(4, static_cast<int>(s.size.y * kPpu));
+    eng::render::ShapePainter p(w, h);
+    paint(p, {0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, s);
+    return p.toSprite(kPpu);
+}
+
+}  // namespace
+
+std::vector<weapons::weapComp*> build(eng::GameObject& weapon, const Layout& layout, int sortingOrder, std::string_view tag) {
+    std::vector<weapons::weapComp*> made;
+    made.reserve(layout.size());
+    for (const Segment& s : layout) {
+        eng::GameObject* go = eng::GameObject::Create(s.name, &weapon.transform());
+        go->transform().setLocalPosition(s.centre);
+        go->setTag(std::string(tag));
+        go->setLayer(weapon.layer());
+        go->AddComponent<eng::BoxCollider2D>()->setSize(s.size);
+        go->AddComponent<eng::render::SpriteRenderer>(segmentPicture(s))->setSortingOrder(sortingOrder);
+        auto* segment = go->AddComponent<weapons::weapComp>();
+        segment->hp = s.hp;
+        made.push_back(segment);
+    }
+    for (size_t i = 0; i < layout.size(); ++i)
+        for (int on : layout[i].hangsOn)
+            if (on >= 0 && static_cast<size_t>(on) < made.size()) made[i]->connectedPart.emplace_back(made[static_cast<size_t>(on)]);
+    return made;
+}
+
+eng::render::SpritePtr picture(const Layout& layout) {
+    float left = 0.f, right = 0.f, bottom = 0.f, top = 0.f;
+    for (const Segment& s : layout) {
+        left = std::min(left, s.centre.x - s.size.x / 2.f);
+        right = std::max(right, s.centre.x + s.size.x / 2.f);
+        bottom = std::min(bottom, s.centre.y - s.size.y / 2.f);
+        top = std::max(top, s.centre.y + s.size.y / 2.f);
+    }
+    const int w = std::max(4, static_cast<int>((right - left) * kPpu));
+    const int h = std::max(4, static_cast<int>((top - bottom) * kPpu));
+    eng::render::ShapePainter p(w, h);
+    for (const Segment& s : layout)
+        paint(p, {(s.centre.x - s.size.x / 2.f - left) * kPpu, (s.centre.y - s.size.y / 2.f - bottom) * kPpu, s.size.x * kPpu,
+                  s.size.y * kPpu},
+              s);
+    return p.toSprite(kPpu, {-left / (right - left), -bottom / (top - bottom)});
+}
+
+weapons::weaponPart* addBody(eng::GameObject& weapon, body::hitEffector* effect, float damageRes, float pushForce) {
+    auto* part = weapon.AddComponent<weapons::weaponPart>();
+    part->damageRes = damageRes;
+    part->pushForce = pushForce;
+    part->hitEffect = effect;
+    part->debris = eng::PhysicsMaterial2D::Make(kDebrisFriction, kDebrisBounce);
+    part->fireVfx = fireEffect();
+    part->punchSoundAddress = std::string(core::ServicesSettings::ImpactSoundsAddress);
+    return part;
+}
+
+eng::TemplateRegistry::Builder fireEffect() {
+    return []() -> eng::GameObject* {
+        eng::GameObject* go = eng::GameObject::Create("segmentFire");
+        auto* ps = go->AddComponent<eng::render::ParticleSystem>();
+        ps->main.duration = 0.4f;
+        ps->main.looping = false;
+        ps->main.startLifetime = eng::render::MinMaxCurve(0.3f, 0.6f);
+        ps->main.startSpeed = eng::render::MinMaxCurve(0.5f, 1.5f);
+        ps->main.startSize = eng::render::MinMaxCurve(0.1f, 0.25f);
+        ps->main.startColor = eng::render::MinMaxGradient(Color(1.f, 0.8f, 0.25f, 0.9f), Color(0.35f, 0.3f, 0.3f, 0.7f));
+        ps->main.gravityModifier = -0.2f;
+        ps->main.simulationSpace = eng::render::SimulationSpace::World;
+        ps->main.maxParticles = 16;
+        ps->main.stopAction = eng::render::StopAction::Destroy;
+        ps->emission.rateOverTime = 0.f;
+        ps->emission.bursts.push_back({0.f, 8, 12, 1, 0.01f, 1.f});
+        ps->shape.shapeType = eng::render::ShapeType::Circle;
+        ps->shape.radius = 0.15f;
+        ps->sizeOverLifetime.enabled = true;
+        ps->sizeOverLifetime.size = eng::render::MinMaxCurve::Curve(1.f, eng::render::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
+        ps->setSortingLayerName("Effects");
+        ps->setSortingOrder(30);
+        return go;
+    };
+}
+
+}  // namespace content::WeaponSegments

@@ -1,0 +1,83 @@
+// The forked club in a fight: the kaiju swings it with its stick (never punching, so it is not
+// thrown) against the fists of the computer ape (at its hardest); segments turn red and break off, the club grows
+// lighter, and what broke off lies on the ground as debris that later vanishes.
+#include <gtest/gtest.h>
+
+#include "body/BodySettings.h"
+#include "characters/ape/brakkaCont.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "core/ComputerOpponent.h"
+#include "core/GameManager.h"
+#include "engine/object/Object.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "support/WeaponScenarioFixture.h"
+#include "weapons/swordLaunch.h"
+#include "weapons/weapComp.h"
+#include "weapons/weaponPart.h"
+
+namespace {
+
+using core::WeaponId;
+
+class ClubWear : public WeaponScenarioFixture {
+protected:
+    static weapons::weapComp* firstBroken(const weapons::weaponPart* part) {
+        for (const auto& p : part->parts)
+            if (p && !p->connected) return p.get();
+        return nullptr;
+    }
+    static bool anyReddened(const weapons::weaponPart* part) {
+        for (const auto& p : part->parts)
+            if (p && p->hp < p->maxHp && p->sp->color().g < 1.f) return true;
+        return false;
+    }
+};
+
+TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
+    bootWeaponMatch({.characters = {"kaiju", "ape"}, .mode = "fight", .difficulty = 2});
+    auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
+    auto* ape = fightersOf<characters::brakkaCont>().at(0);
+    // The kaiju is steered here, not by the computer (whose timed punches outlive a disabled
+    // component).
+    if (core::ComputerOpponent* ai = core::GameManager::Instance->contBotAI[0].get()) eng::Destroy(ai);
+    weapons::WEAPON_CLASS* club = takeWeapon(kaiju, WeaponId::glasses);
+    ASSERT_TRUE(club);
+    auto* part = club->GetComponent<weapons::weaponPart>();
+    ASSERT_TRUE(part);
+    ASSERT_GE(part->parts.size(), 8u);
+    const float mass = part->rb->mass();
+    bool reddened = false;
+    weapons::weapComp* broken = nullptr;
+    // Swings toward the ape, either side of it, for up to 12 s.
+    for (int i = 0; i < 24 && !broken && kaiju->isAlive() && !club->dropped(); ++i) {
+        const eng::Vec2 toApe = (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized();
+        hold(kaiju, eng::Vec2::Rotate(toApe, 50.f), 0.25f);
+        hold(kaiju, eng::Vec2::Rotate(toApe, -50.f), 0.25f);
+        reddened = reddened || anyReddened(part);
+        broken = firstBroken(part);
+    }
+    ASSERT_TRUE(broken) << "a segment broke off; kaiju alive " << kaiju->isAlive() << ", club dropped " << club->dropped();
+    EXPECT_TRUE(reddened) << "segments turned red first";
+    EXPECT_FALSE(club->GetComponent<weapons::swordLaunch>()->launched) << "swung, not thrown";
+    EXPECT_LT(part->rb->mass(), mass) << "the club is lighter";
+    EXPECT_EQ(broken->gameObject().layer(), 7);
+    EXPECT_EQ(broken->gameObject().tag(), body::BodySettings::GroundTag);
+    const eng::Ref<weapons::weapComp> debris(broken);
+    // A piece with a body of its own lies on the ground before it vanishes.
+    weapons::weapComp* piece = debris->debrisBody ? debris.get() : debris->transform().parent()->gameObject().GetComponent<weapons::weapComp>();
+    ASSERT_TRUE(piece && piece->debrisBody);
+    // The training field's ground is at y 0: kicked about by the fighters' feet, maybe, but never
+    // through it.
+    for (int k = 0; k < 8; ++k) {
+        engine->runSeconds(0.5f, kFrame);
+        EXPECT_GT(piece->transform().position().y, -0.2f) << "above the ground";
+    }
+    EXPECT_LT(piece->transform().position().y, 1.5f) << "fallen down to it";
+    EXPECT_TRUE(piece->sp->enabled());
+    engine->runSeconds(1.2f, kFrame);
+    EXPECT_FALSE(piece->sp->enabled()) << "vanished";
+    EXPECT_FALSE(piece->debrisBody->simulated());
+}
+
+}  // namespace
