@@ -13,6 +13,8 @@ inline constexpr const char* kShot = "sounds/shot";
 inline constexpr const char* kLaserShot = "sounds/laser_shot";
 inline constexpr const char* kFuse = "sounds/fuse";
 inline constexpr const char* kTurboStart = "sounds/turbo_start";
+inline constexpr const char* kRocketStart = "sounds/rocket_start";
+inline constexpr const char* kBeaconShot = "sounds/beacon_shot";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -24,6 +26,7 @@ inline constexpr const char* kMenuMusic = "music/menu";
 inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    kExplosion,
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
-                                       kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart};
+                                       kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart,
+                                       kRocketStart, kBeaconShot};
 
 }  // namespace content::SoundAddresses

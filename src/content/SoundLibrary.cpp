@@ -26,6 +26,8 @@ void registerSounds(eng::AssetRegistry& assets) {
     add(SoundAddresses::kLaserShot, [] { return SoundRecipes::laserShot(); });
     add(SoundAddresses::kFuse, [] { return SoundRecipes::fuse(); });
     add(SoundAddresses::kTurboStart, [] { return SoundRecipes::turboStart(); });
+    add(SoundAddresses::kRocketStart, [] { return SoundRecipes::rocketStart(); });
+    add(SoundAddresses::kBeaconShot, [] { return SoundRecipes::beaconShot(); });
     add(SoundAddresses::kButtonClick, [] { return SoundRecipes::click(1.f); });
     add(SoundAddresses::kSelectClick, [] { return SoundRecipes::click(1.35f); });
     add(SoundAddresses::kSliderClick, [] { return SoundRecipes::click(0.75f); });

@@ -171,6 +171,49 @@ SynthPatch turboStart() {
     return p;
 }
 
+SynthPatch rocketStart() {
+    SynthPatch p;
+    p.name = "rocket_start";
+    p.length = 0.6f;
+    p.peak = 0.7f;
+    p.seed = 101;
+    p.drive = 0.2f;
+    // A sharp ignition crack, then the hiss of the motor rising in pitch.
+    SynthLayer crack = layer(Wave::Noise, 0.05f, 0.f, 0.f, 0.9f, {0.001f, 0.03f, 0.f, 0.01f});
+    crack.highpass = 800.f;
+    p.layers.push_back(crack);
+    SynthLayer hiss = layer(Wave::Noise, 0.6f, 0.f, 0.f, 0.8f, {0.02f, 0.15f, 0.6f, 0.25f});
+    hiss.lowpassStart = 1200.f;
+    hiss.lowpassEnd = 6000.f;
+    hiss.highpass = 300.f;
+    p.layers.push_back(hiss);
+    SynthLayer whine = layer(Wave::Saw, 0.6f, 260.f, 900.f, 0.18f, {0.04f, 0.2f, 0.5f, 0.2f});
+    whine.lowpassStart = 2500.f;
+    p.layers.push_back(whine);
+    return p;
+}
+
+SynthPatch beaconShot() {
+    SynthPatch p;
+    p.name = "beacon_shot";
+    p.length = 0.35f;
+    p.peak = 0.6f;
+    p.seed = 111;
+    // A soft pneumatic pop and two short beeps as the beacon arms.
+    SynthLayer pop = layer(Wave::Noise, 0.08f, 0.f, 0.f, 0.8f, {0.001f, 0.05f, 0.f, 0.02f});
+    pop.lowpassStart = 1800.f;
+    pop.lowpassEnd = 600.f;
+    p.layers.push_back(pop);
+    p.layers.push_back(layer(Wave::Sine, 0.09f, 180.f, 90.f, 0.7f, {0.001f, 0.06f, 0.f, 0.02f}));
+    for (int i = 0; i < 2; ++i) {
+        SynthLayer beep = layer(Wave::Square, 0.05f, 1760.f, 1760.f, 0.22f, {0.002f, 0.01f, 0.8f, 0.01f});
+        beep.start = 0.12f + 0.1f * static_cast<float>(i);
+        beep.lowpassStart = 5000.f;
+        p.layers.push_back(beep);
+    }
+    return p;
+}
+
 SynthPatch whoosh() {
     SynthPatch p;
     p.name = "whoosh";

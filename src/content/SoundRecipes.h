@@ -22,6 +22,10 @@ SynthPatch laserShot();
 SynthPatch fuse();
 // A jet lighting up: a pop, then a roar that rises in pitch.
 SynthPatch turboStart();
+// A rocket motor lighting: an ignition crack, then a hiss rising in pitch.
+SynthPatch rocketStart();
+// A beacon fired from a remote: a soft pop and two short beeps.
+SynthPatch beaconShot();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "content/weapons/WeaponArt.h"
+#include "content/weapons/ArtCanvas.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ShapePainter.h"
 
@@ -15,32 +15,8 @@ using eng::Color;
 using eng::Vec2;
 using eng::render::Paint;
 using eng::render::Rect;
-constexpr float kPpu = WeaponArt::PixelsPerUnit;
 
-Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
-Color lighter(const Color& c, float f) {
-    return {c.r + (1.f - c.r) * f, c.g + (1.f - c.g) * f, c.b + (1.f - c.b) * f, c.a};
-}
-
-// A canvas over the box [left, right] x [bottom, top] of the weapon's own space.
-struct Canvas {
-    float left, right, bottom, top;
-    eng::render::ShapePainter p;
-    Canvas(float l, float r, float b, float t)
-        : left(l), right(r), bottom(b), top(t),
-          p(static_cast<int>((r - l) * kPpu), static_cast<int>((t - b) * kPpu)) {}
-    Vec2 at(float x, float y) const { return {(x - left) * kPpu, (y - bottom) * kPpu}; }
-    Vec2 at(Vec2 v) const { return at(v.x, v.y); }
-    float len(float units) const { return units * kPpu; }
-    Rect box(float x0, float y0, float x1, float y1) const {
-        const Vec2 a = at(x0, y0);
-        return {a.x, a.y, len(x1 - x0), len(y1 - y0)};
-    }
-    // The sprite, its pivot at the weapon's origin.
-    eng::render::SpritePtr sprite() const {
-        return p.toSprite(kPpu, {(0.f - left) / (right - left), (0.f - bottom) / (top - bottom)});
-    }
-};
+using Canvas = ArtCanvas;
 
 // A shaded ball: rim, body lit from the upper left, and a shine.
 void ball(Canvas& c, Vec2 centre, float radius, const Color& body) {

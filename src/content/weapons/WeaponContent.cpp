@@ -4,6 +4,7 @@
 #include "content/weapons/GunWeapons.h"
 #include "content/weapons/PickupTable.h"
 #include "content/weapons/PlainWeapons.h"
+#include "content/weapons/RocketWeapons.h"
 #include "content/weapons/ThrownWeapons.h"
 
 namespace content {
@@ -12,6 +13,7 @@ void addWeaponModules(PickupTable& table) {
     registerPlainWeapons(table);
     registerGunWeapons(table);
     registerThrownWeapons(table);
+    registerRocketWeapons(table);
 }
 
 void registerWeapons(eng::Engine& engine) {

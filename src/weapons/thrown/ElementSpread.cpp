@@ -11,18 +11,6 @@ namespace weapons {
 
 namespace {
 
-eng::GameObject* idleFire() {
-    elementManager* m = elementManager::Instance.get();
-    firebloc* f = m ? m->firstFire() : nullptr;
-    return f ? &f->gameObject() : nullptr;
-}
-
-eng::GameObject* idleIce() {
-    elementManager* m = elementManager::Instance.get();
-    iceBloc* i = m ? m->firstIce() : nullptr;
-    return i ? &i->gameObject() : nullptr;
-}
-
 eng::GameObject* take(eng::GameObject* idle, const eng::TemplateRegistry::Builder& fallback) {
     if (idle) return idle;
     return fallback ? eng::Instantiate(fallback) : nullptr;
@@ -30,10 +18,28 @@ eng::GameObject* take(eng::GameObject* idle, const eng::TemplateRegistry::Builde
 
 }  // namespace
 
+eng::GameObject* ElementSpread::takeFire(const eng::TemplateRegistry::Builder& fireTemplate) {
+    elementManager* m = elementManager::Instance.get();
+    firebloc* f = m ? m->firstFire() : nullptr;
+    return take(f ? &f->gameObject() : nullptr, fireTemplate);
+}
+
+eng::GameObject* ElementSpread::takeIce(const eng::TemplateRegistry::Builder& iceTemplate) {
+    elementManager* m = elementManager::Instance.get();
+    iceBloc* i = m ? m->firstIce() : nullptr;
+    return take(i ? &i->gameObject() : nullptr, iceTemplate);
+}
+
+void ElementSpread::shapeIce(eng::GameObject& block, float scaleMin, float scaleMax) {
+    const float s = eng::Random::Range(scaleMin, scaleMax);
+    block.transform().setLocalScale({s, s});
+    block.transform().setRotation(eng::Random::Range(-IceTurn, IceTurn));
+}
+
 void ElementSpread::fire(std::vector<eng::Ref<eng::GameObject>>& slots, const eng::TemplateRegistry::Builder& fireTemplate,
                          eng::Vec2 at, float scale, float radius) {
     for (eng::Ref<eng::GameObject>& slot : slots) {
-        eng::GameObject* go = take(idleFire(), fireTemplate);
+        eng::GameObject* go = takeFire(fireTemplate);
         slot = go;
         if (!go) continue;
         go->transform().setLocalScale({scale, scale});
@@ -44,14 +50,18 @@ void ElementSpread::fire(std::vector<eng::Ref<eng::GameObject>>& slots, const en
 
 void ElementSpread::ice(std::vector<eng::Ref<eng::GameObject>>& slots, const eng::TemplateRegistry::Builder& iceTemplate,
                         eng::Vec2 at, float radius) {
-    for (eng::Ref<eng::GameObject>& slot : slots) {
-        eng::GameObject* go = take(idleIce(), iceTemplate);
-        slot = go;
+    ice(slots, iceTemplate, at, radius, IceScaleMin, IceScaleMax);
+}
+
+void ElementSpread::ice(std::vector<eng::Ref<eng::GameObject>>& slots, const eng::TemplateRegistry::Builder& iceTemplate,
+                        eng::Vec2 at, float radius, float scaleMin, float scaleMax, eng::Vec2 step) {
+    for (size_t i = 0; i < slots.size(); ++i) {
+        eng::GameObject* go = takeIce(iceTemplate);
+        slots[i] = go;
         if (!go) continue;
-        const float s = eng::Random::Range(IceScaleMin, IceScaleMax);
-        go->transform().setLocalScale({s, s});
-        go->transform().setRotation(eng::Random::Range(-IceTurn, IceTurn));
-        go->transform().setPosition(at + radius * eng::Random::insideUnitCircle());
+        shapeIce(*go, scaleMin, scaleMax);
+        const float along = static_cast<float>(i) + 0.5f;
+        go->transform().setPosition(at + along * step + radius * eng::Random::insideUnitCircle());
         go->SetActive(true);
     }
 }
