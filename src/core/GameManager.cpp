@@ -381,8 +381,7 @@ void GameManager::spawnRobots() {
             showVictoryLabel(i, false);
             continue;
         }
-        if (victAff[i] && n <= 3) victAff[i]->transform().setPosition(startPoint(n, i) + VictoryLabelRise);
-        if (victAff[i] && n > 3 && i == 2) victAff[i]->transform().setPosition(FourFighterThirdLabel);
+        if (victAff[i]) victAff[i]->transform().setPosition(startPoint(n, i) + VictoryLabelRise);
         setVictoryLabel(i, counts[i]);
     }
     Invoke(key(Settings::CallHideVictoryLabels), HideLabelsDelay, [this] { hideVictoryLabels(); });

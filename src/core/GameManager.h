@@ -48,23 +48,22 @@ public:
     // True once the match of this engine has ended; false when the engine has no match manager.
     static bool matchOver(const eng::Engine& engine);
 
-    // Start points by number of fighters, one set for every map: two and three fighters enter at
-    // the same height over the ground, slots 1 and 2 at the duel's points and a third between them.
+    // Start points by number of fighters, one set for every map: every fighter enters at the same
+    // height over the ground, slots 1 and 2 at the duel's points; a third between them, or with
+    // four fighters slots 3 and 4 outside them, each a fighter's width and more from its neighbour.
     // Team layers by team number.
     static constexpr float StartHeight = 4.9f;
     static constexpr eng::Vec2 StartPoints2[2] = {{-7.f, StartHeight}, {7.f, StartHeight}};
     static constexpr eng::Vec2 StartPoints3[3] = {{-7.f, StartHeight}, {7.f, StartHeight}, {0.f, StartHeight}};
-    static constexpr eng::Vec2 StartPoints4[4] = {{-7.f, StartHeight}, {7.f, StartHeight}, {-7.f, 20.f}, {7.f, 20.f}};
+    static constexpr eng::Vec2 StartPoints4[4] = {{-7.f, StartHeight}, {7.f, StartHeight}, {-15.f, StartHeight}, {15.f, StartHeight}};
     static constexpr int TeamLayers[4] = {6, 9, 14, 15};
     static constexpr int VelocityIterations = 4;
     static constexpr int PositionIterations = 2;
     // Sorting band of each fighter (initColor gets slot + 1 and this step).
     static constexpr int SortingBandStep = 15;
     static constexpr int VictoryLabelOrder = 100;
-    // With up to three fighters each slot's victory counter stands this far over its start point;
-    // with four, the third slot's counter moves here.
+    // Each slot's victory counter stands this far over its start point.
     static constexpr eng::Vec2 VictoryLabelRise{0.f, 2.7f};
-    static constexpr eng::Vec2 FourFighterThirdLabel{-7.03f, 11.22f};
     // Experience of a won match: 2 x clamp(EXP_RATIO, 1, 2).
     static constexpr float WinExperience = 2.f;
     static constexpr float MinExpRatio = 1.f, MaxExpRatio = 2.f;

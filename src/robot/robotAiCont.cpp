@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/Random.h"
+#include "engine/object/Time.h"
 #include "engine/physics/RigidBody2D.h"
 #include "robot/RobotSettings.h"
 
@@ -44,6 +45,7 @@ void robotAiCont::Start() {
         hasTarget = false;
         Invoke(key(RobotSettings::CallInitTarget), InitTargetDelay, [this] { initTarget(); });
     }
+    lastCloseAt = eng::Time::time();
     armChangeDir(eng::Random::Range(FirstChangeMin, FirstChangeMax));
     if (core::GAME_STATE* gs = core::GAME_STATE::instance.get()) difficulty_ = gs->difficultySetting;
     if (difficulty_ >= 0 && difficulty_ < DifficultyLevels) {
@@ -81,8 +83,10 @@ void robotAiCont::changeDir() {
         return;
     }
     armChangeDir(eng::Random::Range(ChangeMin, ChangeMax));
+    noteMeeting();
+    const bool seek = seekingOut();
 
-    if (eng::Random::Range(0, WanderOdds) == 0) {
+    if (!seek && eng::Random::Range(0, WanderOdds) == 0) {
         randDir = true;
         angleRand = static_cast<float>(eng::Random::Range(WanderAngleMin, WanderAngleMax));
         return;
@@ -104,6 +108,14 @@ void robotAiCont::changeDir() {
             if (mine && theirs && theirs->team == mine->team) continue;
             eng::RigidBody2D* pelvis = other->getBassin();
             if (!pelvis) continue;
+            if (seek) {
+                const float score = (ownChest->position() - pelvis->position()).sqrMagnitude();
+                if (score < bestScore) {
+                    bestScore = score;
+                    best = other;
+                }
+                continue;
+            }
             const eng::Vec2 here = aimPoint(*ownChest);
             const eng::Vec2 there = aimPoint(*pelvis);
             float score = (here - there).sqrMagnitude() * eng::Random::Range(ScoreFactorMin, ScoreFactorMax);
@@ -123,6 +135,27 @@ void robotAiCont::changeDir() {
         distance = bestScore;
     }
     randDir = false;
+}
+
+bool robotAiCont::seekingOut() const { return eng::Time::time() - lastCloseAt >= StalemateTime; }
+
+void robotAiCont::noteMeeting() {
+    core::ROBOTCONT_CLASS* self = rc.get();
+    const core::MechaRef mine = self->getClass();
+    eng::RigidBody2D* ownChest = self->getCorps();
+    core::GameManager* gm = core::GameManager::Instance.get();
+    if (!gm || !ownChest) return;
+    for (const auto& entry : gm->robotInMatch) {
+        core::ROBOTCONT_CLASS* other = entry.get();
+        if (!other || other == self) continue;
+        const core::MechaRef theirs = other->getClass();
+        if (mine && theirs && theirs->team == mine->team) continue;
+        eng::RigidBody2D* pelvis = other->getBassin();
+        if (pelvis && (pelvis->position() - ownChest->position()).sqrMagnitude() <= CloseRange * CloseRange) {
+            lastCloseAt = eng::Time::time();
+            return;
+        }
+    }
 }
 
 float robotAiCont::heading() {

@@ -18,7 +18,9 @@ namespace robot {
 // hands over a full-length stick direction (toward the chosen opponent's chest, or along a
 // drifting wander heading), and at random intervals set by the difficulty it asks for a punch.
 // Every 0.2 to 3 s it re-chooses: one time in four it wanders, otherwise it scores the fighters
-// still in the match and chases the one with the lowest score.
+// still in the match and chases the one with the lowest score. A fighter that has come near no
+// opponent for StalemateTime neither wanders nor draws scores: it chases the nearest one until it
+// has been close again.
 //
 // Templates add it switched off; the match manager switches it on for computer slots outside
 // practice. Once the controller reports its fighter dead, the next re-choice switches the
@@ -49,6 +51,10 @@ public:
     static constexpr int DifficultyLevels = 3;
     static constexpr float PunchMinByDifficulty[DifficultyLevels] = {7.f, 4.f, 2.f};
     static constexpr float PunchMaxByDifficulty[DifficultyLevels] = {20.f, 10.f, 5.f};
+    // Against stalemates: an opponent's pelvis within CloseRange of the own chest at a re-choice
+    // counts as a meeting; after StalemateTime without one the opponent is sought out.
+    static constexpr float CloseRange = 6.f;
+    static constexpr float StalemateTime = 20.f;
 
     // ---- Template data -----------------------------------------------------------------------
     // The controller this component drives.
@@ -70,6 +76,11 @@ public:
     float maxTimePunch = 10.f;
     float ratioPunch = 1.f;
     bool hasTarget = false;
+    // Match time of the last re-choice that found an opponent within CloseRange (the start counts).
+    float lastCloseAt = 0.f;
+
+    // Whether the last meeting is StalemateTime or more ago.
+    bool seekingOut() const;
 
     void Start() override;
     void FixedUpdate() override;
@@ -87,6 +98,8 @@ private:
     // The heading (degrees) the current state steers along; advances the wander drift.
     float heading();
     void armChangeDir(float delay);
+    // Stamps lastCloseAt when an opponent's pelvis is within CloseRange of the own chest.
+    void noteMeeting();
     void armPunch();
     // Whether the controller is there; logs the missing link once.
     bool hasController();

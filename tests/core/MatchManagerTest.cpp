@@ -197,13 +197,10 @@ TEST_F(MatchManager, VictoryLabelsFollowTheNumberOfFightersAndHideAfterTwoSecond
         if (n >= 3) {
             EXPECT_EQ(manager->victAff[2]->text(), "5");
         }
-        // Up to three fighters, each shown counter stands over its own slot's start point.
-        for (int i = 0; i < n && n <= 3; ++i)
+        // Each shown counter stands over its own slot's start point.
+        for (int i = 0; i < n; ++i)
             EXPECT_EQ(manager->victAff[i]->transform().position(),
                       GameManager::startPoint(n, i) + GameManager::VictoryLabelRise);
-        if (n == 4) {
-            EXPECT_EQ(manager->victAff[2]->transform().position(), (eng::Vec2{-7.03f, 11.22f}));
-        }
         engine->runSeconds(2.05f, kFrame);
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(manager->victAff[i]->gameObject().activeSelf());
     }

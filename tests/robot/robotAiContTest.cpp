@@ -190,6 +190,41 @@ TEST_F(ComputerOpponent, EachReChoiceFollowsTheScoreDrawForDrawAndNeverPicksATea
     }
 }
 
+// Against stalemates: a fighter that has met nobody within CloseRange for StalemateTime stops
+// wandering and goes for the nearest opponent, whatever the draws; a meeting ends it.
+TEST_F(ComputerOpponent, AfterALongWhileMeetingNobodyItNeitherWandersNorDrawsButSeeksTheNearest) {
+    state().difficultySetting = 0;
+    AiFighter* self = fighter(0, {0.f, 0.f});
+    AiFighter* near = fighter(1, {robot::robotAiCont::CloseRange + 2.f, 0.f});
+    AiFighter* far = fighter(2, {-(robot::robotAiCont::CloseRange + 5.f), 0.f});
+    robot::robotAiCont* ai = opponentOn(self);
+    switchOn(ai);
+    engine->runSeconds(robot::robotAiCont::StalemateTime - 1.f, kFrame);
+    EXPECT_FALSE(ai->seekingOut());
+    engine->runSeconds(1.5f, kFrame);
+    ASSERT_TRUE(ai->seekingOut());
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine->random().setSeed(seed);
+        ai->changeDir();
+        ASSERT_FALSE(ai->randDir) << seed;
+        ASSERT_EQ(ai->rbTarget.get(), near->chest.get()) << seed;
+    }
+    EXPECT_NE(ai->rbTarget.get(), far->chest.get());
+
+    // Once an opponent stands within range at a re-choice, the ordinary choice is back.
+    near->pelvis->setPosition({robot::robotAiCont::CloseRange - 0.5f, 0.f});
+    engine->runFixedSteps(1);
+    ai->changeDir();
+    EXPECT_FALSE(ai->seekingOut());
+    int wanders = 0;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        engine->random().setSeed(seed);
+        ai->changeDir();
+        wanders += ai->randDir ? 1 : 0;
+    }
+    EXPECT_GT(wanders, 0);
+}
+
 TEST_F(ComputerOpponent, BelowHardAHumanAsNearAsAComputerFighterIsMostlyLeftAlone) {
     state().difficultySetting = 0;
     AiFighter* self = fighter(0, {0.f, 0.f});

@@ -75,7 +75,7 @@ TEST_F(MapTable, EveryMapCarriesItsSettingsAndBounds) {
     }
 }
 
-// For 2 and 3 fighters on every map: each slot's start point is free of the map for a fighter,
+// For 2, 3 and 4 fighters on every map: each slot's start point is free of the map for a fighter,
 // stands over ground a short drop below and inside the kill rectangle, and no two fighters start
 // within a fighter's width of each other.
 TEST_F(MapTable, EveryMapLeavesEachSlotsStartPointFreeOverGroundAndApart) {
@@ -88,7 +88,7 @@ TEST_F(MapTable, EveryMapLeavesEachSlotsStartPointFreeOverGroundAndApart) {
         engine->runFrames(1, kFrame);
         eng::Physics2D::SyncTransforms();
         const core::mapBounds& b = *map->GetComponentInChildren<core::mapBounds>(true);
-        for (int n = 2; n <= 3; ++n) {
+        for (int n = 2; n <= 4; ++n) {
             for (int i = 0; i < n; ++i) {
                 const eng::Vec2 p = core::GameManager::startPoint(n, i);
                 SCOPED_TRACE(testing::Message() << n << " fighters, slot " << i + 1 << " at " << p.x << "," << p.y);
