@@ -30,6 +30,13 @@ inline constexpr std::string_view CallFreezeDebris = "freezeDebris";
 inline constexpr std::string_view CallProbeGround = "probeGround";
 inline constexpr std::string_view CallInitBody = "initBody";
 inline constexpr std::string_view CallCheckReleased = "checkReleased";
+inline constexpr std::string_view CallChangeDir = "changeDir";
+inline constexpr std::string_view CallDelayCol = "delayCol";
+inline constexpr std::string_view CallTurnBack = "turnBack";
+
+// ---- Animator parameters -------------------------------------------------------------------------
+// Set on a stick person's animator when a hard push knocks it over.
+inline constexpr std::string_view StickKnockedParameter = "knocked";
 
 // ---- Run summary ---------------------------------------------------------------------------------
 // Blocks broken off buildings and chunks and cells broken out of block grids this match.

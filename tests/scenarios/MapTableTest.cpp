@@ -93,7 +93,10 @@ TEST_F(MapTable, EveryMapLeavesEachSlotsStartPointFreeOverGroundAndApart) {
                 const eng::Vec2 p = core::GameManager::startPoint(n, i);
                 SCOPED_TRACE(testing::Message() << n << " fighters, slot " << i + 1 << " at " << p.x << "," << p.y);
                 EXPECT_TRUE(inside(p, b.killMin, b.killMax));
-                EXPECT_TRUE(eng::Physics2D::OverlapBoxAll(p, {kFighterWidth, kEntryHeight}, 0.f).empty()) << "not free";
+                // Trigger areas (props a fighter knocks aside) are no obstacle.
+                auto solid = eng::Physics2D::OverlapBoxAll(p, {kFighterWidth, kEntryHeight}, 0.f);
+                std::erase_if(solid, [](const eng::Collider2D* c) { return c->isTrigger(); });
+                EXPECT_TRUE(solid.empty()) << "not free: " << (solid.empty() ? "" : solid.front()->gameObject().name());
                 eng::RaycastHit2D hit = groundBelow(p, kGroundBelow);
                 ASSERT_TRUE(hit) << "no ground within " << kGroundBelow;
                 EXPECT_GT(hit.point.y, b.killMin.y);

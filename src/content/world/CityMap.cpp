@@ -5,6 +5,7 @@
 
 #include "content/world/CityBuildings.h"
 #include "content/world/CityChunks.h"
+#include "content/world/CityProps.h"
 #include "content/world/CityWalls.h"
 #include "content/world/MapKit.h"
 #include "engine/object/GameObject.h"
@@ -44,6 +45,8 @@ constexpr float kGardenWallX = -12.f;
 constexpr int kGardenWallColumns = 4, kGardenWallRows = 2;
 constexpr Vec2 kGardenWallBrick{0.7f, 0.45f};
 constexpr float kBalconySink = 0.03f;
+// The street's sorting order: in front of the buildings and props, behind the fighters.
+constexpr int kStreetOrder = -2;
 // Loose debris objects ready for broken blocks.
 constexpr int kDebrisSlots = 240;
 // The crates on the road, just short of the left kerb.
@@ -104,7 +107,7 @@ void tie(world::structureManager& own, world::structureManager& next, float dire
     hinge->angleLimits = limit;
 }
 
-void street(eng::Transform& parent, const std::vector<BuildingPlace>& side, float direction) {
+void street(eng::Transform& parent, const std::vector<BuildingPlace>& side, float direction, std::vector<RoofSpot>& roofs) {
     float edge = kFirstBuildingEdge;
     const float cell = static_cast<float>(CityFacades::CellPixels) / CityFacades::PixelsPerUnit;
     world::structureManager* tiedFrom = nullptr;
@@ -113,6 +116,7 @@ void street(eng::Transform& parent, const std::vector<BuildingPlace>& side, floa
         const float width = cell * static_cast<float>(place.columns);
         place.x = direction * (edge + width * 0.5f);
         eng::GameObject* go = buildBuilding(parent, place, kPavementTop);
+        roofs.push_back({place.x, kPavementTop + cell * static_cast<float>(place.rows), width});
         auto* building = go->GetComponent<world::structureManager>();
         if (tiedFrom && building)
             tie(*tiedFrom, *building, direction, cell * static_cast<float>(tiedPlace.columns),
@@ -207,21 +211,27 @@ eng::GameObject* buildCityMap() {
     kit.sky(kSkyTop, kSkyBottom);
     eng::Transform& root = kit.root()->transform();
     skyline(root);
-    kit.ground("road", {0.f, -kRoadDepth * 0.5f}, {2.f * kStreetHalf, kRoadDepth}, kRoad);
+    std::vector<eng::GameObject*> surface{kit.ground("road", {0.f, -kRoadDepth * 0.5f}, {2.f * kStreetHalf, kRoadDepth}, kRoad)};
     const float pavement = kStreetHalf - kKerbX;
     for (float side : {-1.f, 1.f}) {
-        kit.ground(side < 0.f ? "pavementLeft" : "pavementRight", {side * (kKerbX + pavement * 0.5f), kPavementTop * 0.5f},
-                   {pavement, kPavementTop}, kPavement);
-        kit.ground(side < 0.f ? "kerbLeft" : "kerbRight", {side * (kKerbX + 0.2f), kPavementTop * 0.5f + 0.03f},
-                   {0.4f, kPavementTop + 0.06f}, kKerb);
+        surface.push_back(kit.ground(side < 0.f ? "pavementLeft" : "pavementRight",
+                                    {side * (kKerbX + pavement * 0.5f), kPavementTop * 0.5f}, {pavement, kPavementTop}, kPavement));
+        surface.push_back(kit.ground(side < 0.f ? "kerbLeft" : "kerbRight", {side * (kKerbX + 0.2f), kPavementTop * 0.5f + 0.03f},
+                                    {0.4f, kPavementTop + 0.06f}, kKerb));
     }
+    // The street in front of what stands on it, so that a prop that lands a little into it
+    // shows only above it.
+    for (eng::GameObject* go : surface)
+        if (auto* r = go->GetComponentInChildren<eng::render::SpriteRenderer>()) r->setSortingOrder(kStreetOrder);
     kit.wall("wallLeft", {-kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
     kit.wall("wallRight", {kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
-    street(root, kLeft, -1.f);
-    street(root, kRight, 1.f);
+    std::vector<RoofSpot> roofs;
+    street(root, kLeft, -1.f, roofs);
+    street(root, kRight, 1.f, roofs);
     walls(root);
     chunks(root);
     crates(root);
+    buildCityProps(root, roofs, kPavementTop);
     kit.debrisPool(kDebrisSlots);
     return kit.root();
 }
