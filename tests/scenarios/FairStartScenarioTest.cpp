@@ -1,14 +1,17 @@
-// Fair starts: computer fighters standing in practice on the training field keep every block.
+// Fair starts: computer fighters standing in practice on the training field keep every block, and
+// a computer snake's opening in a fight, from either side, leaves its head whole.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "body/partRobot.h"
+#include "characters/snake/snakeCont.h"
 #include "core/PowerUpFile.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "core/WeaponId.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
 
 namespace {
@@ -43,7 +46,37 @@ TEST_P(FairStart, AComputerCreatureStandingInPracticeForAMinuteLosesNoBlock) {
     EXPECT_EQ(liveBlocks(creature), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Creatures, FairStart, ::testing::Values("kaiju", "ape", "squid", "humanoid"),
+INSTANTIATE_TEST_SUITE_P(Creatures, FairStart, ::testing::Values("kaiju", "ape", "snake", "squid", "humanoid"),
                          [](const auto& info) { return std::string(info.param); });
+
+class SnakeOpening : public MatchScenarioFixture, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        MatchScenarioFixture::SetUp();
+        ASSERT_TRUE(core::PowerUpFile::write({std::vector<bool>(core::WeaponIdCount, false)}));
+    }
+};
+
+// From the left and from the right slot, the computer snake's first five seconds of a fight
+// against a test fighter leave every block of its head.
+TEST_P(SnakeOpening, AComputerSnakesFirstFiveSecondsOfAFightLeaveItsHeadWhole) {
+    const std::vector<std::string> chars =
+        GetParam() ? std::vector<std::string>{"snake", "testFighter"} : std::vector<std::string>{"testFighter", "snake"};
+    bootMatch({.characters = chars, .mode = "fight"});
+    // Blocks are cut during the first frames, while the snake still stands reared.
+    engine->runSeconds(0.5f, kFrame);
+    auto snakes = fightersOf<characters::snakeCont>();
+    ASSERT_EQ(snakes.size(), 1u);
+    body::partRobot* head = snakes[0]->getHead()->gameObject().GetComponent<body::partRobot>();
+    ASSERT_NE(head, nullptr);
+    const int before = head->liveBlockCount();
+    ASSERT_GT(before, 0);
+    engine->runSeconds(4.5f, kFrame);
+    ASSERT_EQ(fightersOf<characters::snakeCont>().size(), 1u) << "the snake is still in the match";
+    EXPECT_EQ(head->liveBlockCount(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sides, SnakeOpening, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "FromTheLeft" : "FromTheRight"); });
 
 }  // namespace

@@ -95,7 +95,7 @@ constexpr float kLinearDrag = 0.4f;
 constexpr float kAngularDrag = 0.05f;
 constexpr float kBodyFriction = 0.25f;
 constexpr float kHeadFriction = 0.5f;
-constexpr float kGroundResistance = 1.f;
+constexpr float kGroundResistance = 0.15f;
 // Knock-backs: of a slam or a spinning segment, and of the tongue.
 constexpr float kHeadForce = 700.f;
 constexpr float kTailForce = 600.f;
@@ -157,7 +157,9 @@ Piece makeSegment(eng::GameObject& root, int i, snakeCont* cont, const std::shar
     part->yLenght = spec.rows;
     if (i == snakeCont::Head) part->spYSize = kHeadRows;
     part->damageRes = part->mechaRes = 1.f;
-    // The ground hurts the snake as much as any fighter: its own slams and falls cost it blocks.
+    // Hard slams and falls on the ground cost the snake blocks; its uncoiling drop, its slither and
+    // its own broken-off blocks (ground-tagged debris) do not: at full ground resistance one block
+    // lost on landing set off a cascade of debris through its own segments.
     part->solRes = kGroundResistance;
     part->isConnectToPart = false;
     // Each segment's blocks hang from its row nearest the head (the tail end's lowest row).
