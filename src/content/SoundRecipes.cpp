@@ -94,6 +94,25 @@ SynthPatch click(float pitch) {
     return p;
 }
 
+SynthPatch clang(int variant) {
+    // Inharmonic partials of a struck bar over a short noise tick; variant 1 is a little lower.
+    const float base = variant == 1 ? 620.f : 760.f;
+    SynthPatch p;
+    p.name = variant == 1 ? "clang_low" : "clang";
+    p.length = 0.6f;
+    p.peak = 0.7f;
+    p.seed = 51 + static_cast<uint32_t>(variant);
+    SynthLayer tick = layer(Wave::Noise, 0.05f, 0.f, 0.f, 0.6f, {0.001f, 0.03f, 0.f, 0.01f});
+    tick.highpass = 2000.f;
+    p.layers.push_back(tick);
+    constexpr float kRatios[] = {1.f, 2.76f, 5.4f};
+    constexpr float kGains[] = {1.f, 0.55f, 0.3f};
+    for (int k = 0; k < 3; ++k)
+        p.layers.push_back(layer(Wave::Sine, 0.6f - 0.15f * static_cast<float>(k), base * kRatios[k], base * kRatios[k] * 0.99f,
+                                 kGains[k], {0.001f, 0.4f - 0.1f * static_cast<float>(k), 0.f, 0.05f}));
+    return p;
+}
+
 SynthPatch shot() {
     SynthPatch p;
     p.name = "shot";

@@ -26,6 +26,8 @@ SynthPatch turboStart();
 SynthPatch rocketStart();
 // A beacon fired from a remote: a soft pop and two short beeps.
 SynthPatch beaconShot();
+// A struck piece of metal ringing out; variant 1 is a little lower.
+SynthPatch clang(int variant = 0);
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.

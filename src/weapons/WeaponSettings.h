@@ -34,6 +34,13 @@ inline constexpr std::string_view CallMeltStep = "meltStep";
 inline constexpr std::string_view CallRearmDamage = "rearmDamage";
 inline constexpr std::string_view CallEndInvisible = "endInvisible";
 inline constexpr std::string_view CallFreezeDebris = "freezeDebris";
+// Of the melee weapons.
+inline constexpr std::string_view CallBreakNextSegment = "breakNextSegment";
+inline constexpr std::string_view CallDestroyWeapon = "destroyWeapon";
+inline constexpr std::string_view CallUpdateTrail = "updateTrail";
+inline constexpr std::string_view CallEnableSteering = "enableSteering";
+inline constexpr std::string_view CallPrepareLaunch = "prepareLaunch";
+inline constexpr std::string_view CallEnableTurning = "enableTurning";
 // Of the effect components.
 inline constexpr std::string_view CallArmExplosion = "armExplosion";
 inline constexpr std::string_view CallExplosion = "explosion";

@@ -2,6 +2,7 @@
 
 #include "content/weapons/ElementTemplates.h"
 #include "content/weapons/GunWeapons.h"
+#include "content/weapons/MeleeWeapons.h"
 #include "content/weapons/PickupTable.h"
 #include "content/weapons/PlainWeapons.h"
 #include "content/weapons/RocketWeapons.h"
@@ -12,6 +13,7 @@ namespace content {
 void addWeaponModules(PickupTable& table) {
     registerPlainWeapons(table);
     registerGunWeapons(table);
+    registerMeleeWeapons(table);
     registerThrownWeapons(table);
     registerRocketWeapons(table);
 }

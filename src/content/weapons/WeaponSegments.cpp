@@ -33,10 +33,31 @@ Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a};
 void paint(eng::render::ShapePainter& p, const Rect& r, const Segment& s) {
     const Color outline = darker(s.colour, 0.35f);
     const Paint shade = Paint::linear({r.x, 0.f}, {r.x + r.width, 0.f}, s.colour, darker(s.colour, 0.65f));
+    const float mid = r.x + r.width / 2.f;
     if (s.shape == Shape::Point) {
-        const float mid = r.x + r.width / 2.f;
         p.fillPolygon({{r.x, r.y + r.height}, {r.x + r.width, r.y + r.height}, {mid, r.y}}, outline);
         p.fillPolygon({{r.x + 2.f, r.y + r.height - 1.f}, {r.x + r.width - 2.f, r.y + r.height - 1.f}, {mid, r.y + 4.f}}, shade);
+        return;
+    }
+    if (s.shape == Shape::PointUp) {
+        p.fillPolygon({{r.x, r.y}, {r.x + r.width, r.y}, {mid, r.y + r.height}}, outline);
+        p.fillPolygon({{r.x + 2.f, r.y + 1.f}, {r.x + r.width - 2.f, r.y + 1.f}, {mid, r.y + r.height - 4.f}}, shade);
+        return;
+    }
+    if (s.shape == Shape::Toothed) {
+        // Teeth a fifth of the width deep, about as tall as deep, on both edges.
+        const float depth = r.width * 0.2f;
+        const int teeth = std::max(1, static_cast<int>(r.height / std::max(depth, 1.f)));
+        const float step = r.height / static_cast<float>(teeth);
+        for (int t = 0; t < teeth; ++t) {
+            const float y0 = r.y + step * static_cast<float>(t);
+            p.fillPolygon({{r.x + depth, y0}, {r.x + depth, y0 + step}, {r.x, y0 + step * 0.5f}}, outline);
+            p.fillPolygon({{r.x + r.width - depth, y0}, {r.x + r.width - depth, y0 + step}, {r.x + r.width, y0 + step * 0.5f}},
+                          outline);
+        }
+        const Rect core{r.x + depth, r.y, r.width - 2.f * depth, r.height};
+        p.fillRoundedBox(core, core.width * 0.2f, outline);
+        p.fillRoundedBox({core.x + 2.f, core.y + 2.f, core.width - 4.f, core.height - 4.f}, core.width * 0.15f, shade);
         return;
     }
     const float radius = std::min(r.width, r.height) * 0.3f;
@@ -75,7 +96,7 @@ std::vector<weapons::weapComp*> build(eng::GameObject& weapon, const Layout& lay
     return made;
 }
 
-eng::render::SpritePtr picture(const Layout& layout) {
+eng::render::SpritePtr picture(const Layout& layout, float scale) {
     float left = 0.f, right = 0.f, bottom = 0.f, top = 0.f;
     for (const Segment& s : layout) {
         left = std::min(left, s.centre.x - s.size.x / 2.f);
@@ -90,7 +111,7 @@ eng::render::SpritePtr picture(const Layout& layout) {
         paint(p, {(s.centre.x - s.size.x / 2.f - left) * kPpu, (s.centre.y - s.size.y / 2.f - bottom) * kPpu, s.size.x * kPpu,
                   s.size.y * kPpu},
               s);
-    return p.toSprite(kPpu, {-left / (right - left), -bottom / (top - bottom)});
+    return p.toSprite(kPpu / (scale > 0.f ? scale : 1.f), {-left / (right - left), -bottom / (top - bottom)});
 }
 
 weapons::weaponPart* addBody(eng::GameObject& weapon, body::hitEffector* effect, float damageRes, float pushForce) {

@@ -33,8 +33,9 @@ class weaponPart;
 
 namespace content::WeaponSegments {
 
-// How a segment's box is drawn: a rounded block, or a point narrowing toward the weapon's -y.
-enum class Shape { Block, Point };
+// How a segment's box is drawn: a rounded block, a point narrowing toward the weapon's -y (a
+// blade's tip) or its +y (a drill's), or a block with teeth along both sides.
+enum class Shape { Block, Point, PointUp, Toothed };
 
 struct Segment {
     std::string name;
@@ -52,8 +53,9 @@ using Layout = std::vector<Segment>;
 // The segments as children of `weapon`, in layout order: each with its box collider, its picture
 // and its weapComp linked as the layout says, carrying `tag` (the weapon's striking tag).
 std::vector<weapons::weapComp*> build(eng::GameObject& weapon, const Layout& layout, int sortingOrder, std::string_view tag);
-// The whole weapon as one picture (for its pick-up and the menus), its pivot at the weapon's origin.
-eng::render::SpritePtr picture(const Layout& layout);
+// The whole weapon as one picture (for its pick-up and the menus), its pivot at the weapon's origin,
+// drawn at `scale` of the layout's size (the scale the weapon's object is built at).
+eng::render::SpritePtr picture(const Layout& layout, float scale = 1.f);
 // The weapon body on `weapon` (which holds the rigid body): the debris material, the fire where a
 // segment breaks off, the impact sounds, and the weapon's knock-back effector.
 weapons::weaponPart* addBody(eng::GameObject& weapon, body::hitEffector* effect, float damageRes, float pushForce);

@@ -1,0 +1,83 @@
+// The melee weapons in a practice match: the kaiju takes each from an item and sweeps its stick
+// toward the ape across the field; the ape loses blocks or is thrown back, and the timed weapons
+// leave the hand when their time is up.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "body/partRobot.h"
+#include "characters/ape/brakkaCont.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "engine/object/Time.h"
+#include "engine/physics/RigidBody2D.h"
+#include "support/WeaponScenarioFixture.h"
+
+namespace {
+
+using core::WeaponId;
+
+struct MeleeCase {
+    WeaponId kind;
+    // What the ape shows: lost blocks, or a push away from the kaiju.
+    bool breaksBlocks;
+    // Seconds after the take at which the weapon leaves the hand (0: held on).
+    float dropsAfter;
+};
+
+class MeleeScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<MeleeCase> {
+protected:
+    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
+        int n = 0;
+        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
+        return n;
+    }
+};
+
+TEST_P(MeleeScenario, TheKaijuSweepsTheWeaponAtTheApe) {
+    const MeleeCase c = GetParam();
+    const std::string kind(core::WeaponIdNames[static_cast<size_t>(c.kind)]);
+    bootWeaponMatch({.characters = {"kaiju", "ape"}});
+    auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
+    auto* ape = fightersOf<characters::brakkaCont>().at(0);
+    // Walks up to the ape first.
+    for (int i = 0; i < 40 && (ape->getCorps()->position() - kaiju->getCorps()->position()).magnitude() > 5.f; ++i)
+        hold(kaiju, (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized(), 0.1f);
+    weapons::WEAPON_CLASS* weapon = takeWeapon(kaiju, c.kind);
+    ASSERT_TRUE(weapon) << kind;
+    const float taken = eng::Time::time();
+    const eng::Ref<weapons::WEAPON_CLASS> held(weapon);
+    const int before = liveBlocks(ape);
+    const float side = ape->getCorps()->position().x > kaiju->getCorps()->position().x ? 1.f : -1.f;
+    float farthest = ape->getCorps()->position().x * side;
+    const float start = farthest;
+    float droppedAt = -1.f;
+    for (int i = 0; i < 16; ++i) {
+        const eng::Vec2 toApe = (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized();
+        for (const float turn : {60.f, -60.f}) {
+            for (int k = 0; k < 15; ++k) {
+                hold(kaiju, eng::Vec2::Rotate(toApe, turn), 1.f / 60.f);
+                farthest = std::max(farthest, ape->getCorps()->position().x * side);
+                if (droppedAt < 0.f && (!held || held->dropped())) droppedAt = eng::Time::time() - taken;
+            }
+        }
+    }
+    if (c.breaksBlocks) {
+        EXPECT_LT(liveBlocks(ape), before) << kind << " broke some of the ape's blocks";
+    } else {
+        EXPECT_GT(farthest - start, 1.f) << kind << " threw the ape back";
+    }
+    if (c.dropsAfter > 0.f) {
+        EXPECT_NEAR(droppedAt, c.dropsAfter, 0.1f) << kind << " left the hand on time";
+    } else {
+        EXPECT_LT(droppedAt, 0.f) << kind << " is held while the hand is whole";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Melee, MeleeScenario,
+                         ::testing::Values(MeleeCase{WeaponId::sword, false, 0.f}, MeleeCase{WeaponId::chainsaw, false, 0.f},
+                                           MeleeCase{WeaponId::hammer, true, 5.f}, MeleeCase{WeaponId::lightsaber, true, 6.5f},
+                                           MeleeCase{WeaponId::drill, true, 3.5f}),
+                         [](const auto& info) { return std::string(core::WeaponIdNames[static_cast<size_t>(info.param.kind)]); });
+
+}  // namespace
