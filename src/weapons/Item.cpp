@@ -103,8 +103,11 @@ void Item::pulse() {
 void Item::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!other) return;
     core::ROBOTCONT_CLASS* f = other->gameObject().GetComponentInParent<core::ROBOTCONT_CLASS>();
+    // Only a fighter that may take the weapon is kept: the ground or a wall touched in the same
+    // step must not wipe out the take of a hand that touched it first.
+    if (!f || !canTakeAny(*f)) return;
     rc = f;
-    if (f && canTakeAny(*f)) collRobot = true;
+    collRobot = true;
 }
 
 void Item::tryTake() {

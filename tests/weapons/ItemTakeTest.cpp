@@ -111,6 +111,25 @@ TEST_F(ItemTake, AFighterThatMayTakeNothingNeverSetsATakePending) {
     }
 }
 
+TEST_F(ItemTake, TheGroundTouchedAfterAHandInOneStepKeepsTheHandsTake) {
+    TwoHandFighter* f = buildTwoHandFighter({0.f, 5.f}, 6);
+    eng::GameObject* slab = eng::GameObject::Create("ground");
+    slab->setTag("ground");
+    slab->transform().setPosition({0.f, -20.f});
+    auto* ground = slab->AddComponent<eng::BoxCollider2D>();
+    weapons::Item* item = dropItem(WeaponId::glasses, {20.f, 20.f});
+    ASSERT_TRUE(item);
+    eng::Collider2D* hand = f->hands[0]->GetComponent<eng::Collider2D>();
+    ASSERT_TRUE(hand);
+    // Both touches come in one step's trigger callbacks, the hand's first.
+    item->OnTriggerEnter2D(hand);
+    item->OnTriggerEnter2D(ground);
+    EXPECT_TRUE(item->collRobot);
+    EXPECT_EQ(item->rc.get(), f);
+    steps(1);
+    EXPECT_TRUE(heldWeapon(f, 0)) << "the hand takes the weapon";
+}
+
 TEST_F(ItemTake, AHandWithoutABodyOrAGrabServiceNeverTakes) {
     TwoHandFighter* f = buildTwoHandFighter({0.f, 5.f}, 6);
     steps(1);
