@@ -7,6 +7,7 @@
 #include "content/SoundLibrary.h"
 #include "content/dev/ToolsScene.h"
 #include "content/ape/ApeTemplate.h"
+#include "content/elephant/ElephantTemplate.h"
 #include "content/fighter/HumanoidTemplate.h"
 #include "content/fighter/TestFighterTemplate.h"
 #include "content/kaiju/KaijuTemplate.h"
@@ -44,6 +45,7 @@ void registerContent(eng::Engine& engine) {
     // the menu's pictures take the other character-preview addresses before the services'
     // stand-ins.
     registerHumanoid(engine);
+    registerElephant(engine);
     registerMenuContent(engine);
     registerServiceContent(engine);
     registerTestFighter(engine);

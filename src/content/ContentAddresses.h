@@ -39,5 +39,6 @@ inline constexpr const char* kDebrisBlock = "debris/block";
 // The polygon atlases the body-part pictures are drawn from.
 inline constexpr const char* kTankAtlas = "atlases/tank";
 inline constexpr const char* kRobotAtlas = "atlases/robot";
+inline constexpr const char* kElephantAtlas = "atlases/elephant";
 
 }  // namespace content::ContentAddresses

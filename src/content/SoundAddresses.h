@@ -15,6 +15,7 @@ inline constexpr const char* kFuse = "sounds/fuse";
 inline constexpr const char* kTurboStart = "sounds/turbo_start";
 inline constexpr const char* kRocketStart = "sounds/rocket_start";
 inline constexpr const char* kBeaconShot = "sounds/beacon_shot";
+inline constexpr const char* kWaterSpray = "sounds/water_spray";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -27,6 +28,6 @@ inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
                                        kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart,
-                                       kRocketStart, kBeaconShot};
+                                       kRocketStart, kBeaconShot, kWaterSpray};
 
 }  // namespace content::SoundAddresses

@@ -247,6 +247,25 @@ SynthPatch whoosh() {
     return p;
 }
 
+SynthPatch waterSpray() {
+    SynthPatch p;
+    p.name = "water_spray";
+    p.length = 0.9f;
+    p.peak = 0.55f;
+    p.seed = 57;
+    SynthLayer hiss = layer(Wave::Noise, 0.9f, 0.f, 0.f, 1.f, {0.06f, 0.2f, 0.7f, 0.35f});
+    hiss.highpass = 1800.f;
+    hiss.lowpassStart = 9000.f;
+    hiss.lowpassEnd = 5000.f;
+    p.layers.push_back(hiss);
+    SynthLayer gush = layer(Wave::Noise, 0.8f, 0.f, 0.f, 0.6f, {0.04f, 0.25f, 0.5f, 0.3f});
+    gush.lowpassStart = 600.f;
+    gush.lowpassEnd = 300.f;
+    gush.highpass = 80.f;
+    p.layers.push_back(gush);
+    return p;
+}
+
 SynthPatch fanfare(int variant) {
     // Three rising notes and a held chord, on square and saw voices.
     struct Tune { const char* name; int notes[3]; int chord[3]; uint32_t seed; };

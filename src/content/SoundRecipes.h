@@ -30,6 +30,8 @@ SynthPatch beaconShot();
 SynthPatch clang(int variant = 0);
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
+// A jet of water: a hissing spray over a low gush, swelling in and fading out.
+SynthPatch waterSpray();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.
 SynthPatch fanfare(int variant = 0);
 // A short seamless music loop: kick, hats, bass and an arpeggio over four chords.

@@ -49,6 +49,12 @@ inline bool isSnakeFloorTag(const std::string& tag) {
     return false;
 }
 
+// ---- The elephant ---------------------------------------------------------------------------------
+inline constexpr std::string_view CallChargeReady = "chargeReady";
+inline constexpr std::string_view CallFaceSide = "faceSide";
+// Of its water jet: switching itself off.
+inline constexpr std::string_view CallJetOff = "jetOff";
+
 inline std::string call(std::string_view name) { return std::string(name); }
 
 }  // namespace characters::CreatureSettings
