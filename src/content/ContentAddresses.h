@@ -32,6 +32,8 @@ inline constexpr int kFighterTypeCount = static_cast<int>(sizeof(kFighters) / si
 inline constexpr const char* kHumanoid = kFighters[kHumanoidType];
 inline constexpr const char* kHumanoidName = "humanoid";
 inline constexpr const char* kHumanoidPreview = "characters/humanoid";
+// The elephant's selection-page picture.
+inline constexpr const char* kElephantPreview = "characters/elephant";
 // The maps' addresses are in the map table (MapTable.h).
 inline constexpr const char* kTeamIndicator = "teamIndicator";
 // The loose debris object that broken blocks take from the map's debris pool.

@@ -26,6 +26,7 @@
 #include "content/creature/StrikeFittings.h"
 #include "content/elephant/ElephantAtlas.h"
 #include "content/elephant/ElephantBodyPlan.h"
+#include "content/elephant/ElephantPicture.h"
 #include "content/elephant/ElephantColorSets.h"
 #include "content/elephant/ElephantData.h"
 #include "core/PhysicsLayers.h"
@@ -372,6 +373,7 @@ void registerElephant(eng::Engine& engine) {
     ElephantAtlas::registerAtlas(engine);
     creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kElephantType], [] { return buildElephant(); });
     engine.templates().registerTemplate(kPilot, [] { return creature::buildPilotFigure("elephantPilot"); });
+    registerElephantPicture(engine);
 }
 
 }  // namespace content

@@ -12,7 +12,7 @@ namespace content {
 // a tail, the water jet under the trunk and the charge indicator; walking, balance and feet from
 // the body behaviours, and the computer opponent.
 eng::GameObject* buildElephant();
-// Registers the fighter at its character type's address, its pilot and its atlas.
+// Registers the fighter at its character type's address, its pilot, its atlas and its picture.
 void registerElephant(eng::Engine& engine);
 
 }  // namespace content

@@ -1,0 +1,129 @@
+#include "content/elephant/ElephantPicture.h"
+
+#include <memory>
+
+#include "body/BodyPartTag.h"
+#include "body/CharacterUIAssembler.h"
+#include "body/abstractLife.h"
+#include "characters/elephant/elephantCont.h"
+#include "content/ContentAddresses.h"
+#include "content/elephant/ElephantAtlas.h"
+#include "content/elephant/ElephantBodyPlan.h"
+#include "content/elephant/ElephantColorSets.h"
+#include "content/menu/PreviewTemplates.h"
+#include "core/CharacterKind.h"
+#include "engine/assets/AssetModule.h"
+#include "engine/assets/TemplateAsset.h"
+#include "engine/core/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "menus/Abs_UI_Robot.h"
+
+namespace content {
+
+namespace {
+
+using body::BodyPartType;
+using characters::elephantCont;
+using characters::parts::PartId;
+using namespace ElephantBodyPlan;
+
+constexpr const char* kPivot = "fighters/elephant/pivot";
+// Canvas units a unit, the rise that stands the picture under the character's name, its sway.
+constexpr float kPicturePartSize = 48.f;
+// The picture's pelvis sits this far left of the slot's middle (canvas units; the picture grows
+// from the pelvis), so the whole elephant stands between the slot's arrows.
+constexpr Vec2 kPictureShift{-1.6f * kPicturePartSize, 0.f};
+constexpr float kPictureRise = 150.f;
+constexpr float kPictureSway = 8.f;
+constexpr float kPictureSwaySpeed = 1.5f;
+constexpr int kPreviewKind = static_cast<int>(core::CharacterKind::elephant);
+
+
+eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId part, BodyPartType type, int index, Vec2 at,
+                              float rotation, int order, float sway, int layer = 6) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
+    go->setLayer(layer);
+    go->transform().setPosition(kPelvisAt + kPictureShift + at);
+    go->transform().setRotation(rotation);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(atlas::picture(part));
+    r->setSortingOrder(order);
+    atlas::drawnFromAtlas(*go, part);
+    auto* tag = go->AddComponent<body::BodyPartTag>();
+    tag->partType = type;
+    tag->partIndex = index;
+    tag->ratioRot = sway;
+    // The picture's pivots keep the turn between a piece's parent and the upright: a quarter turn
+    // under the lying trunk pieces.
+    tag->startRotation = -parent.transform().rotation();
+    if (tag->startRotation < -180.f) tag->startRotation += 360.f;
+    return go;
+}
+
+void pictureLeg(eng::GameObject& hipOn, float x, int index, int order, float sway) {
+    eng::GameObject* thigh = picturePiece(hipOn, "cuisse", PartId::Eleph_Cuisse, BodyPartType::Leg, index, {x, kThighY}, 0.f, order, sway);
+    eng::GameObject* shin = picturePiece(*thigh, "jambe", PartId::Eleph_Leg, BodyPartType::Leg, index, {x, kShinY}, 0.f, order, sway * 0.5f);
+    picturePiece(*shin, "pied", PartId::Eleph_Foot, BodyPartType::Foot, index, {x + kFootForward, kFootY}, 0.f, order, 0.2f);
+}
+
+}  // namespace
+
+eng::GameObject* buildElephantPicture() {
+    eng::GameObject* root = eng::GameObject::Create("elephant");
+    auto* life = root->AddComponent<body::abstractLife>();
+    life->colSets = elephantColorSets();
+
+    eng::GameObject* bassin = picturePiece(*root, "bassin", PartId::Eleph_Bassin, BodyPartType::Bassin, 0, kBassin.at, kLying, kBassin.order, 0.f);
+    eng::GameObject* ventre = picturePiece(*bassin, "ventre", PartId::Eleph_Body, BodyPartType::Ventre, 0, kVentre.at, kLying, kVentre.order, 0.1f);
+    eng::GameObject* head = picturePiece(*ventre, "tete", PartId::Eleph_Head, BodyPartType::Head, 0, kHead.at, kLying, kHead.order, 0.5f);
+    eng::GameObject* trunk0 = picturePiece(*head, "trunk0", PartId::Eleph_Trunk, BodyPartType::Arm, 0, kTrunk0.at, 0.f, kTrunk0.order, 0.8f);
+    eng::GameObject* trunk1 = picturePiece(*trunk0, "trunk1", PartId::Eleph_Trunk, BodyPartType::Arm, 1, kTrunk1.at, 0.f, kTrunk1.order, 1.f);
+    picturePiece(*trunk1, "trunkTip", PartId::Eleph_Trunk_Tip, BodyPartType::Hand, 0, kTip.at, 0.f, kTip.order, 1.3f);
+    picturePiece(*bassin, "tail", PartId::Eleph_Tail, BodyPartType::Tail, 0, kTailAt, -20.f, kTailOrder, 1.2f);
+    pictureLeg(*bassin, kBackHipX, 1, kFarLegOrder, 0.3f);
+    pictureLeg(*ventre, kFrontHipX, 1, kFarLegOrder, 0.35f);
+    pictureLeg(*bassin, kBackHipX, 0, kNearLegOrder, 0.4f);
+    pictureLeg(*ventre, kFrontHipX, 0, kNearLegOrder, 0.45f);
+    // Decorations: the tusk keeps its ivory (no region), the eye takes the visor colour.
+    eng::GameObject* tusk = eng::GameObject::Create("defence", &head->transform());
+    tusk->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    tusk->transform().setPosition(kPelvisAt + kPictureShift + kHead.at + Vec2{kTuskWeldAlongHead, 0.f} - elephantCont::TuskAnchorRight);
+    tusk->transform().setRotation(0.f);
+    tusk->AddComponent<eng::render::SpriteRenderer>(atlas::picture(PartId::Eleph_Defence))->setSortingOrder(kTuskOrder);
+    atlas::drawnFromAtlas(*tusk, PartId::Eleph_Defence);
+    eng::GameObject* eye = eng::GameObject::Create("eye", &head->transform());
+    eye->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    eye->transform().setLocalPosition(elephantCont::EyeRight);
+    eye->AddComponent<eng::render::SpriteRenderer>(atlas::picture(PartId::Eleph_Visor))->setSortingOrder(kEyeOrder);
+    atlas::drawnFromAtlas(*eye, PartId::Eleph_Visor);
+    eye->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Undefined;
+    for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
+
+    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
+    preview->setEnabled(false);
+    preview->life = life;
+    preview->robot = root;
+    auto* assembler = root->AddComponent<body::CharacterUIAssembler>();
+    assembler->UI = preview;
+    assembler->pivotPrefab = kPivot;
+    assembler->rotationRange = kPictureSway;
+    assembler->rotationSpeed = kPictureSwaySpeed;
+    assembler->partSize = kPicturePartSize;
+    assembler->yOffset = kPictureRise;
+    preview->UI_Assembler = assembler;
+    return root;
+}
+
+void registerElephantPicture(eng::Engine& engine) {
+    engine.templates().registerTemplate(kPivot, [] { return eng::GameObject::Create("pivot"); });
+    auto& registry = eng::assets::install(engine).registry();
+    if (registry.isRegistered(ContentAddresses::kElephantPreview)) return;
+    registry.registerAsset<eng::TemplateAsset>(ContentAddresses::kElephantPreview, [] {
+        auto t = std::make_shared<eng::TemplateAsset>();
+        t->name = ContentAddresses::kElephantPreview;
+        t->build = [] { return PreviewTemplates::framed(kPreviewKind, buildElephantPicture()); };
+        return t;
+    });
+}
+
+}  // namespace content
