@@ -5,6 +5,7 @@
 
 #include "content/world/CityMap.h"
 #include "content/world/PlainMap.h"
+#include "content/world/StomachMap.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/TemplateAsset.h"
@@ -17,6 +18,7 @@ namespace {
 // One row a map; a map is added by adding its row at its place.
 constexpr MapRow kMaps[] = {
     {"city", "maps/city", "CITY", &buildCityMap},
+    {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},
     {"plain", "maps/plain", "TRAINING FIELD", &buildPlainMap},
 };
 
