@@ -10,4 +10,16 @@ inline constexpr std::string_view CallChangeDir = "changeDir";
 inline constexpr std::string_view CallPunchStep = "punchStep";
 inline constexpr std::string_view CallInitTarget = "initTarget";
 
+// ---- Part abilities --------------------------------------------------------------------------
+// Type names in the component registry (the assembler's per-kind ability lists name them).
+inline constexpr std::string_view AbilityGroundSlam = "groundSlam";
+inline constexpr std::string_view AbilityRocketPunch = "rocketPunch";
+
+// Timed calls of the abilities.
+inline constexpr std::string_view CallArmAbility = "armAbility";
+inline constexpr std::string_view CallCheckPartAlive = "checkPartAlive";
+inline constexpr std::string_view CallFireAbility = "fireAbility";
+inline constexpr std::string_view CallSortIndicator = "sortIndicator";
+inline constexpr std::string_view CallReattachEffect = "reattachEffect";
+
 }  // namespace robot::RobotSettings

@@ -224,4 +224,18 @@ SpritePtr glow() {
     return p.toSprite(PixelsPerUnit);
 }
 
+SpritePtr rocketMark() {
+    ShapePainter p(16, 16);
+    p.fillPolygon({{2.f, 4.f}, {8.f, 14.f}, {14.f, 4.f}, {8.f, 8.f}}, Paint::solid(Color{1.f, 0.35f, 0.1f, 1.f}));
+    p.strokePolygon({{2.f, 4.f}, {8.f, 14.f}, {14.f, 4.f}, {8.f, 8.f}}, 1.f, Paint::solid(Color{0.3f, 0.08f, 0.02f, 1.f}));
+    return p.toSprite(PixelsPerUnit);
+}
+
+SpritePtr slamRing() {
+    ShapePainter p(64, 64);
+    p.fillCircle({32.f, 32.f}, 31.f, Paint::radial({32.f, 32.f}, 32.f, Color{1.f, 0.95f, 0.8f, 0.15f}, Color{1.f, 0.7f, 0.3f, 0.f}));
+    p.strokeCircle({32.f, 32.f}, 28.f, 4.f, Paint::solid(Color{1.f, 0.85f, 0.5f, 0.85f}));
+    return p.toSprite(PixelsPerUnit);
+}
+
 }  // namespace content::RobotArt

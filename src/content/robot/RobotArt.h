@@ -35,4 +35,8 @@ SpritePtr gaugeBack();
 SpritePtr gaugeBar();
 SpritePtr glow();
 
+// Abilities: the rocket fist's marker (a small flame-red chevron), the slam's shock ring.
+SpritePtr rocketMark();
+SpritePtr slamRing();
+
 }  // namespace content::RobotArt

@@ -18,6 +18,7 @@
 #include "content/creature/RagdollBuilder.h"
 #include "content/creature/SpriteChild.h"
 #include "content/creature/StrikeFittings.h"
+#include "content/robot/RobotAbilities.h"
 #include "content/robot/RobotArt.h"
 #include "content/robot/RobotColorSets.h"
 #include "engine/object/GameObject.h"
@@ -362,6 +363,8 @@ eng::GameObject* buildRobot() {
         creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
         cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
     }
+    // The first fist's abilities: the rocket marker and the ground slam.
+    RobotAbilities::fitFist(*bras1.go, kBras.order);
     // Boots: spinning blades that strike through the same effector.
     for (int i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
@@ -409,6 +412,7 @@ eng::GameObject* buildRobot() {
 eng::GameObject* buildRobotPilot() { return creature::buildPilotFigure("robotPilot"); }
 
 void registerRobot(eng::Engine& engine) {
+    RobotAbilities::registerTypes(engine);
     creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kRobotType], [] { return buildRobot(); });
 }
 

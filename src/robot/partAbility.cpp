@@ -1,0 +1,121 @@
+#include "robot/partAbility.h"
+
+#include "body/AutoAssembleRagdoll2D.h"
+#include "body/partRobot.h"
+#include "core/PhysicsLayers.h"
+#include "core/ROBOTCONT_CLASS.h"
+#include "core/SoundManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "robot/RobotSettings.h"
+
+namespace robot {
+
+namespace {
+std::string key(std::string_view name) { return std::string(name); }
+uint32_t bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
+}  // namespace
+
+int partAbility::weaponLayerOf(int ownerLayer) { return core::PhysicsLayers::weaponLayerOf(ownerLayer); }
+
+uint32_t partAbility::ownTeamLayers(int ownerLayer) {
+    const int weapon = weaponLayerOf(ownerLayer);
+    return weapon < 0 ? 0u : bit(ownerLayer) | bit(weapon);
+}
+
+uint32_t partAbility::otherTeamsLayers(int ownerLayer) {
+    if (weaponLayerOf(ownerLayer) < 0) return 0u;
+    uint32_t mask = 0u;
+    for (int team = 0; team < 4; ++team)
+        if (core::PhysicsLayers::TeamFighter[team] != ownerLayer)
+            mask |= bit(core::PhysicsLayers::TeamFighter[team]) | bit(core::PhysicsLayers::TeamWeapon[team]);
+    return mask;
+}
+
+void partAbility::Start() {
+    if (!pr) pr = GetComponentInParent<body::partRobot>();
+    if (!autoRg) autoRg = GetComponentInParent<body::AutoAssembleRagdoll2D>();
+    if (body::partRobot* part = pr.get()) rc = part->rc;
+    if (!laserSFX && !laserSFXAddress.empty())
+        eng::Assets::Load<eng::AudioClip>(laserSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
+            if (r.succeeded()) laserSFX = r.asset;
+            else eng::Log::Warn(gameObject().name(), ": no ability sound at '", laserSFXAddress, "': ", r.error);
+        });
+
+    if (hidesIndicatorAtStart()) showIndicator(false);
+    if (body::partRobot* part = pr.get()) {
+        if (&part->gameObject() != &gameObject()) transform().setPosition(part->transform().position());
+        if (eng::GameObject* i = indic.get()) {
+            i->transform().SetParent(&part->transform(), false);
+            i->transform().setLocalPosition(localPosIndic);
+            i->transform().setLocalRotation(0.f);
+        }
+    }
+    // For good: disabling the ability leaves the handler in place.
+    if (core::ROBOTCONT_CLASS* owner = rc.get()) owner->onPunch.add(this, [this] { onOwnerPunch(); });
+
+    const float firstArm = setUp();
+    if (!arms()) return;
+    armAfter(firstArm);
+    InvokeRepeating(key(RobotSettings::CallCheckPartAlive), CheckPartPeriod, CheckPartPeriod, [this] { checkPartAlive(); });
+}
+
+void partAbility::armAbility() {
+    isReady = true;
+    showIndicator(true);
+}
+
+void partAbility::checkPartAlive() {
+    if (!partAlive()) showIndicator(false);
+}
+
+void partAbility::onOwnerPunch() {
+    if (!partAlive()) {
+        showIndicator(false);
+        return;
+    }
+    if (!isReady) return;
+    isReady = false;
+    fireAfter(FireDelay);
+}
+
+int partAbility::ownerLayer() const {
+    const core::ROBOTCONT_CLASS* owner = rc.get();
+    return owner ? owner->gameObject().layer() : -1;
+}
+
+bool partAbility::partAlive() const {
+    const body::partRobot* part = pr.get();
+    return part && part->blocActive > 0;
+}
+
+void partAbility::showIndicator(bool on) {
+    if (eng::GameObject* i = indic.get()) i->SetActive(on);
+}
+
+void partAbility::playSound(float volume) const {
+    core::SoundManager* manager = core::SoundManager::Instance.get();
+    eng::AudioSource* source = manager ? manager->sfxSource.get() : nullptr;
+    if (laserSFX && source) source->PlayOneShot(laserSFX, volume);
+}
+
+void partAbility::armAfter(float seconds) {
+    Invoke(key(RobotSettings::CallArmAbility), seconds, [this] { armAbility(); });
+}
+
+void partAbility::fireAfter(float seconds) {
+    Invoke(key(RobotSettings::CallFireAbility), seconds, [this] { fireAbility(); });
+}
+
+void partAbility::addToTrunk(eng::Vec2 velocity) const {
+    core::ROBOTCONT_CLASS* owner = rc.get();
+    if (!owner) return;
+    for (eng::RigidBody2D* b : {owner->getHead(), owner->getCorps(), owner->getVentre(), owner->getBassin()})
+        if (b) b->setVelocity(b->velocity() + velocity);
+}
+
+}  // namespace robot
