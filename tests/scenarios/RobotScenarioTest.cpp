@@ -90,8 +90,9 @@ TEST_F(RobotScenario, ARobotThrownOverAWallDiesItsOwnDeathAndTheOtherWins) {
     RobotController* thrown = robots[0]->getBassin()->position().x > 0.f ? robots[0] : robots[1];
     const int thrownTeam = thrown->getClass()->team;
     for (eng::RigidBody2D* b : thrown->getRobotLife()->getAllRb()) {
+        // Fast enough to clear the wall's top rather than land on it.
         b->SetTransform(b->position() + eng::Vec2{19.f, 40.f}, b->rotation());
-        b->setVelocity({6.f, 0.f});
+        b->setVelocity({12.f, 0.f});
     }
     engine->runSeconds(5.f, kFrame);
     EXPECT_FALSE(thrown->isAlive());
