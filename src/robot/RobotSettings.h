@@ -14,6 +14,8 @@ inline constexpr std::string_view CallInitTarget = "initTarget";
 // Type names in the component registry (the assembler's per-kind ability lists name them).
 inline constexpr std::string_view AbilityGroundSlam = "groundSlam";
 inline constexpr std::string_view AbilityRocketPunch = "rocketPunch";
+inline constexpr std::string_view AbilityLaserPunch = "laserPunch";
+inline constexpr std::string_view AbilityProjectilePunch = "projectilePunch";
 
 // Timed calls of the abilities.
 inline constexpr std::string_view CallArmAbility = "armAbility";

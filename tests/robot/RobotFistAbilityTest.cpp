@@ -66,6 +66,7 @@ protected:
         slam = fist->gameObject().GetComponentInChildren<robot::groundSlam>(true);
         rocket = fist->gameObject().GetComponentInChildren<robot::rocketPunch>(true);
         ASSERT_TRUE(slam && rocket);
+        slam->knockback = 500.f;
         ground = eng::GameObject::Create("ground");
         ground->setTag("ground");
         building = eng::GameObject::Create("building");

@@ -2,25 +2,34 @@
 
 #include <string>
 
+#include "body/BodySettings.h"
+#include "content/SoundAddresses.h"
 #include "content/creature/SpriteChild.h"
+#include "content/weapons/ExplosionBlast.h"
 #include "content/robot/RobotArt.h"
 #include "core/PhysicsLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/math/Color.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/render/AnimationCurve.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "robot/RobotSettings.h"
 #include "robot/groundSlam.h"
+#include "robot/laserPunch.h"
+#include "robot/projectilePunch.h"
 #include "robot/rocketPunch.h"
+#include "weapons/WeaponSettings.h"
 #include "weapons/growthExplosion.h"
 
 namespace content::RobotAbilities {
 
 namespace {
 
+using eng::Color;
 using eng::Vec2;
 namespace art = RobotArt;
 
@@ -35,12 +44,29 @@ constexpr float kFieldRadius = 0.08f;
 // The push and the growth per physics step (about half a second to the full ring).
 constexpr float kSlamPush = 900.f;
 constexpr float kSlamGrowth = 0.07f;
-constexpr float kSlamRecoil = 500.f;
+// The recoil on the trunk (a punching slam hops the robot up at 0.15 x this).
+constexpr float kSlamRecoil = 80.f;
 
-// What a blast pushes besides the other teams (opened at start): loose weapons and props.
-uint32_t slamMask() {
-    return eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::DroppedWeapon);
-}
+// The beam: its colour and line (three points: two reflections), the speed it gives what it
+// meets, the push on the trunk with the stick held down, the recoil; its impact flash.
+const std::string kEffectsLayer = "Effects";
+constexpr int kEffectsOrder = 30;
+const Color kBeamColour{1.f, 0.25f, 0.2f, 0.9f};
+constexpr int kBeamPoints = 3;
+constexpr float kBeamPush = 18.f;
+constexpr float kBeamTrunkPush = 2500.f;
+constexpr float kBeamRecoil = -6.f;
+constexpr float kFlashSize = 2.2f;
+constexpr float kFlashGrowth = 0.1f;
+constexpr float kFlashRadius = 0.4f;
+// The cannon on the chest's shoulder: its charge glow, bullets, speed and recoil.
+constexpr Vec2 kCannonAt{0.45f, 0.55f};
+const Color kCannonColour{1.f, 0.85f, 0.2f, 0.9f};
+constexpr float kChargeGlowSize = 0.45f;
+constexpr int kCannonBullets = 3;
+constexpr float kCannonSpeed = 30.f;
+constexpr float kCannonRecoil = -6.f;
+
 
 eng::GameObject* slamBlast(eng::Transform& parent, int order, robot::groundSlam& slam) {
     eng::GameObject* go = eng::GameObject::Create("slamBlast", &parent);
@@ -57,12 +83,68 @@ eng::GameObject* slamBlast(eng::Transform& parent, int order, robot::groundSlam&
     field->setIsTrigger(true);
     auto* push = go->AddComponent<eng::PointEffector2D>();
     push->setUseColliderMask(true);
-    push->setColliderMask(slamMask());
+    // Only the other sides, opened at start: loose debris flung back would break the owner.
+    push->setColliderMask(0u);
     push->setForceMagnitude(kSlamPush);
     push->setForceMode(eng::EffectorForceMode2D::Constant);
     slam.pe.emplace_back(push);
     slam.Ge.emplace_back(grow);
     go->SetActive(false);
+    return go;
+}
+
+// What the beam meets: the ground and scenery, buildings, loose weapons and every side (the
+// owner's own side is taken out at start).
+uint32_t beamMask() {
+    uint32_t mask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building) |
+                    eng::LayerMask::Bit(core::PhysicsLayers::DroppedWeapon);
+    for (int t = 0; t < 4; ++t)
+        mask |= eng::LayerMask::Bit(core::PhysicsLayers::TeamFighter[t]) | eng::LayerMask::Bit(core::PhysicsLayers::TeamWeapon[t]);
+    return mask;
+}
+
+// The flash where the beam ends: a glow that grows and fades, its heavy-damage trigger on for its
+// first steps (the blocks it touches are cut down).
+eng::GameObject* beamFlash(eng::GameObject& on) {
+    eng::GameObject* go = eng::GameObject::Create("laserFlash", &on.transform());
+    go->setTag(std::string(body::BodySettings::FlareTag));
+    auto* glow = go->AddComponent<eng::render::SpriteRenderer>(art::glow());
+    glow->setColor(kBeamColour);
+    glow->setSortingLayerName(kEffectsLayer);
+    glow->setSortingOrder(kEffectsOrder + 1);
+    auto* grow = go->AddComponent<weapons::growthExplosion>();
+    grow->shapeEx = eng::render::AnimationCurve({{0.f, 0.4f, 3.f, 3.f}, {0.3f, 1.f, 0.f, 0.f}, {1.f, 0.7f, 0.f, 0.f}});
+    grow->speed = kFlashGrowth;
+    grow->maxSize = kFlashSize;
+    grow->hasSp = true;
+    grow->sp = glow;
+    auto* trigger = go->AddComponent<eng::CircleCollider2D>();
+    trigger->setRadius(kFlashRadius / kFlashSize);
+    trigger->setIsTrigger(true);
+    auto* blast = go->AddComponent<ExplosionBlast>();
+    blast->cl = trigger;
+    go->SetActive(false);
+    return go;
+}
+
+eng::render::LineRenderer* beamLine(eng::GameObject& on) {
+    eng::GameObject* go = eng::GameObject::Create("laserLine", &on.transform());
+    auto* line = go->AddComponent<eng::render::LineRenderer>();
+    line->setPositionCount(kBeamPoints);
+    line->setUseWorldSpace(true);
+    line->setColors(Color(1.f, 1.f, 1.f, 0.95f), kBeamColour);
+    line->setSortingLayerName(kEffectsLayer);
+    line->setSortingOrder(kEffectsOrder);
+    line->setEnabled(false);
+    return line;
+}
+
+// A glow that shows while an ability is charged.
+eng::GameObject* chargeGlow(eng::GameObject& part, const char* name, Vec2 at, const Color& colour, float size, int order) {
+    eng::render::SpriteRenderer* r = nullptr;
+    eng::GameObject* go = creature::spriteChild(&part.transform(), name, at, art::glow(), order, &r);
+    r->setColor(colour);
+    go->transform().setLocalScale({size, size});
     return go;
 }
 
@@ -80,9 +162,41 @@ void fitFist(eng::GameObject& fist, int order) {
     for (int i = 0; i < kSlamBlasts; ++i) slamBlast(slamObject->transform(), order + 2, *slam);
 }
 
+void fitHead(eng::GameObject& head, Vec2 visorAt, int order) {
+    eng::GameObject* go = eng::GameObject::Create("laserPunch", &head.transform());
+    auto* laser = go->AddComponent<robot::laserPunch>();
+    laser->localPosIndic = visorAt;
+    laser->indic = chargeGlow(head, "laserCharge", visorAt, kBeamColour, kChargeGlowSize, order + 2);
+    laser->laserSFXAddress = SoundAddresses::kLaserShot;
+    laser->forceGraf = eng::render::AnimationCurve({{0.f, 1.f, 0.f, 0.f}, {0.5f, 0.8f, -1.f, -1.f}, {0.9f, 0.f, 0.f, 0.f}});
+    laser->pushforceMax = kBeamPush;
+    laser->knockback = kBeamTrunkPush;
+    laser->selfKnockback = kBeamRecoil;
+    laser->layerLaser = laser->layerLaserMirror = beamMask();
+    laser->laserLine = beamLine(*go);
+    laser->explosion = beamFlash(*go);
+}
+
+void fitChest(eng::GameObject& chest, int order) {
+    eng::GameObject* go = eng::GameObject::Create("projectilePunch", &chest.transform());
+    auto* cannon = go->AddComponent<robot::projectilePunch>();
+    cannon->localPosIndic = kCannonAt;
+    cannon->indic = chargeGlow(chest, "cannonCharge", kCannonAt, kCannonColour, kChargeGlowSize, order + 2);
+    cannon->laserSFXAddress = SoundAddresses::kShot;
+    // The cannon shoots where the stick last pointed.
+    cannon->dirBody = false;
+    cannon->speedBullet = kCannonSpeed;
+    cannon->selfKnockback = kCannonRecoil;
+    cannon->bulletCount = kCannonBullets;
+    const eng::TemplateRegistry::Builder* bullet = eng::Engine::current().templates().find(std::string(weapons::WeaponSettings::BulletTemplate));
+    if (bullet) cannon->bulletPrefab = *bullet;
+}
+
 void registerTypes(eng::Engine& engine) {
     engine.componentTypes().registerType<robot::groundSlam>(std::string(robot::RobotSettings::AbilityGroundSlam));
     engine.componentTypes().registerType<robot::rocketPunch>(std::string(robot::RobotSettings::AbilityRocketPunch));
+    engine.componentTypes().registerType<robot::laserPunch>(std::string(robot::RobotSettings::AbilityLaserPunch));
+    engine.componentTypes().registerType<robot::projectilePunch>(std::string(robot::RobotSettings::AbilityProjectilePunch));
 }
 
 }  // namespace content::RobotAbilities

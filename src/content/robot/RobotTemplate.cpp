@@ -365,6 +365,9 @@ eng::GameObject* buildRobot() {
     }
     // The first fist's abilities: the rocket marker and the ground slam.
     RobotAbilities::fitFist(*bras1.go, kBras.order);
+    // The head's beam from the visor and the chest's shoulder cannon.
+    RobotAbilities::fitHead(*tete.go, kVisorAt, kTete.order);
+    RobotAbilities::fitChest(*corps.go, kCorps.order);
     // Boots: spinning blades that strike through the same effector.
     for (int i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
