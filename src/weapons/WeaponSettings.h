@@ -41,6 +41,11 @@ inline constexpr std::string_view CallUpdateTrail = "updateTrail";
 inline constexpr std::string_view CallEnableSteering = "enableSteering";
 inline constexpr std::string_view CallPrepareLaunch = "prepareLaunch";
 inline constexpr std::string_view CallEnableTurning = "enableTurning";
+// Of the grappling claw.
+inline constexpr std::string_view CallNeutralAfterThrow = "neutralAfterThrow";
+inline constexpr std::string_view CallExpireWeapon = "expireWeapon";
+inline constexpr std::string_view CallLaunchFromHand = "launchFromHand";
+inline constexpr std::string_view CallLightenClaw = "lightenClaw";
 // Of the effect components.
 inline constexpr std::string_view CallArmExplosion = "armExplosion";
 inline constexpr std::string_view CallExplosion = "explosion";

@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponContent.h"
 
+#include "content/weapons/ClampWeapon.h"
 #include "content/weapons/ElementTemplates.h"
 #include "content/weapons/GunWeapons.h"
 #include "content/weapons/MeleeWeapons.h"
@@ -14,6 +15,7 @@ void addWeaponModules(PickupTable& table) {
     registerPlainWeapons(table);
     registerGunWeapons(table);
     registerMeleeWeapons(table);
+    registerReachWeapons(table);
     registerThrownWeapons(table);
     registerRocketWeapons(table);
 }

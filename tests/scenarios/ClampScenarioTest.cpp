@@ -1,0 +1,62 @@
+// The grappling claw in a practice match: the kaiju walks up to the ape, fires the claw at it on
+// the punch, latches on and reels it in; the claw is gone by 3.25 s and nothing flies off to
+// non-finite places.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "characters/ape/brakkaCont.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "support/WeaponScenarioFixture.h"
+#include "weapons/reach/Clamp.h"
+
+namespace {
+
+using core::WeaponId;
+
+class ClampScenario : public WeaponScenarioFixture {};
+
+TEST_F(ClampScenario, TheKaijuLatchesTheApeAndReelsItIn) {
+    bootWeaponMatch({.characters = {"kaiju", "ape"}});
+    auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
+    auto* ape = fightersOf<characters::brakkaCont>().at(0);
+    auto gap = [&] { return (ape->getCorps()->position() - kaiju->getCorps()->position()).magnitude(); };
+    for (int i = 0; i < 40 && gap() > 9.f; ++i) hold(kaiju, (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized(), 0.1f);
+    auto* claw = dynamic_cast<weapons::Clamp*>(takeWeapon(kaiju, WeaponId::clamp));
+    ASSERT_TRUE(claw);
+    const eng::Ref<weapons::Clamp> held(claw);
+    bool latched = false;
+    float farthest = 0.f;
+    float closest = 0.f;
+    // The stick toward the ape swings the hand at it; a punch fires.
+    for (int attempt = 0; attempt < 6 && !latched && held && !held->dropped(); ++attempt) {
+        const eng::Vec2 toApe = (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized();
+        hold(kaiju, toApe, 0.4f);
+        kaiju->punch();
+        for (int k = 0; k < 150 && held && !held->dropped(); ++k) {
+            hold(kaiju, eng::Vec2{}, 1.f / 60.f);
+            if (!latched && held && held->connect) {
+                latched = true;
+                eng::RigidBody2D* on = held->grabRb.get();
+                EXPECT_TRUE(on && on->gameObject().GetComponentInParent<characters::brakkaCont>() == ape) << "on the ape";
+            }
+            if (!latched) continue;
+            // The shot throws the kaiju back; the latch then reels the two together.
+            if (gap() > farthest) {
+                farthest = gap();
+                closest = farthest;
+            }
+            closest = std::min(closest, gap());
+        }
+    }
+    ASSERT_TRUE(latched) << "the claw latched on";
+    EXPECT_LT(closest, farthest - 2.f) << "the ape and the kaiju are reeled together";
+    engine->runSeconds(3.5f, kFrame);
+    EXPECT_TRUE(!held || held->dropped()) << "gone by 3.25 s after the shot";
+    for (eng::RigidBody2D* b : ape->gameObject().GetComponentsInChildren<eng::RigidBody2D>())
+        EXPECT_TRUE(std::isfinite(b->position().x) && std::isfinite(b->position().y));
+}
+
+}  // namespace
