@@ -94,6 +94,8 @@ void abstractLife::fillBulletPool() {
         }
         slot = b;
         b->initBullet(BulletColour, PooledBullet::ExplosionElement);
+        // Idle until it is fired.
+        go->SetActive(false);
     }
 }
 

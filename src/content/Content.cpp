@@ -21,6 +21,7 @@
 #include "content/squid/SquidTemplate.h"
 #include "content/fighter/RobotAtlas.h"
 #include "content/tank/TankAtlas.h"
+#include "content/tank/TankTemplate.h"
 #include "content/world/DebrisTemplate.h"
 #include "core/PhysicsLayers.h"
 #include "engine/assets/AssetModule.h"
@@ -53,6 +54,7 @@ void registerContent(eng::Engine& engine) {
     registerApe(engine);
     registerSnake(engine);
     registerSquid(engine);
+    registerTank(engine);
     registerRobot(engine);
     registerMaps(engine);
     registerDebrisTemplates(engine);

@@ -233,6 +233,26 @@ SynthPatch beaconShot() {
     return p;
 }
 
+SynthPatch tankShot() {
+    SynthPatch p;
+    p.name = "tank_shot";
+    p.length = 0.7f;
+    p.peak = 0.9f;
+    p.seed = 47;
+    p.drive = 0.7f;
+    SynthLayer crack = layer(Wave::Noise, 0.12f, 0.f, 0.f, 1.f, {0.001f, 0.04f, 0.1f, 0.07f});
+    crack.lowpassStart = 8000.f;
+    crack.lowpassEnd = 1200.f;
+    crack.highpass = 400.f;
+    p.layers.push_back(crack);
+    p.layers.push_back(layer(Wave::Sine, 0.45f, 110.f, 38.f, 1.f, {0.001f, 0.2f, 0.3f, 0.25f}));
+    SynthLayer rumble = layer(Wave::Noise, 0.65f, 0.f, 0.f, 0.5f, {0.01f, 0.2f, 0.3f, 0.4f});
+    rumble.lowpassStart = 600.f;
+    rumble.lowpassEnd = 120.f;
+    p.layers.push_back(rumble);
+    return p;
+}
+
 SynthPatch whoosh() {
     SynthPatch p;
     p.name = "whoosh";

@@ -28,6 +28,8 @@ SynthPatch rocketStart();
 SynthPatch beaconShot();
 // A struck piece of metal ringing out; variant 1 is a little lower.
 SynthPatch clang(int variant = 0);
+// A cannon shot: a deep boom under a sharp crack, with a rumbling tail.
+SynthPatch tankShot();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A jet of water: a hissing spray over a low gush, swelling in and fading out.

@@ -1,6 +1,7 @@
 #include "weapons/destroyOnHit.h"
 
 #include "body/BodySettings.h"
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Random.h"
@@ -26,6 +27,16 @@ void destroyOnHit::initBullet(eng::Color colour, BulletElement element) {
         }
         if (element == BulletElement::bounceExplosion) bounce = true;
     }
+}
+
+static_assert(body::PooledBullet::ExplosionElement == static_cast<int>(BulletElement::explosion));
+
+void destroyOnHit::initBullet(const eng::Color& colour, int element) {
+    if (element < static_cast<int>(BulletElement::explosion) || element > static_cast<int>(BulletElement::bounceExplosion)) {
+        eng::Log::Warn("destroyOnHit: no bullet element ", element, "; it explodes");
+        element = static_cast<int>(BulletElement::explosion);
+    }
+    initBullet(colour, static_cast<BulletElement>(element));
 }
 
 void destroyOnHit::Start() {

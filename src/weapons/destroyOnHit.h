@@ -1,4 +1,5 @@
 #pragma once
+#include "body/PooledBullet.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Component.h"
@@ -16,11 +17,11 @@ class SpriteRenderer;
 
 namespace weapons {
 
-// A pooled bullet. Its owner arms it once with initBullet when it fills its pool, then fires it
+// A pooled bullet (also the face a fighter's appearance object holds its pool through). Its owner arms it once with initBullet when it fills its pool, then fires it
 // by switching it on. On its first contact it switches itself off and leaves its element there:
 // its own explosion, a fire patch or an ice block (the last two from the match's idle lists, or
 // new from the templates when a list is empty). A bounceExplosion bullet first bounces once.
-class destroyOnHit : public eng::Component {
+class destroyOnHit : public body::PooledBullet {
 public:
     // The speed of the single bounce.
     static constexpr float BounceSpeed = 30.f;
@@ -49,6 +50,8 @@ public:
     // Colours the bullet and sets its element; the exploding kinds get their explosion object
     // (unless the template gave one), the bouncing kind its bounce.
     void initBullet(eng::Color colour, BulletElement element);
+    // The same for a pool that names the element by its number (an appearance object's pool).
+    void initBullet(const eng::Color& colour, int element) override;
 
     void Start() override;
     void FixedUpdate() override;

@@ -46,7 +46,7 @@ TEST_P(FairStart, AComputerCreatureStandingInPracticeForAMinuteLosesNoBlock) {
     EXPECT_EQ(liveBlocks(creature), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Creatures, FairStart, ::testing::Values("kaiju", "ape", "snake", "squid", "humanoid"),
+INSTANTIATE_TEST_SUITE_P(Creatures, FairStart, ::testing::Values("kaiju", "ape", "snake", "squid", "humanoid", "tank"),
                          [](const auto& info) { return std::string(info.param); });
 
 class SnakeOpening : public MatchScenarioFixture, public ::testing::WithParamInterface<bool> {

@@ -1,6 +1,8 @@
 // A shooter's bullet pool: made once, armed, on its layer, handed out while any is idle.
 #include <gtest/gtest.h>
 
+#include "body/abstractLife.h"
+#include "engine/object/GameObject.h"
 #include "weapons/BulletPool.h"
 #include "weapons/ElementFixture.h"
 
@@ -56,6 +58,26 @@ TEST_F(BulletPoolTest, FireAndIceBulletsNeedNoExplosionAndABadTemplateGivesNone)
              weapons::BulletElement::explosion, 10);
     EXPECT_TRUE(bad.bullets().empty());
     EXPECT_EQ(bad.firstIdle(), nullptr);
+}
+
+// An appearance object's pool holds the same bullets through the face the body behaviours
+// know: made after spawning, armed yellow and exploding, idle on its team's weapon layer.
+TEST_F(BulletPoolTest, AnAppearanceObjectsPoolIsMadeOfArmedBulletsOnItsTeamsWeaponLayer) {
+    eng::GameObject* fighter = eng::GameObject::Create("fighter");
+    fighter->setLayer(9);
+    auto* life = fighter->AddComponent<body::abstractLife>();
+    life->bulletPrefab = std::string(weapons::WeaponSettings::BulletTemplate);
+    life->bullet.resize(2);
+    engine->runSeconds(0.1f, 0.02f);
+    for (const auto& r : life->bullet) {
+        auto* b = dynamic_cast<weapons::destroyOnHit*>(r.get());
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->gameObject().activeSelf());
+        EXPECT_EQ(b->gameObject().layer(), 11);
+        EXPECT_EQ(b->type, weapons::BulletElement::explosion);
+        EXPECT_EQ(b->sp->color(), body::abstractLife::BulletColour);
+        EXPECT_NE(b->impact.get(), nullptr);
+    }
 }
 
 }  // namespace

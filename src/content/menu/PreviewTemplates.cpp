@@ -18,6 +18,7 @@
 #include "content/snake/SnakeColorSets.h"
 #include "content/squid/SquidArt.h"
 #include "content/squid/SquidColorSets.h"
+#include "content/tank/TankColorSets.h"
 #include "content/tank/TankAtlas.h"
 #include "core/CharacterKind.h"
 #include "engine/object/GameObject.h"
@@ -350,6 +351,7 @@ const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
     if (kind == static_cast<int>(CharacterKind::brakkastick)) return apeColorSets();
     if (kind == static_cast<int>(CharacterKind::snake)) return snakeColorSets();
     if (kind == static_cast<int>(CharacterKind::squid)) return squidColorSets();
+    if (kind == static_cast<int>(CharacterKind::tank)) return tankColorSets();
     if (kind == static_cast<int>(CharacterKind::robot)) return robotColorSets();
     return testColorSets();
 }

@@ -85,7 +85,28 @@ PartDefinition wheel() {
     return def;
 }
 
+// The barrel standing on end, its muzzle down, as the fighter's turret carries it: the turret
+// aims its down axis. The same outline turned a quarter round (x across, y along the barrel).
+PartDefinition standingBarrel() {
+    PartDefinition def = barrel();
+    for (Vec2& v : def.vertices) v = {v.y, 224.f - v.x};
+    def.gradientDirection = {1.f, 0.f};
+    return def;
+}
+
 }  // namespace
+
+std::shared_ptr<const AtlasDefinition> tankCannonAtlas() {
+    static const std::shared_ptr<const AtlasDefinition> atlas = [] {
+        auto a = std::make_shared<AtlasDefinition>();
+        a->address = kTankCannonAtlas;
+        a->outlineColor = Color{0.08f, 0.08f, 0.1f, 1.f};
+        a->filterMode = eng::render::FilterMode::Bilinear;
+        a->parts = {standingBarrel()};
+        return a;
+    }();
+    return atlas;
+}
 
 std::shared_ptr<const AtlasDefinition> tankAtlas() {
     auto atlas = std::make_shared<AtlasDefinition>();
@@ -99,6 +120,8 @@ std::shared_ptr<const AtlasDefinition> tankAtlas() {
 void registerTankAtlas(eng::Engine& engine) {
     eng::assets::install(engine).registry().registerAsset<AtlasDefinition>(
         ContentAddresses::kTankAtlas, [] { return std::const_pointer_cast<AtlasDefinition>(tankAtlas()); });
+    eng::assets::install(engine).registry().registerAsset<AtlasDefinition>(
+        kTankCannonAtlas, [] { return std::const_pointer_cast<AtlasDefinition>(tankCannonAtlas()); });
 }
 
 }  // namespace content

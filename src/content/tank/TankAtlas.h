@@ -15,7 +15,11 @@ namespace content {
 // pixels a unit the hull is a little over 4 units long.
 std::shared_ptr<const characters::parts::AtlasDefinition> tankAtlas();
 
-// Registers the atlas at ContentAddresses::kTankAtlas.
+// The fighter's barrel standing on end, muzzle down (Tank_Turret), in an atlas of its own.
+inline constexpr const char* kTankCannonAtlas = "atlases/tank_cannon";
+std::shared_ptr<const characters::parts::AtlasDefinition> tankCannonAtlas();
+
+// Registers the atlases at ContentAddresses::kTankAtlas and kTankCannonAtlas.
 void registerTankAtlas(eng::Engine& engine);
 
 }  // namespace content
