@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/world/CityMap.h"
+#include "content/world/HarbourMap.h"
 #include "content/world/PlainMap.h"
 #include "content/world/StomachMap.h"
 #include "engine/assets/AssetModule.h"
@@ -19,6 +20,7 @@ namespace {
 constexpr MapRow kMaps[] = {
     {"city", "maps/city", "CITY", &buildCityMap},
     {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},
+    {"harbour", "maps/harbour", "HARBOUR", &buildHarbourMap},
     {"plain", "maps/plain", "TRAINING FIELD", &buildPlainMap},
 };
 

@@ -11,6 +11,17 @@ namespace world::WorldSettings {
 inline constexpr std::string_view PieceName = "piece";
 inline std::string blockName(int k) { return "block " + std::to_string(k); }
 
+// ---- Water ---------------------------------------------------------------------------------------
+// The sorting layer of a water's mesh and spray when its own names none.
+inline constexpr std::string_view WaterFallbackLayer = "Default";
+// Shaders tried in order for the water's mesh and its round spray (vertex colours with alpha).
+inline constexpr std::string_view WaterShaders[3] = {"Sprites/Default", "Unlit/Transparent", "Particles/Alpha Blended"};
+inline constexpr std::string_view WaterMeshName = "water surface";
+inline constexpr std::string_view WaterMaterialName = "water";
+inline constexpr std::string_view WaterSplashObjectName = "splash";
+inline constexpr std::string_view WaterParticleTextureName = "water drop";
+inline constexpr std::string_view WaterParticleMaterialName = "water drop";
+
 // ---- Layers --------------------------------------------------------------------------------------
 // What a loose block's support probe can hit: the layer of the pooled debris objects.
 inline constexpr std::string_view DebrisProbeLayer = "DroppedWeapon";

@@ -59,6 +59,10 @@ public:
     virtual void OnTriggerStay2D(Collider2D*) {}
     virtual void OnTriggerExit2D(Collider2D*) {}
     virtual void OnJointBreak2D(Joint2D*) {}
+    // Visibility callbacks: a renderer on the object came into or went out of the main
+    // camera's view (checked by the render module once a frame, also in headless runs).
+    virtual void OnBecameVisible() {}
+    virtual void OnBecameInvisible() {}
 
     // Timed calls by name, in scaled time. They keep running while the component is disabled or
     // its object inactive, and end when cancelled or when the component or object is destroyed.

@@ -9,7 +9,7 @@ class Collider2D;
 class Joint2D;
 struct Collision2D;
 
-// The per-step and physics callbacks a component class handles, one bit each. The engine calls
+// The per-step, physics and visibility callbacks a component class handles, one bit each. The engine calls
 // a callback only on components whose class overrides it, so components that handle nothing
 // cost nothing in these passes.
 namespace callbacks {
@@ -24,7 +24,10 @@ enum : uint32_t {
     TriggerStay = 1u << 7,
     TriggerExit = 1u << 8,
     JointBreak = 1u << 9,
-    All = (1u << 10) - 1,
+    BecameVisible = 1u << 10,
+    BecameInvisible = 1u << 11,
+    All = (1u << 12) - 1,
+    Visibility = BecameVisible | BecameInvisible,
     Contacts = CollisionEnter | CollisionStay | CollisionExit | TriggerEnter | TriggerStay | TriggerExit,
 };
 }  // namespace callbacks
@@ -54,6 +57,8 @@ constexpr uint32_t handledCallbacks() {
     ENG_CALLBACK_BIT(callbacks::TriggerStay, OnTriggerStay2D, Collider2D*)
     ENG_CALLBACK_BIT(callbacks::TriggerExit, OnTriggerExit2D, Collider2D*)
     ENG_CALLBACK_BIT(callbacks::JointBreak, OnJointBreak2D, Joint2D*)
+    ENG_CALLBACK_BIT(callbacks::BecameVisible, OnBecameVisible)
+    ENG_CALLBACK_BIT(callbacks::BecameInvisible, OnBecameInvisible)
     return m;
 }
 #undef ENG_CALLBACK_BIT

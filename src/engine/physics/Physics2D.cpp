@@ -92,6 +92,11 @@ std::vector<Collider2D*> Physics2D::OverlapCollider(const Collider2D* collider, 
     return m ? m->OverlapCollider(collider, filter) : std::vector<Collider2D*>{};
 }
 
+int Physics2D::OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter, std::span<Collider2D*> results) {
+    Physics2DModule* m = module();
+    return m ? m->OverlapCollider(collider, filter, results) : 0;
+}
+
 ColliderDistance2D Physics2D::Distance(const Collider2D* a, const Collider2D* b) {
     Physics2DModule* m = module();
     return m ? m->Distance(a, b) : ColliderDistance2D{};

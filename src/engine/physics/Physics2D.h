@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -33,6 +34,9 @@ struct Physics2D {
     static std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, uint32_t layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, uint32_t layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter = {});
+    // Fills `results` with the colliders overlapping `collider` and returns how many (at most
+    // its length), without allocating.
+    static int OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
     static ColliderDistance2D Distance(const Collider2D* a, const Collider2D* b);
     static Vec2 ClosestPoint(Vec2 point, const Collider2D* collider);
 

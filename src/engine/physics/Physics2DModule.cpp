@@ -1,5 +1,6 @@
 #include "engine/physics/Physics2DModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -150,6 +151,15 @@ std::vector<Collider2D*> Physics2DModule::OverlapBoxAll(Vec2 center, Vec2 size, 
 
 std::vector<Collider2D*> Physics2DModule::OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter) {
     return collider ? world_->overlapCollider(*collider, filter) : std::vector<Collider2D*>{};
+}
+
+int Physics2DModule::OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter,
+                                     std::span<Collider2D*> results) {
+    if (!collider) return 0;
+    world_->overlapColliderInto(*collider, filter, overlapScratch_);
+    const size_t n = std::min(overlapScratch_.size(), results.size());
+    std::copy_n(overlapScratch_.begin(), n, results.begin());
+    return static_cast<int>(n);
 }
 
 ColliderDistance2D Physics2DModule::Distance(const Collider2D* a, const Collider2D* b) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -68,6 +69,9 @@ public:
     std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, const ContactFilter2D& filter);
     std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, const ContactFilter2D& filter);
     std::vector<Collider2D*> OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter);
+    // The same into the caller's array: the count found, at most its length; allocates nothing
+    // once the module's scratch has grown to the busiest query.
+    int OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter, std::span<Collider2D*> results);
     ColliderDistance2D Distance(const Collider2D* a, const Collider2D* b);
     Vec2 ClosestPoint(Vec2 point, const Collider2D* collider);
 
@@ -111,6 +115,7 @@ private:
     LayerCollisionMatrix matrix_;
     std::unique_ptr<physics::World> world_;
     StepTimes stepTimes_;
+    std::vector<Collider2D*> overlapScratch_;
 };
 
 namespace physics {

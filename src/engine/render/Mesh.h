@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -16,14 +17,19 @@ struct Mesh {
     std::vector<Vec2> uv;
     std::vector<Color32> colors;
     std::vector<int> triangles;
+    // Bounds given by the mesh's maker, used instead of the vertices' box (a surface that moves
+    // within a known box); Clear drops them.
+    std::optional<Bounds> fixedBounds;
 
     void Clear() {
         vertices.clear();
         uv.clear();
         colors.clear();
         triangles.clear();
+        fixedBounds.reset();
     }
     Bounds bounds() const {
+        if (fixedBounds) return *fixedBounds;
         if (vertices.empty()) return {};
         Bounds b{vertices[0], vertices[0]};
         for (Vec2 v : vertices) b.encapsulate(v);

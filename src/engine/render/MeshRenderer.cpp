@@ -4,14 +4,24 @@
 
 namespace eng::render {
 
+namespace {
+Bounds toWorld(const Affine2& world, const Bounds& lb) {
+    Bounds wb{world.apply(lb.min), world.apply(lb.min)};
+    for (Vec2 c : {lb.max, Vec2{lb.min.x, lb.max.y}, Vec2{lb.max.x, lb.min.y}}) wb.encapsulate(world.apply(c));
+    return wb;
+}
+}  // namespace
+
+std::optional<Bounds> MeshRenderer::worldBounds() const {
+    if (!mesh_ || (mesh_->vertices.empty() && !mesh_->fixedBounds)) return std::nullopt;
+    return toWorld(drawMatrix(), mesh_->bounds());
+}
+
 void MeshRenderer::draw(DrawContext& ctx) {
     if (!mesh_ || mesh_->vertices.empty() || mesh_->triangles.size() < 3) return;
     const Mesh& mesh = *mesh_;
     Affine2 world = drawMatrix();
-    Bounds lb = mesh.bounds();
-    Bounds wb{world.apply(lb.min), world.apply(lb.min)};
-    for (Vec2 c : {lb.max, Vec2{lb.min.x, lb.max.y}, Vec2{lb.max.x, lb.min.y}}) wb.encapsulate(world.apply(c));
-    if (!ctx.worldBoxVisible(wb)) return;
+    if (!ctx.worldBoxVisible(toWorld(world, mesh.bounds()))) return;
 
     const int nv = static_cast<int>(mesh.vertices.size());
     const int tris = static_cast<int>(mesh.triangles.size() / 3);

@@ -16,6 +16,7 @@ public:
     void setColor(const Color& c) { color_ = c; }
 
     void draw(DrawContext& ctx) override;
+    std::optional<Bounds> worldBounds() const override;
 
 private:
     MeshPtr mesh_;

@@ -155,6 +155,8 @@ public:
     const std::vector<Particle>& particles() const { return particles_; }
     std::vector<Particle>& particles() { return particles_; }
     void setRandomSeed(uint64_t seed) { random_.setSeed(seed); }
+    // Makes room for n particles ahead, so emitting up to n allocates nothing.
+    void reserve(int n) { particles_.reserve(n > 0 ? static_cast<size_t>(n) : 0u); }
 
     void Awake() override;
     void OnEnable() override;

@@ -153,9 +153,46 @@ void RenderSystem::stepParticles(bool fixed, float scaledDt, float unscaledDt) {
 
 void RenderSystem::onPhysicsStep(float dt) { stepParticles(true, dt, dt); }
 
+void RenderSystem::updateVisibility() {
+    compact();
+    Camera* cam = mainCamera();
+    std::optional<Bounds> view;
+    if (cam) {
+        OrthoView v = cam->view();
+        v.viewport = backend_->outputSize();
+        view = v.worldBounds();
+    }
+    // Callbacks may add renderers; those are first checked in the next frame.
+    const size_t n = renderers_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Renderer* r = renderers_[i];
+        if (!r || !(r->gameObject().handledCallbacks() & callbacks::Visibility)) continue;
+        bool seen = false;
+        if (view && r->enabled())
+            if (std::optional<Bounds> b = r->worldBounds())
+                seen = b->max.x >= view->min.x && b->max.y >= view->min.y && b->min.x <= view->max.x &&
+                       b->min.y <= view->max.y;
+        const Renderer::Visibility now = seen ? Renderer::Visibility::Seen : Renderer::Visibility::Unseen;
+        if (now == r->visibility_) continue;
+        r->visibility_ = now;
+        const uint32_t bit = seen ? callbacks::BecameVisible : callbacks::BecameInvisible;
+        GameObject& go = r->gameObject();
+        // The object's components as they stand now; one added by a callback waits for the next change.
+        const size_t count = go.components().size();
+        for (size_t k = 0; k < count && k < go.components().size(); ++k) {
+            Component* c = go.components()[k].get();
+            if (!c || !(c->handledCallbacks() & bit) || c->isDestroying()) continue;
+            if (seen) engine_.guarded(c, "OnBecameVisible", [c] { c->OnBecameVisible(); });
+            else engine_.guarded(c, "OnBecameInvisible", [c] { c->OnBecameInvisible(); });
+        }
+        // A callback may have destroyed the renderer: its slot reads null from then on.
+    }
+}
+
 void RenderSystem::onRender() {
     const Clock& c = engine_.clock();
     stepParticles(false, c.deltaTime, c.unscaledDeltaTime);
+    updateVisibility();
     if (options_.draw) renderFrame();
     compact();
     text_.endFrame();

@@ -87,6 +87,11 @@ public:
     // A soft white disc, the default look of particles.
     const TexturePtr& defaultParticleTexture();
 
+    // Checks the renderers whose objects care whether they are seen against the main camera's
+    // view and calls OnBecameVisible / OnBecameInvisible where that changed (onRender does it
+    // every frame, before drawing, also when nothing is drawn).
+    void updateVisibility();
+
 private:
     void compact();
     void rasterize();

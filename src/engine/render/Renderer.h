@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/math/Affine2.h"
@@ -28,6 +29,13 @@ public:
 
     // Adds this renderer's triangles to the frame.
     virtual void draw(DrawContext& ctx) = 0;
+    // The world box around what it draws, when it knows one (the visibility check reads it).
+    virtual std::optional<Bounds> worldBounds() const { return std::nullopt; }
+
+    // Whether the main camera's view overlapped its bounds at the last check. The render module
+    // checks it once a frame for objects with a component that handles OnBecameVisible or
+    // OnBecameInvisible and calls them when it changes; the first check always reports.
+    bool isVisible() const { return visibility_ == Visibility::Seen; }
 
     // A renderer inside a UI canvas is drawn by the canvas, in its screen space, and the world
     // pass leaves it out. The canvas pass stamps the frames it draws it in.
@@ -48,6 +56,7 @@ protected:
 private:
     friend class RenderSystem;
     void unregister();
+    enum class Visibility : uint8_t { Unknown, Seen, Unseen };
 
     std::string sortingLayerName_ = "Default";
     int sortingOrder_ = 0;
@@ -57,6 +66,7 @@ private:
     int layerRank_ = 0;
     unsigned layersVersion_ = 0;
     uint64_t canvasFrame_ = 0;  // the last frame a canvas drew it in, plus one (0: never)
+    Visibility visibility_ = Visibility::Unknown;
 };
 
 }  // namespace eng::render

@@ -38,6 +38,7 @@ public:
     Bounds bounds() const;
 
     void draw(DrawContext& ctx) override;
+    std::optional<Bounds> worldBounds() const override { return bounds(); }
 
 private:
     // The drawn rectangle in local units, pivot at the origin.
