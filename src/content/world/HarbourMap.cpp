@@ -31,7 +31,9 @@ constexpr float kWaterGap = 0.05f;
 constexpr float kQuayTop = 1.f;
 constexpr float kQuayWidth = 14.f;
 constexpr float kWallX = kBasinHalf + kQuayWidth + 1.f;
-constexpr Vec2 kWallSize{2.f, 40.f};
+// The walls beyond the quays stand from the quays' foot up to this height.
+constexpr float kWallWidth = 2.f;
+constexpr float kWallTop = 39.f;
 // The piers under the start points: decks of planks on posts.
 struct PierPlace {
     float centre;
@@ -50,12 +52,14 @@ constexpr int kDeckOrder = 20;
 constexpr int kPostOrder = MapKit::TerrainOrder + 1;
 constexpr int kBasinWallOrder = MapKit::TerrainOrder - 2;
 constexpr int kFarSeaOrder = MapKit::SkyOrder + 5;
+// The dark back of the basin stays below the lowest the surface dips, the far sea shows above it.
+constexpr float kBasinWallTopY = -1.5f;
 
 const Color kSkyTop = Color::FromBytes(120, 178, 228);
 const Color kSkyBottom = Color::FromBytes(224, 236, 240);
 const Color kFarSeaTop = Color::FromBytes(98, 150, 186);
 const Color kFarSeaBottom = Color::FromBytes(52, 96, 138);
-const Color kBasinWallTop = Color::FromBytes(40, 66, 84);
+const Color kBasinWallTop = Color::FromBytes(84, 134, 172);
 const Color kBasinWallBottom = Color::FromBytes(18, 30, 42);
 const Color kStone = Color::FromBytes(128, 124, 116);
 const Color kQuayEdge = Color::FromBytes(176, 170, 156);
@@ -117,6 +121,9 @@ void pier(eng::Transform& parent, const PierPlace& place, const eng::render::Spr
         const float x = place.centre - place.width * 0.5f + kPostWidth + step * static_cast<float>(i);
         go->transform().setLocalPosition({x, kSeabedTop + postHeight * 0.5f});
         go->transform().setLocalScale({kPostWidth, postHeight});
+        go->setTag(std::string(body::BodySettings::GroundTag));
+        // Solid: a fighter in the water can push off them to climb out.
+        go->AddComponent<eng::BoxCollider2D>()->setSize({1.f, 1.f});
         auto* r = go->AddComponent<eng::render::SpriteRenderer>(post);
         r->setColor(kPost);
         r->setSortingOrder(kPostOrder);
@@ -146,6 +153,8 @@ void water(eng::Transform& parent) {
     w->buoyancy = 24.f;
     w->waveHeight = 0.22f;
     w->waveLength = 12.f;
+    // A fighter is many floating pieces: a light wake each keeps the water round it from caving in.
+    w->wakeStrength = 0.012f;
 }
 
 }  // namespace
@@ -156,7 +165,8 @@ eng::GameObject* buildHarbourMap() {
     kit.sky(kSkyTop, kSkyBottom);
     eng::Transform& root = kit.root()->transform();
     band(root, "farSea", {values.killMin.x, kSeabedTop}, {values.killMax.x, 3.f}, kFarSeaTop, kFarSeaBottom, kFarSeaOrder);
-    band(root, "basinWall", {-kBasinHalf, kSeabedTop}, {kBasinHalf, 0.f}, kBasinWallTop, kBasinWallBottom, kBasinWallOrder);
+    band(root, "basinWall", {-kBasinHalf, kSeabedTop}, {kBasinHalf, kBasinWallTopY}, kBasinWallTop, kBasinWallBottom,
+         kBasinWallOrder);
 
     kit.ground("seabed", {0.f, kSeabedTop - kSeabedDepth * 0.5f}, {2.f * kBasinHalf, kSeabedDepth}, kSand);
     const float quayBottom = kSeabedTop - kSeabedDepth;
@@ -167,7 +177,8 @@ eng::GameObject* buildHarbourMap() {
                    {kQuayWidth, quayHeight}, kStone);
         kit.ground(left ? "quayEdgeLeft" : "quayEdgeRight", {side * (kBasinHalf + kQuayWidth * 0.5f), kQuayTop - 0.1f},
                    {kQuayWidth, 0.2f}, kQuayEdge);
-        kit.wall(left ? "wallLeft" : "wallRight", {side * kWallX, kQuayTop + kWallSize.y * 0.5f - 1.f}, kWallSize, kWall);
+        kit.wall(left ? "wallLeft" : "wallRight", {side * kWallX, (quayBottom + kWallTop) * 0.5f},
+                 {kWallWidth, kWallTop - quayBottom}, kWall);
     }
     rocks(kit);
 
