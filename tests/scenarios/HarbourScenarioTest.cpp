@@ -29,9 +29,9 @@ TEST_F(HarbourScenario, AFighterPushedOffAPierSplashesAndFloatsBackUp) {
     const auto bodies = pushed->getRobotLife()->getAllRb();
     ASSERT_FALSE(bodies.empty());
 
-    // Shoved off the left pier's far end, out over open water.
+    // Shoved off the left pier's far end, out over the open water before the outer pier.
     for (int frame = 0; frame < 30; ++frame) {
-        for (eng::RigidBody2D* b : bodies) b->setVelocity({-12.f, 2.f});
+        for (eng::RigidBody2D* b : bodies) b->setVelocity({-7.f, 2.f});
         engine->runFrames(1, kFrame);
     }
     bool splashed = false, sprayed = false;

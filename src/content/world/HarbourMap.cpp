@@ -39,7 +39,8 @@ struct PierPlace {
     float centre;
     float width;
 };
-constexpr PierPlace kPiers[] = {{-7.f, 6.f}, {0.f, 3.f}, {7.f, 6.f}};
+// Under the start points of two, three and four fighters.
+constexpr PierPlace kPiers[] = {{-15.5f, 3.f}, {-7.f, 6.f}, {0.f, 3.f}, {7.f, 6.f}, {15.5f, 3.f}};
 constexpr float kDeckTop = 0.8f;
 constexpr float kDeckThickness = 0.3f;
 constexpr float kPostWidth = 0.25f;
