@@ -16,6 +16,10 @@ inline constexpr std::string_view AbilityGroundSlam = "groundSlam";
 inline constexpr std::string_view AbilityRocketPunch = "rocketPunch";
 inline constexpr std::string_view AbilityLaserPunch = "laserPunch";
 inline constexpr std::string_view AbilityProjectilePunch = "projectilePunch";
+inline constexpr std::string_view AbilityRepulse = "RepulseAb";
+
+// The wave an ability added by name makes for itself.
+inline constexpr std::string_view RepulseWaveTemplate = "effects/repulseWave";
 
 // Timed calls of the abilities.
 inline constexpr std::string_view CallArmAbility = "armAbility";

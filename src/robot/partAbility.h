@@ -51,7 +51,7 @@ public:
     void Start() override;
 
     // The shared timer steps.
-    void armAbility();
+    virtual void armAbility();
     void checkPartAlive();
     virtual void fireAbility() {}
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "body/grabAbility.h"
 #include "body/partRobot.h"
 #include "content/robot/RobotAbilities.h"
 #include "content/weapons/ElementTemplates.h"
@@ -29,6 +30,8 @@ public:
     // Pelvis, belly, chest, head.
     eng::Ref<eng::RigidBody2D> trunk[4];
     float ratio = 1.f;
+    eng::Ref<body::grabAbility> grabs[2];
+    body::grabAbility* getGrab(int hand) override { return hand == 0 || hand == 1 ? grabs[hand].get() : nullptr; }
     eng::RigidBody2D* getBassin() override { return trunk[0].get(); }
     eng::RigidBody2D* getVentre() override { return trunk[1].get(); }
     eng::RigidBody2D* getCorps() override { return trunk[2].get(); }

@@ -37,6 +37,7 @@
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
 #include "menus/Abs_UI_Robot.h"
+#include "robot/RobotSettings.h"
 
 namespace content {
 
@@ -288,6 +289,8 @@ eng::GameObject* buildHumanoid() {
     record(settings, BodyPartType::Bassin)->mass = kPelvisMass;
     record(settings, BodyPartType::Ventre)->mass = kBellyMass;
     record(settings, BodyPartType::Body)->mass = kChestMass;
+    // The chest throws a repulse wave at a punch.
+    record(settings, BodyPartType::Body)->ability = {std::string(robot::RobotSettings::AbilityRepulse)};
     auto* headRecord = record(settings, BodyPartType::Head);
     headRecord->mass = kHeadMass;
     headRecord->anchorOffsetY = headRecord->connectAnchorOffsetY = kHeadAnchorShift;

@@ -17,6 +17,7 @@
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "robot/RepulseAb.h"
 #include "robot/RobotSettings.h"
 #include "robot/groundSlam.h"
 #include "robot/laserPunch.h"
@@ -148,6 +149,45 @@ eng::GameObject* chargeGlow(eng::GameObject& part, const char* name, Vec2 at, co
     return go;
 }
 
+// The repulse wave of an ability added by name: a ring that grows and fades in about a third of
+// a second, pushing every side but the owner's (whose layers the ability takes out) out of it.
+constexpr float kWaveRingScale = 2.5f;
+constexpr float kWaveRadius = 2.f;
+constexpr float kWavePush = 1400.f;
+constexpr float kWaveGrowth = 0.06f;
+const Color kWaveColour{0.55f, 0.85f, 1.f, 0.9f};
+
+uint32_t allTeams() {
+    uint32_t mask = 0u;
+    for (int t = 0; t < 4; ++t)
+        mask |= eng::LayerMask::Bit(core::PhysicsLayers::TeamFighter[t]) | eng::LayerMask::Bit(core::PhysicsLayers::TeamWeapon[t]);
+    return mask;
+}
+
+eng::GameObject* buildRepulseWave() {
+    eng::GameObject* go = eng::GameObject::Create("repulseWave");
+    eng::render::SpriteRenderer* ring = nullptr;
+    creature::spriteChild(&go->transform(), "ring", {}, art::slamRing(), kEffectsOrder, &ring);
+    ring->setColor(kWaveColour);
+    ring->setSortingLayerName(kEffectsLayer);
+    ring->transform().setLocalScale({kWaveRingScale, kWaveRingScale});
+    auto* grow = go->AddComponent<weapons::growthExplosion>();
+    grow->shapeEx = eng::render::AnimationCurve({{0.f, 0.3f, 2.f, 2.f}, {0.5f, 0.9f, 0.5f, 0.5f}, {1.f, 1.f, 0.f, 0.f}});
+    grow->speed = kWaveGrowth;
+    grow->maxSize = 1.f;
+    grow->hasSp = true;
+    grow->sp = ring;
+    auto* field = go->AddComponent<eng::CircleCollider2D>();
+    field->setRadius(kWaveRadius);
+    field->setIsTrigger(true);
+    auto* push = go->AddComponent<eng::PointEffector2D>();
+    push->setUseColliderMask(true);
+    push->setColliderMask(allTeams());
+    push->setForceMagnitude(kWavePush);
+    push->setForceMode(eng::EffectorForceMode2D::Constant);
+    return go;
+}
+
 }  // namespace
 
 void fitFist(eng::GameObject& fist, int order) {
@@ -197,6 +237,8 @@ void registerTypes(eng::Engine& engine) {
     engine.componentTypes().registerType<robot::rocketPunch>(std::string(robot::RobotSettings::AbilityRocketPunch));
     engine.componentTypes().registerType<robot::laserPunch>(std::string(robot::RobotSettings::AbilityLaserPunch));
     engine.componentTypes().registerType<robot::projectilePunch>(std::string(robot::RobotSettings::AbilityProjectilePunch));
+    engine.componentTypes().registerType<robot::RepulseAb>(std::string(robot::RobotSettings::AbilityRepulse));
+    engine.templates().registerTemplate(std::string(robot::RobotSettings::RepulseWaveTemplate), [] { return buildRepulseWave(); });
 }
 
 }  // namespace content::RobotAbilities

@@ -16,7 +16,8 @@ void fitHead(eng::GameObject& head, eng::Vec2 visorAt, int order);
 // The shoulder cannon on the chest: explosive bullets where the stick last pointed.
 void fitChest(eng::GameObject& chest, int order);
 
-// Registers the abilities by their type names, for data that lists them.
+// Registers the abilities by their type names, for data that lists them, and the repulse
+// wave's template.
 void registerTypes(eng::Engine& engine);
 
 }  // namespace content::RobotAbilities
