@@ -17,6 +17,7 @@ inline constexpr const char* kRocketStart = "sounds/rocket_start";
 inline constexpr const char* kBeaconShot = "sounds/beacon_shot";
 inline constexpr const char* kWaterSpray = "sounds/water_spray";
 inline constexpr const char* kTankShot = "sounds/tank_shot";
+inline constexpr const char* kGrow = "sounds/grow";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -29,6 +30,6 @@ inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
                                        kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart,
-                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot};
+                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow};
 
 }  // namespace content::SoundAddresses

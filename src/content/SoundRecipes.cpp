@@ -250,6 +250,16 @@ SynthPatch tankShot() {
     rumble.lowpassStart = 600.f;
     rumble.lowpassEnd = 120.f;
     p.layers.push_back(rumble);
+SynthPatch grow() {
+    SynthPatch p;
+    p.name = "grow";
+    p.length = 0.8f;
+    p.peak = 0.7f;
+    p.seed = 121;
+    p.layers.push_back(layer(Wave::Triangle, 0.8f, 110.f, 330.f, 0.9f, {0.05f, 0.3f, 0.7f, 0.3f}));
+    SynthLayer shimmer = layer(Wave::Sine, 0.7f, 880.f, 1760.f, 0.25f, {0.1f, 0.2f, 0.5f, 0.3f});
+    shimmer.start = 0.1f;
+    p.layers.push_back(shimmer);
     return p;
 }
 

@@ -30,6 +30,8 @@ SynthPatch beaconShot();
 SynthPatch clang(int variant = 0);
 // A cannon shot: a deep boom under a sharp crack, with a rumbling tail.
 SynthPatch tankShot();
+// A fighter swelling up: a deep tone sliding up with a shimmer over it.
+SynthPatch grow();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
 // A jet of water: a hissing spray over a low gush, swelling in and fading out.

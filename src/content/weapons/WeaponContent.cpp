@@ -1,6 +1,7 @@
 #include "content/weapons/WeaponContent.h"
 
 #include "content/weapons/ClampWeapon.h"
+#include "content/weapons/ChangerWeapons.h"
 #include "content/weapons/ElementTemplates.h"
 #include "content/weapons/GunWeapons.h"
 #include "content/weapons/MeleeWeapons.h"
@@ -18,6 +19,7 @@ void addWeaponModules(PickupTable& table) {
     registerReachWeapons(table);
     registerThrownWeapons(table);
     registerRocketWeapons(table);
+    registerBodyChangers(table);
 }
 
 void registerWeapons(eng::Engine& engine) {
