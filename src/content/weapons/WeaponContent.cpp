@@ -8,6 +8,7 @@
 #include "content/weapons/PickupTable.h"
 #include "content/weapons/PlainWeapons.h"
 #include "content/weapons/RocketWeapons.h"
+#include "content/weapons/ShieldWeapons.h"
 #include "content/weapons/ThrownWeapons.h"
 
 namespace content {
@@ -20,6 +21,7 @@ void addWeaponModules(PickupTable& table) {
     registerThrownWeapons(table);
     registerRocketWeapons(table);
     registerBodyChangers(table);
+    registerShieldWeapons(table);
 }
 
 void registerWeapons(eng::Engine& engine) {

@@ -32,11 +32,12 @@ void ThrownWeapon::Start() {
     loadClip(explodeSFXAddress, explodeSFX);
 }
 
-void ThrownWeapon::loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip) {
+void ThrownWeapon::loadClipFor(eng::Component& owner, const std::string& address,
+                               std::shared_ptr<const eng::AudioClip>& clip) {
     if (clip || address.empty()) return;
-    eng::Assets::Load<eng::AudioClip>(address, this, [this, address, &clip](const eng::AssetResult<eng::AudioClip>& r) {
+    eng::Assets::Load<eng::AudioClip>(address, &owner, [&owner, address, &clip](const eng::AssetResult<eng::AudioClip>& r) {
         if (r.succeeded()) clip = r.asset;
-        else eng::Log::Warn(gameObject().name(), ": no sound at '", address, "': ", r.error);
+        else eng::Log::Warn(owner.gameObject().name(), ": no sound at '", address, "': ", r.error);
     });
 }
 

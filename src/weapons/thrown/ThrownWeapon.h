@@ -53,7 +53,11 @@ public:
     // Plays a clip once on the match's shared effects source (nothing without one).
     static void playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume);
     // Loads `address` into `clip` at start (a warning when it is missing).
-    void loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip);
+    void loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip) {
+        loadClipFor(*this, address, clip);
+    }
+    // The same for any component that keeps a clip.
+    static void loadClipFor(eng::Component& owner, const std::string& address, std::shared_ptr<const eng::AudioClip>& clip);
 
 protected:
     // The hand-side steps of a drop: the grab hinge off and the grab released, while the hand
