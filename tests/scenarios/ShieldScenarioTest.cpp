@@ -32,7 +32,8 @@ TEST_P(ShieldScenario, TheKaijuUsesItNextToTheApeAndItEndsSpent) {
     for (int i = 0; i < 20 && toApe().magnitude() > 7.f; ++i) hold(kaiju, {toApe().x > 0.f ? 1.f : -1.f, 0.f}, 0.1f);
     hold(kaiju, toApe().normalized(), 0.3f);
     kaiju->punch();
-    engine->runSeconds(10.f, kFrame);
+    // The held shield is dropped at 15 s; the others are spent within 10 s.
+    engine->runSeconds(kind == WeaponId::shield ? 15.5f : 10.f, kFrame);
 
     ASSERT_TRUE(weapon) << name;
     EXPECT_TRUE(weapon->dropped()) << name;
@@ -48,7 +49,8 @@ TEST_P(ShieldScenario, TheKaijuUsesItNextToTheApeAndItEndsSpent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shields, ShieldScenario,
-                         ::testing::Values(WeaponId::barrier, WeaponId::forceField, WeaponId::magnet, WeaponId::gauntlet),
+                         ::testing::Values(WeaponId::barrier, WeaponId::forceField, WeaponId::magnet, WeaponId::gauntlet,
+                                           WeaponId::shield),
                          [](const auto& info) { return std::string(core::WeaponIdNames[static_cast<size_t>(info.param)]); });
 
 }  // namespace

@@ -4,7 +4,10 @@
 // while its blast shows, and once more as it goes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+#include "body/BodySettings.h"
 
 #include "core/PhysicsLayers.h"
 #include "engine/object/Object.h"
@@ -21,6 +24,7 @@
 #include "weapons/shields/electric.h"
 #include "weapons/shields/energyShield.h"
 #include "weapons/shields/repulsiveGloves.h"
+#include "weapons/shields/shield.h"
 
 namespace weapon_tests {
 namespace {
@@ -201,6 +205,49 @@ TEST_F(Shields, TheGloveBlastsOnceWhileItsBlastShowsAndOnceMoreAsItGoes) {
     EXPECT_FALSE(glove->gameObject().activeSelf());
     EXPECT_TRUE(glove->explosion->activeSelf()) << "a last blast as it goes";
     EXPECT_EQ(heldWeapon(f, 0), nullptr);
+}
+
+TEST_F(Shields, TheHeldShieldIsUnhurtInItsFirstSecondThenLosesByTheHitAndStallsOnABlow) {
+    TwoHandFighter* f = shooter();
+    auto* s = armed<weapons::shield>(WeaponId::shield, f);
+    ASSERT_TRUE(s);
+    const float t0 = now();
+    eng::RigidBody2D* ape = loose({10.f, 10.f}, 9);
+    ape->gameObject().setTag(std::string(body::BodySettings::FighterPartTag));
+    eng::RigidBody2D* fist = loose({-10.f, 10.f}, 9);
+    fist->gameObject().setTag(std::string(body::BodySettings::DamageTag));
+    hit(s, ape, s->transform().position(), 100.f);
+    EXPECT_FLOAT_EQ(s->hp, 100.f) << "no loss in its first second, however hard";
+    until(t0, weapons::shield::GraceTime + 0.02f);
+    hit(s, ape, s->transform().position(), 10.f);
+    EXPECT_FLOAT_EQ(s->hp, 92.f) << "v^2 = 100 costs 8";
+    hit(s, ape, s->transform().position(), std::sqrt(5.f));
+    EXPECT_FLOAT_EQ(s->hp, 90.f) << "v^2 = 5 costs 2";
+
+    // A blow from a striking thing: six steps without steering, then the stick swings it again.
+    f->dir = {1.f, 0.f};
+    hit(s, fist, s->transform().position(), 1.f);
+    EXPECT_TRUE(s->rb->freezeRotation());
+    int still = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (s->stuckTime >= 0) ++still;
+        steps(1);
+    }
+    EXPECT_EQ(still, 6);
+    EXPECT_FALSE(s->rb->freezeRotation());
+
+    until(t0, weapons::shield::Duration - 0.05f);
+    EXPECT_EQ(heldWeapon(f, 0), s);
+    until(t0, weapons::shield::Duration + 0.05f);
+    EXPECT_FALSE(s->gameObject().activeSelf()) << "dropped at 15 s";
+    EXPECT_EQ(heldWeapon(f, 0), nullptr);
+
+    auto* second = armed<weapons::shield>(WeaponId::shield, f);
+    ASSERT_TRUE(second);
+    second->canDamage = true;
+    for (int i = 0; i < 20 && second->gameObject().activeSelf(); ++i) hit(second, ape, second->transform().position(), 100.f);
+    EXPECT_LE(second->hp, 0.f);
+    EXPECT_FALSE(second->gameObject().activeSelf()) << "dropped at 0";
 }
 
 }  // namespace

@@ -67,6 +67,17 @@ eng::render::SpritePtr glove(const Color& body, const Color& core) {
     return c.sprite();
 }
 
+eng::render::SpritePtr heldShield(const Color& body, const Color& rim) {
+    ArtCanvas c(-0.3f, 0.3f, -0.1f, 2.1f);
+    c.p.fillRoundedBox(c.box(-0.27f, -0.05f, 0.27f, 2.05f), 14.f, darker(rim, 0.6f));
+    c.p.fillRoundedBox(c.box(-0.23f, 0.f, 0.23f, 2.f), 12.f,
+                       Paint::linear(c.at(-0.23f, 0.f), c.at(0.23f, 0.f), lighter(body, 0.3f), darker(body, 0.7f)));
+    c.p.line(c.at(0.f, 0.1f), c.at(0.f, 1.9f), 4.f, rim);
+    c.p.line(c.at(-0.2f, 1.f), c.at(0.2f, 1.f), 4.f, rim);
+    c.p.fillCircle(c.at(0.f, 1.f), c.len(0.08f), lighter(rim, 0.3f));
+    return c.sprite();
+}
+
 eng::render::SpritePtr shimmer() {
     ArtCanvas c(-0.5f, 0.5f, -0.5f, 0.5f);
     c.p.fillRect(c.box(-0.5f, -0.5f, 0.5f, 0.5f), Paint::linear(c.at(0.f, 0.5f), c.at(0.f, -0.5f), Color(1.f, 1.f, 1.f, 0.35f),

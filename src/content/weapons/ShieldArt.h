@@ -15,6 +15,8 @@ eng::render::SpritePtr bubble();
 eng::render::SpritePtr emitter(const eng::Color& body, const eng::Color& coil);
 // The repulsion glove: a cuff at the top, an armoured palm with a glowing core at the bottom.
 eng::render::SpritePtr glove(const eng::Color& body, const eng::Color& core);
+// The held shield: a tall plate with a gilded rim and boss, its top at y 2.
+eng::render::SpritePtr heldShield(const eng::Color& body, const eng::Color& rim);
 // The field's shimmer, one unit square (tinted by its renderer).
 eng::render::SpritePtr shimmer();
 

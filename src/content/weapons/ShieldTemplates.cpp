@@ -3,6 +3,7 @@
 #include <string>
 
 #include "body/BodySettings.h"
+#include "body/hitEffector.h"
 #include "content/SoundAddresses.h"
 #include "content/weapons/ShieldArt.h"
 #include "content/weapons/ThrownArt.h"
@@ -22,6 +23,7 @@
 #include "weapons/shields/electric.h"
 #include "weapons/shields/energyShield.h"
 #include "weapons/shields/repulsiveGloves.h"
+#include "weapons/shields/shield.h"
 
 namespace content::ShieldTemplates {
 
@@ -171,6 +173,24 @@ eng::GameObject* glove() {
     blast->SetActive(false);
     g->explosion = blast;
     g->peff = push;
+    return go;
+}
+
+eng::GameObject* heldShield() {
+    eng::GameObject* go = root(core::WeaponId::shield, {0.44f, 2.f}, {0.f, 1.f});
+    go->setTag(std::string(body::BodySettings::DamageTag));
+    auto* picture = go->AddComponent<eng::render::SpriteRenderer>(ShieldArt::heldShield(Color(0.55f, 0.58f, 0.64f), Color(0.85f, 0.7f, 0.25f)));
+    picture->setSortingOrder(SortingOrder);
+    auto* s = go->AddComponent<weapons::shield>();
+    s->WeapType = core::WeaponId::shield;
+    s->rb = go->GetComponent<eng::RigidBody2D>();
+    s->bc = go->GetComponent<eng::BoxCollider2D>();
+    s->sp = picture;
+    s->speedMove = ShieldSteering;
+    s->pushForce = ShieldPush;
+    s->colforce = ShieldSound;
+    s->punchSoundAddresses = {SoundAddresses::kHitLight, SoundAddresses::kHitMedium, SoundAddresses::kHitHeavy};
+    s->hitEffect = body::hitEffector::create("hitEffector", &go->transform());
     return go;
 }
 

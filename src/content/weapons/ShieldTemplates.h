@@ -27,10 +27,15 @@ inline constexpr float FieldForce = 160.f;
 inline constexpr float BlastRadius = 2.6f;
 inline constexpr float BlastForce = 600.f;
 inline constexpr int BlastSteps = 12;
+// The held shield: its steering force, its knock-back and the strength of its hit sound.
+inline constexpr float ShieldSteering = 300.f;
+inline constexpr float ShieldPush = 3000.f;
+inline constexpr float ShieldSound = 600.f;
 
 eng::GameObject* wall();
 eng::GameObject* bubble();
 eng::GameObject* emitter();
 eng::GameObject* glove();
+eng::GameObject* heldShield();
 
 }  // namespace content::ShieldTemplates

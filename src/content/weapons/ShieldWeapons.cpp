@@ -21,6 +21,9 @@ void registerShieldWeapons(PickupTable& table) {
     table.registerPickup(
         WeaponId::gauntlet, [] { return ShieldTemplates::glove(); },
         [] { return ShieldArt::glove(Color(0.3f, 0.35f, 0.6f), Color(0.4f, 0.9f, 1.f)); });
+    table.registerPickup(
+        WeaponId::shield, [] { return ShieldTemplates::heldShield(); },
+        [] { return ShieldArt::heldShield(Color(0.55f, 0.58f, 0.64f), Color(0.85f, 0.7f, 0.25f)); });
 }
 
 }  // namespace content

@@ -8,5 +8,6 @@ namespace weapons::ShieldSettings {
 inline constexpr std::string_view CallArmPlanting = "armPlanting";
 inline constexpr std::string_view CallVanish = "vanish";
 inline constexpr std::string_view CallStartGrowth = "startGrowth";
+inline constexpr std::string_view CallArmDamage = "armDamage";
 
 }  // namespace weapons::ShieldSettings
