@@ -250,6 +250,9 @@ SynthPatch tankShot() {
     rumble.lowpassStart = 600.f;
     rumble.lowpassEnd = 120.f;
     p.layers.push_back(rumble);
+    return p;
+}
+
 SynthPatch grow() {
     SynthPatch p;
     p.name = "grow";
