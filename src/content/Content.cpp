@@ -19,6 +19,8 @@
 #include "content/robot/RobotTemplate.h"
 #include "content/snake/SnakeTemplate.h"
 #include "content/squid/SquidTemplate.h"
+#include "content/starfish/StarfishAtlas.h"
+#include "content/starfish/StarfishTemplate.h"
 #include "content/fighter/RobotAtlas.h"
 #include "content/tank/TankAtlas.h"
 #include "content/tank/TankTemplate.h"
@@ -42,6 +44,7 @@ void registerContent(eng::Engine& engine) {
     characters::parts::PartSpriteCache::install(engine);
     registerTankAtlas(engine);
     registerRobotAtlas(engine);
+    registerStarfishAtlas(engine);
     // The fighters whose template is also their menu picture take their preview address first;
     // the menu's pictures take the other character-preview addresses before the services'
     // stand-ins.
@@ -55,6 +58,7 @@ void registerContent(eng::Engine& engine) {
     registerSnake(engine);
     registerSquid(engine);
     registerTank(engine);
+    registerStarfish(engine);
     registerRobot(engine);
     registerMaps(engine);
     registerDebrisTemplates(engine);

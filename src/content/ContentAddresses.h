@@ -42,5 +42,6 @@ inline constexpr const char* kDebrisBlock = "debris/block";
 inline constexpr const char* kTankAtlas = "atlases/tank";
 inline constexpr const char* kRobotAtlas = "atlases/robot";
 inline constexpr const char* kElephantAtlas = "atlases/elephant";
+inline constexpr const char* kStarfishAtlas = "atlases/starfish";
 
 }  // namespace content::ContentAddresses

@@ -8,6 +8,7 @@
 #include "content/kaiju/KaijuTemplate.h"
 #include "content/snake/SnakeTemplate.h"
 #include "content/squid/SquidTemplate.h"
+#include "content/starfish/StarfishTemplate.h"
 #include "core/victoryCount.h"
 #include "support/StubFighter.h"
 
@@ -54,7 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CreatureDestroyBot,
                          testing::Values(Kind{"kaiju", [] { return content::buildKaiju(); }},
                                          Kind{"ape", [] { return content::buildApe(); }},
                                          Kind{"snake", [] { return content::buildSnake(); }},
-                                         Kind{"squid", [] { return content::buildSquid(); }}),
+                                         Kind{"squid", [] { return content::buildSquid(); }},
+                                         Kind{"starfish", [] { return content::buildStarfish(); }}),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "characters/CreatureFixture.h"
 #include "characters/common/creatureLife.h"
 #include "characters/squid/squidCont.h"
+#include "characters/starfish/starCont.h"
 #include "content/squid/SquidTemplate.h"
+#include "content/starfish/StarfishTemplate.h"
 #include "support/StubFighter.h"
 
 namespace creaturetest {
@@ -90,6 +92,12 @@ VitalKind plain() {
 VitalKind squid() {
     return {"squid", [] { return content::buildSquid(); }, 0.25f, 0.5f, {0.7f, 0.85f, 1.f},
             [](creatureCont* c) -> float& { return static_cast<characters::squidCont*>(c)->speed; }};
+}
+
+// The starfish scales nothing by difficulty: its head pull stands for its speed.
+VitalKind starfish() {
+    return {"starfish", [] { return content::buildStarfish(); }, 0.25f, 0.6f, {1.f, 1.f, 1.f},
+            [](creatureCont* c) -> float& { return static_cast<characters::starCont*>(c)->forceHead; }};
 }
 
 class VitalProtocol : public CreatureTest, public ::testing::WithParamInterface<VitalKind> {
@@ -266,7 +274,7 @@ TEST_P(VitalProtocol, TheFallenFighterOfATwoEntryCameraListStaysFramed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fighters, VitalProtocol, ::testing::Values(plain(), squid()),
+INSTANTIATE_TEST_SUITE_P(Fighters, VitalProtocol, ::testing::Values(plain(), squid(), starfish()),
                          [](const ::testing::TestParamInfo<VitalKind>& info) { return info.param.name; });
 
 }  // namespace

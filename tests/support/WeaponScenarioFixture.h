@@ -51,8 +51,13 @@ protected:
     // The weapon the fighter's hand (1 or 2) holds now, or null.
     static weapons::WEAPON_CLASS* heldWeapon(core::ROBOTCONT_CLASS* f, int hand) {
         body::grabAbility* g = f ? f->getGrab(hand - 1) : nullptr;
-        if (!g || !g->grabbed || g->grabType != body::grabAbility::WeaponGrab || !g->grabRb) return nullptr;
-        return g->grabRb->gameObject().GetComponent<weapons::WEAPON_CLASS>();
+        if (g && g->grabbed && g->grabType == body::grabAbility::WeaponGrab && g->grabRb)
+            return g->grabRb->gameObject().GetComponent<weapons::WEAPON_CLASS>();
+        // A fighter whose hand is whichever arm is free (the starfish) answers its hand with an
+        // empty one: the weapon is then found by its holder.
+        for (weapons::WEAPON_CLASS* w : eng::FindObjectsOfType<weapons::WEAPON_CLASS>())
+            if (w->rc.get() == f && w->firstHand == (hand == 1) && w->heldByHand() && !w->dropped()) return w;
+        return nullptr;
     }
 
     // Gives the fighter a weapon of the kind in hand 1 or 2 through an item placed on that hand

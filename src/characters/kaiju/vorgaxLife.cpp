@@ -30,34 +30,20 @@ namespace {
 
 bool isZero(eng::Vec2 v) { return v.x == 0.f && v.y == 0.f; }
 
-bool isWeaponOrBuilding(int layer) { return layer == core::PhysicsLayers::Building || core::PhysicsLayers::isWeaponLayer(layer); }
-
 void show(const eng::Ref<eng::GameObject>& go, bool on) {
     if (eng::GameObject* g = go.get()) g->SetActive(on);
-}
-
-// The first thing a beam segment meets: solid colliders, and the flares of other beams.
-eng::RaycastHit2D beamHit(eng::Vec2 from, eng::Vec2 to, uint32_t mask) {
-    eng::RayFilter filter;
-    filter.layerMask = mask;
-    filter.hitTriggers = true;
-    filter.startInColliders = true;
-    eng::Physics2DModule* physics = eng::Physics2D::module();
-    if (!physics) return {};
-    std::vector<eng::RaycastHit2D> hits = physics->LinecastAll(from, to, filter);
-    std::stable_sort(hits.begin(), hits.end(), [](const eng::RaycastHit2D& a, const eng::RaycastHit2D& b) { return a.fraction < b.fraction; });
-    for (const eng::RaycastHit2D& h : hits) {
-        if (!h.collider) continue;
-        if (!h.collider->isTrigger() || h.collider->gameObject().CompareTag(std::string(body::BodySettings::FlareTag))) return h;
-    }
-    return {};
 }
 
 }  // namespace
 
 // ---- Registry -------------------------------------------------------------------------------------
 
-vorgaxLife::vorgaxLife() : creatureLife("vorgaxLife", "the kaiju") {}
+vorgaxLife::vorgaxLife() : creatureLife("vorgaxLife", "the kaiju") {
+    tracer.rules.flareTagEvery = FlareTagEvery;
+    tracer.rules.flareDistanceToHit = false;
+    tracer.rules.tipOnClash = true;
+    tracer.rules.segmentsBelowPositions = false;
+}
 
 void vorgaxLife::initColor(int slot, int step) {
     const core::ROBOT_COLOR* c = getRobotColor();
@@ -204,74 +190,26 @@ void vorgaxLife::FixedUpdate() {
 
 bool vorgaxLife::traceLaser(eng::Vec2 o, eng::Vec2 d, float length, int k) {
     if (!laser) return false;
-    eng::Vec2 e = o + d * length;
-    const eng::RaycastHit2D hit = beamHit(o, e, k == 0 ? layerLaser : layerLaserMirror);
-    const bool clash = laser->hasClash && laser->clashSegIndex == k;
-    const bool frontal = clash && laser->isFrontalClash;
-
-    bool flare = false;
-    bool reflected = false;
-    eng::Vec2 r{}, next{};
-    if (hit) {
-        e = hit.point;
-        eng::RigidBody2D* body = hit.rigidbody;
-        if (!body) {
-            flare = true;
-        } else {
-            const eng::GameObject& go = body->gameObject();
-            const int layer = go.layer();
-            const bool reflector = (go.CompareTag(std::string(body::BodySettings::DamageTag)) && isWeaponOrBuilding(layer)) ||
-                                   (go.CompareTag(std::string(body::BodySettings::FlareTag)) &&
-                                    eng::Vec2::Distance(body->position(), o) > FlareReflectDistance) ||
-                                   go.CompareTag(std::string(body::BodySettings::IceTag));
-            if (!reflector) {
-                body->AddForce(d * (pushforceMax * (clash ? ClashShare : 1.f)));
-                flare = true;
-            } else {
-                if (!clash) {
-                    body->AddForce(d * (pushforce * ReflectorPush));
-                    body->setAngularVelocity(body->angularVelocity() * ReflectorSpin);
-                }
-                // A beam stopped by a clash on this segment goes no further.
-                if (layer != core::PhysicsLayers::Building && !clash) {
-                    const eng::Vec2 n = hit.normal;
-                    r = d - n * (2.f * eng::Vec2::Dot(n, d));
-                    reflected = true;
-                }
-                next = hit.point;
-                flare = !clash;
-            }
-        }
+    weapons::laserTracer::Beam beam;
+    beam.record = laser.get();
+    beam.line = laserLine.get();
+    beam.tip = explosion.get();
+    beam.layerLaser = layerLaser;
+    beam.layerLaserMirror = layerLaserMirror;
+    beam.pushforce = pushforce;
+    beam.pushforceMax = pushforceMax;
+    if (eng::Transform* head = headSprite()) {
+        beam.hasFirstPosition = true;
+        beam.firstPosition = head->position();
     }
-    laser->points.push_back(e);
-    if (clash) e = laser->clashFlare;
-    if (eng::RigidBody2D* h = headBody()) h->setConstraints(frontal ? eng::Constraints2D::FreezeRotation : eng::Constraints2D::None);
-
+    beam.time = &time;
+    const bool flare = tracer.traceLaser(beam, o, d, length, k);
+    // The head holds still against a head-on clash on the last segment traced.
+    if (eng::RigidBody2D* h = headBody())
+        h->setConstraints(tracer.last.frontal ? eng::Constraints2D::FreezeRotation : eng::Constraints2D::None);
     if (k == 0 && rc && rc->getDirection().y < DownAim)
         for (eng::RigidBody2D* part : {rc->getCorps(), rc->getVentre(), rc->getBassin()})
             if (part) part->AddForce(d * knockback);
-
-    eng::render::LineRenderer* line = laserLine.get();
-    const int count = line ? line->positionCount() : 0;
-    if (line) {
-        for (int j = k + 1; j < count; ++j) line->SetPosition(j, e);
-        if (k < count) {
-            eng::Transform* head = headSprite();
-            line->SetPosition(k, k == 0 && head ? head->position() : o);
-        }
-    }
-    if (flare) {
-        ++time;
-        if (eng::GameObject* f = explosion.get())
-            f->setTag(std::string(time % FlareTagEvery == 0 ? body::BodySettings::FlareTag : body::BodySettings::DamageTag));
-    }
-    if (eng::GameObject* f = explosion.get()) {
-        f->SetActive(flare || clash);
-        if (line && count > 0) f->transform().setPosition(line->GetPosition(std::min(std::max(k + 1, 0), count - 1)));
-    }
-    if (line) line->setEnabled(true);
-
-    if (reflected && k + 1 < count) traceLaser(next + r * ReflectStart, r, BeamLength, k + 1);
     return flare;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
+#include "weapons/beams/laserTracer.h"
 
 namespace eng {
 class AudioClip;
@@ -52,12 +53,8 @@ public:
     static constexpr float WidthShare = 0.7f;
     static constexpr float AimPull = 150.f;
     static constexpr float StickShare = 2.f;
-    static constexpr float ClashShare = 0.5f;
-    static constexpr float ReflectorPush = 0.02f;
-    static constexpr float ReflectorSpin = 0.99f;
-    static constexpr float FlareReflectDistance = 1.f;
-    static constexpr float ReflectStart = 0.5f;
     static constexpr float DownAim = -0.5f;
+    // The flare takes the beam-damage tag every third blocked step.
     static constexpr int FlareTagEvery = 3;
     // The mouth: a head part of more than this many blocks is mouthless once both these go.
     static constexpr int MouthMinBlocks = 5;
@@ -86,6 +83,9 @@ public:
     eng::EventToken punchListener;
     std::shared_ptr<core::laserData> laser;
     bool canShootlaser = false;
+    // The segment tracer with the mouth beam's rules: the flare distance is the reflector's
+    // centre's, the flare shows on a clash too, and a segment may end on the line's last position.
+    weapons::laserTracer tracer;
 
     vorgaxLife();
 

@@ -1,0 +1,117 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "characters/common/creatureLife.h"
+#include "core/laserClashHandler.h"
+#include "engine/math/Vec2.h"
+#include "engine/object/Event.h"
+#include "engine/object/Ref.h"
+#include "engine/render/AnimationCurve.h"
+#include "weapons/beams/laserTracer.h"
+
+namespace eng {
+class AudioClip;
+class AudioSource;
+namespace render {
+class LineRenderer;
+class SpriteRenderer;
+}  // namespace render
+}  // namespace eng
+
+namespace core {
+class ROBOTCONT_CLASS;
+struct laserData;
+}  // namespace core
+
+namespace characters {
+
+class starCont;
+
+// The starfish's appearance and body registry, and its eye beam. It paints the body, eye and
+// tips from the chosen colour set, sets the bodies up after spawning, and arms the beam at random
+// times: the next punch fires it from the eye along the stick for 77 physics steps, a chain of
+// segments that pushes what it hits, reflects off mirror surfaces and stops where it meets
+// another fighter's beam (through the beam registry). The beam goes for good once the head part
+// is down to two blocks.
+class starLife : public creatureLife, public core::laserClashHandler {
+public:
+    // The beam is armed 10 to 20 s after spawning and after every shot; arming waits another 10
+    // to 20 s now and then while a tentacle holds something.
+    static constexpr float ArmMin = 10.f, ArmMax = 20.f;
+    // Each step of a shot advances it by this much of the whole (77 steps).
+    static constexpr float ShotStep = 0.013f;
+    static constexpr float WidthShare = 0.7f;
+    // While firing, body 4 of the list is pushed along the stick by this.
+    static constexpr size_t AimBody = 4;
+    static constexpr float AimPull = 150.f;
+    static constexpr float DownAim = -0.5f;
+    // The flash at the beam's end takes the beam-damage tag every ninth hit.
+    static constexpr int FlareTagEvery = 9;
+    // The head part's blocks at (or under) which the eye is lost, looked at every few seconds.
+    static constexpr int EyeLostBlocks = 2;
+    static constexpr float EyeCheckPeriod = 5.f;
+    // The eye sprite the beam leaves from.
+    static constexpr size_t BeamEye = 1;
+
+    eng::Ref<core::ROBOTCONT_CLASS> rc;
+    eng::Ref<starCont> rcStar;
+    SpriteList spMainColor, spEyeColor, spPicColor;
+    bool canShootlaser = false;
+    uint32_t layerLaser = 0;
+    uint32_t layerLaserMirror = 0;
+    eng::Ref<eng::render::LineRenderer> laserLine;
+    eng::Ref<eng::GameObject> explosion;
+    eng::Ref<eng::GameObject> laserIndic;
+    float pushforce = 0.f;
+    float pushforceMax = 400.f;
+    float knockback = -150.f;
+    bool laserOn = false;
+    float i = 0.f;
+    eng::render::AnimationCurve forceGraf = eng::render::AnimationCurve::Constant(0.f, 1.f, 1.f);
+    int time = 0;
+    eng::EventToken punchListener;
+    std::shared_ptr<core::laserData> laser;
+    // The beam's loop, played while it fires (loaded from the address when no clip is given).
+    eng::Ref<eng::AudioSource> laserSound;
+    std::string laserSoundAddress;
+    // The segment tracer with the eye beam's rules.
+    weapons::laserTracer tracer;
+
+    starLife();
+
+    void initColor(int slot, int step) override;
+    std::vector<eng::RigidBody2D*> getAllRb() override { return liveBodies(); }
+
+    // ---- Beam owner ------------------------------------------------------------------------------
+    void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
+    void OnNoClash() override {}
+
+    // ---- Own operations --------------------------------------------------------------------------
+    // Arms the beam, unless (one time in two) a tentacle holds something: then it tries again later.
+    void putLaserMouth();
+    // The punch listener: starts the beam while it is armed.
+    void setLaserOn();
+    // Traces segment `segIndex` of the beam; true when it ended on a hit.
+    bool traceLaser(eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex);
+    // Switches the beam off for good once the head part is down to two blocks.
+    void checkEyeLost();
+
+    void Start() override;
+    void FixedUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+protected:
+    void ownPostSpawn() override;
+
+private:
+    // Ends a running beam: its record leaves the registry, its line, flash and sound stop.
+    void stopBeam();
+    void scheduleArming();
+    eng::Vec2 eyePosition() const;
+    bool tentacleHolds() const;
+};
+
+}  // namespace characters
