@@ -102,6 +102,9 @@ void Item::pulse() {
 
 void Item::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!other) return;
+    // A take already pending keeps its fighter: the ground under a hand that touches the item
+    // in the same step must not make it forget who touched it.
+    if (collRobot) return;
     core::ROBOTCONT_CLASS* f = other->gameObject().GetComponentInParent<core::ROBOTCONT_CLASS>();
     // Only a fighter that may take the weapon is kept: the ground or a wall touched in the same
     // step must not wipe out the take of a hand that touched it first.

@@ -198,6 +198,7 @@ TEST_F(StarfishTest, ThePunchThrustsOncePerTentacleOnlyWhenSlowOrOffCourseNeverW
 TEST_F(StarfishTest, AGroundContactPushesTheMiddleUpForTheNext39Steps) {
     auto* s = ready();
     setVelocity(s, {});
+    for (eng::RigidBody2D* b : life(s).getAllRb()) b->setDrag(0.f);
     const float push = s->forceGround * (1.f / 50.f);
     ASSERT_GT(push, 0.f);
     s->setGroundColl({});

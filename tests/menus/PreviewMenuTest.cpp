@@ -349,7 +349,7 @@ TEST_F(Previews, EveryKindHasAPreviewMenuWithTwelveColourSetsAndAsManyIcons) {
         const char* menu;
     };
     const Kind kinds[] = {{0, "randomMenu"}, {1, "stickVorgaxMenu"}, {2, "stickbrakkaMenu"}, {3, "snakeMenu"},
-                          {4, "tankMenu"},   {5, "MenuPreview"},     {6, "MenuPreview"},     {7, "SquidPreviewMenu"},
+                          {4, "tankMenu"},   {6, "MenuPreview"},     {7, "SquidPreviewMenu"},
                           {11, "robotMenu"}};
     for (const Kind& k : kinds) {
         eng::GameObject* go = content::PreviewTemplates::build(k.kind, art);

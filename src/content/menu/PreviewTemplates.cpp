@@ -18,6 +18,7 @@
 #include "content/snake/SnakeColorSets.h"
 #include "content/squid/SquidArt.h"
 #include "content/squid/SquidColorSets.h"
+#include "content/starfish/StarfishPicture.h"
 #include "content/tank/TankColorSets.h"
 #include "content/tank/TankAtlas.h"
 #include "core/CharacterKind.h"
@@ -373,6 +374,7 @@ eng::GameObject* build(int kind, PreviewArt& art) {
     case static_cast<int>(CharacterKind::snake): return buildSnake(art);
     case static_cast<int>(CharacterKind::tank): return buildTank(art);
     case static_cast<int>(CharacterKind::squid): return buildSquid(art);
+    case static_cast<int>(CharacterKind::mechaStar): return buildStarfishPicture();
     case static_cast<int>(CharacterKind::robot): return buildRobot(art);
     default: return buildPlaceholder(kind);
     }

@@ -26,7 +26,9 @@
 #include "content/creature/StrikeFittings.h"
 #include "content/starfish/StarfishArt.h"
 #include "content/starfish/StarfishAtlas.h"
+#include "content/starfish/StarfishBodyPlan.h"
 #include "content/starfish/StarfishColorSets.h"
+#include "content/starfish/StarfishPicture.h"
 #include "core/PhysicsLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
@@ -50,8 +52,7 @@ using creature::PieceSpec;
 using creature::RagdollBuilder;
 using eng::Color;
 using eng::Vec2;
-
-constexpr float kPi = 3.14159265f;
+using namespace StarfishBodyPlan;
 
 // ---- Body plan (world units, kg, degrees) ------------------------------------------------------
 // The middle sits this far above the spawn point, so the two lower arms stand on the ground.
@@ -59,30 +60,9 @@ constexpr Vec2 kHeadAt{0.f, 0.4f};
 // The middle: its part's blocks (nine, row by row from the top) are its life.
 constexpr float kHeadMass = 30.f;
 constexpr int kHeadColumns = 3, kHeadRows = 3;
-// Five arms, the first straight up, the others every 72 degrees counter-clockwise. Each is a
-// root, a middle and a pointed tip, every piece's up axis pointing back toward the middle; an
-// arm starts this far out from the centre, under the middle's rim.
-constexpr int kArms = 5;
-constexpr float kArmStart = 0.78f;
-struct SegmentSpec {
-    const char* name;
-    PartId picture;
-    float length;
-    float mass;
-    int columns, rows;
-    // The hinge to the piece before it bends this far either way.
-    float window;
-};
-constexpr SegmentSpec kRoot{"root", PartId::Starfish_Arm, 0.8f, 5.f, 2, 2, 22.f};
-constexpr SegmentSpec kMid{"mid", PartId::Starfish_ArmMid, 0.74f, 4.f, 1, 2, 32.f};
-// The tip's nine blocks: its grab's three finger blocks are the last row.
-constexpr SegmentSpec kTip{"tip", PartId::Starfish_Hand, 0.78f, 3.f, 3, 3, 40.f};
-// Drawing orders: the arms under the middle, the eye over it, the marker and the beam over all.
-constexpr int kArmOrder = 3, kTipOrder = 4, kHeadOrder = 5, kEyeOrder = 7, kPupilOrder = 8, kGlintOrder = 9;
+// The marker and the beam over all.
 constexpr int kMarkerOrder = 12, kBeamOrder = 11, kFlashOrder = 14;
-// The eye: where it sits on the middle and how far its pieces follow the stick.
-constexpr Vec2 kEyeAt{0.f, 0.f};
-constexpr Vec2 kGlintAt{0.07f, 0.07f};
+// How far the eye's pieces follow the stick.
 constexpr float kDistEye = 0.3f;
 
 // ---- Tuning ---------------------------------------------------------------------------------------
@@ -95,7 +75,7 @@ constexpr float kHeadGroundRes = 0.02f;
 constexpr float kArmFighterRes = 1.5f;
 constexpr float kHeadDamageRes = 1.6f;
 // Steering and the punch (template values of the controller).
-constexpr float kForceHead = 180.f;
+constexpr float kForceHead = 450.f;
 constexpr float kForceGround = 400.f;
 constexpr float kSpeedTorque = 40.f;
 constexpr float kRatioCounterTorque = 0.2f;
@@ -112,14 +92,6 @@ constexpr float kFlashScale = 1.4f;
 constexpr float kBeamVolume = 0.35f;
 const Color kBeamStart{1.f, 0.85f, 1.f, 1.f};
 const Color kBeamEnd{1.f, 0.3f, 0.75f, 0.85f};
-
-Vec2 outward(int arm) {
-    const float a = kPi / 2.f + 2.f * kPi * static_cast<float>(arm) / kArms;
-    return {std::cos(a), std::sin(a)};
-}
-
-// The rotation that turns a piece's up axis back toward the middle from this arm's direction.
-float armRotation(int arm) { return 90.f + 90.f + 360.f * static_cast<float>(arm) / kArms; }
 
 // An atlas picture on a sprite, with the part controller that draws it again after a cleared cache.
 void drawFromAtlas(eng::GameObject* go, PartId part) {
@@ -149,9 +121,8 @@ Arm arm(const RagdollBuilder& builder, const Piece& head, int index, starCont* c
     const Vec2 out = outward(index);
     float from = kArmStart;
     const Piece* before = &head;
-    const SegmentSpec* specs[3] = {&kRoot, &kMid, &kTip};
     for (int s = 0; s < 3; ++s) {
-        const SegmentSpec& spec = *specs[s];
+        const SegmentSpec& spec = *kSegments[s];
         const eng::render::SpritePtr picture = atlasPicture(spec.picture);
         const Vec2 size = picture ? picture->size() : Vec2{0.5f, spec.length};
         const PieceSpec ps{size, out * (from + spec.length * 0.5f), spec.mass, s == 2 ? kTipOrder : kArmOrder, spec.columns, spec.rows};
@@ -328,6 +299,7 @@ eng::GameObject* buildStarfish() {
 
 void registerStarfish(eng::Engine& engine) {
     creature::registerFighter(engine, ContentAddresses::kFighters[ContentAddresses::kStarfishType], [] { return buildStarfish(); });
+    registerStarfishPicture(engine);
 }
 
 }  // namespace content

@@ -1,0 +1,105 @@
+#include "content/starfish/StarfishPicture.h"
+
+#include <string>
+
+#include "body/BodyPartTag.h"
+#include "body/BodySettings.h"
+#include "body/CharacterUIAssembler.h"
+#include "characters/parts/PartController.h"
+#include "characters/parts/PartSpriteCache.h"
+#include "content/starfish/StarfishAtlas.h"
+#include "content/starfish/StarfishBodyPlan.h"
+#include "content/starfish/StarfishColorSets.h"
+#include "engine/core/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
+#include "menus/Abs_UI_Robot.h"
+
+namespace content {
+
+namespace {
+
+using body::BodyPartType;
+using characters::parts::PartId;
+using eng::Vec2;
+using namespace StarfishBodyPlan;
+
+constexpr const char* kPivot = "fighters/starfish/pivot";
+// The picture's pieces are on the fighter layer, the pupil on a decoration layer.
+constexpr int kPieceLayer = body::CharacterUIAssembler::BodyLayer;
+constexpr int kDecorationLayer = body::CharacterUIAssembler::DecorationLayerA;
+constexpr int kPlainLayer = 0;
+// Canvas units a unit, and how far the middle rises so the star sits in the middle of its slot.
+constexpr float kPicturePartSize = 30.f;
+constexpr float kPictureRise = 150.f;
+// The arms wave a little, the tips most; the middle stays.
+constexpr float kPictureSway = 7.f;
+constexpr float kPictureSwaySpeed = 1.6f;
+constexpr float kSwayRatio[3] = {0.6f, 0.9f, 1.3f};
+// Each arm's pieces start a little curled, the arms alternately one way and the other.
+constexpr float kStartCurl[3] = {4.f, 8.f, 12.f};
+
+eng::GameObject* piece(eng::GameObject& parent, const std::string& name, PartId part, BodyPartType type, int index,
+                       Vec2 at, float rotation, int order, int layer = kPieceLayer) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
+    go->setLayer(layer);
+    go->transform().setPosition(at);
+    go->transform().setRotation(rotation);
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(
+        characters::parts::PartSpriteCache::GetSprite(part, starfishAtlas().get()));
+    sprite->setSortingOrder(order);
+    auto* controller = go->AddComponent<characters::parts::PartController>();
+    controller->partIdentity = part;
+    controller->atlasDef = starfishAtlas();
+    if (layer == kPlainLayer) return go;
+    auto* tag = go->AddComponent<body::BodyPartTag>();
+    tag->partType = type;
+    tag->partIndex = index;
+    return go;
+}
+
+}  // namespace
+
+eng::GameObject* buildStarfishPicture() {
+    eng::GameObject* root = eng::GameObject::Create("starfish");
+    eng::GameObject* head = piece(*root, "headEye", PartId::Starfish_Center, BodyPartType::Head, 0, {0.f, 0.f}, 0.f, kHeadOrder);
+    head->GetComponent<body::BodyPartTag>()->ratioRot = 0.f;
+    // The eye's white, untagged, keeps its own colour; the pupil takes the visor colour.
+    piece(*head, "eye", PartId::Starfish_Eye_Whole, BodyPartType::Undefined, 0, kEyeAt, 0.f, kEyeOrder, kPlainLayer);
+    piece(*head, "pupil", PartId::Starfish_Eye_Pupil, BodyPartType::Undefined, 0, kEyeAt, 0.f, kPupilOrder, kDecorationLayer);
+    for (int a = 0; a < kArms; ++a) {
+        eng::GameObject* before = head;
+        const float side = a % 2 == 0 ? 1.f : -1.f;
+        for (int s = 0; s < 3; ++s) {
+            const SegmentSpec& spec = *kSegments[s];
+            const BodyPartType type = s == 2 ? BodyPartType::Hand : BodyPartType::Arm;
+            eng::GameObject* go = piece(*before, spec.name + std::to_string(a), spec.picture, type, a,
+                                        outward(a) * segmentCentre(s), armRotation(a), s == 2 ? kTipOrder : kArmOrder);
+            auto* tag = go->GetComponent<body::BodyPartTag>();
+            tag->ratioRot = kSwayRatio[s];
+            tag->startRotation = side * kStartCurl[s];
+            before = go;
+        }
+    }
+
+    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
+    preview->setEnabled(false);
+    preview->colSets = starfishColorSets();
+    for (const core::ROBOT_COLOR& set : preview->colSets) preview->colIcon.push_back(set.Tete);
+    preview->robot = root;
+    auto* picture = root->AddComponent<body::CharacterUIAssembler>();
+    picture->UI = preview;
+    picture->pivotPrefab = kPivot;
+    picture->rotationRange = kPictureSway;
+    picture->rotationSpeed = kPictureSwaySpeed;
+    picture->partSize = kPicturePartSize;
+    picture->yOffset = kPictureRise;
+    preview->UI_Assembler = picture;
+    return root;
+}
+
+void registerStarfishPicture(eng::Engine& engine) {
+    engine.templates().registerTemplate(kPivot, [] { return eng::GameObject::Create("pivot"); });
+}
+
+}  // namespace content

@@ -1,0 +1,79 @@
+// A starfish and a kaiju in a practice match on the plain map, started as the command line starts
+// instead of 10 to 20 s in), crawls to it under a held stick and whips it with its punch; beam and
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "body/partRobot.h"
+#include "characters/kaiju/VorgaxCont.h"
+#include "characters/starfish/starCont.h"
+#include "characters/starfish/starLife.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/RigidBody2D.h"
+#include "support/MatchScenarioFixture.h"
+
+namespace {
+
+using characters::starCont;
+
+int liveBlocks(core::ROBOTCONT_CLASS* f) {
+    int n = 0;
+    for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>(true)) n += p->blocActive;
+    return n;
+}
+
+class StarfishScenario : public MatchScenarioFixture {
+protected:
+    eng::Vec2 toward(starCont* s, characters::VorgaxCont* k) const {
+        return (k->getCorps()->position() - s->getHead()->position()).normalized();
+    }
+};
+
+TEST_F(StarfishScenario, BurnsAKaijuWithItsEyeBeamThenCrawlsToItAndWhipsIt) {
+    bootMatch({.characters = {"starfish", "kaiju"}});
+    engine->runSeconds(2.5f, kFrame);
+    ASSERT_EQ(fightersOf<starCont>().size(), 1u);
+    ASSERT_EQ(fightersOf<characters::VorgaxCont>().size(), 1u);
+    starCont* s = fightersOf<starCont>()[0];
+    characters::VorgaxCont* k = fightersOf<characters::VorgaxCont>()[0];
+    ASSERT_TRUE(s->readyToFight);
+    characters::starLife& life = *s->rl;
+    EXPECT_FALSE(life.canShootlaser) << "the beam is not armed in the first seconds";
+
+    // Armed early by the test, the beam fires on the punch across the field.
+    const int untouched = liveBlocks(k);
+    hold(s, toward(s, k), 0.5f);
+    life.canShootlaser = true;
+    s->punch();
+    ASSERT_TRUE(life.laserOn);
+    for (int i = 0; i < 20; ++i) hold(s, toward(s, k), 0.1f);
+    EXPECT_FALSE(life.laserOn) << "the shot is over";
+    const int burnt = liveBlocks(k);
+    EXPECT_LT(burnt, untouched) << "the beam costs the kaiju blocks";
+
+    // Toward the kaiju until an arm can reach it.
+    const float x0 = s->getHead()->position().x;
+    for (int i = 0; i < 40 && std::fabs(k->getCorps()->position().x - s->getHead()->position().x) > 6.f; ++i)
+        hold(s, toward(s, k), 0.25f);
+    EXPECT_GT(std::fabs(s->getHead()->position().x - x0), 4.f) << "the starfish crawls across the field";
+    EXPECT_LT(std::fabs(k->getCorps()->position().x - s->getHead()->position().x), 6.5f) << "and reaches the kaiju";
+
+    // Whip it again and again (the beam kept out of it).
+    int whips = 0;
+    s->onPunch.add([&whips] { ++whips; });
+    for (int i = 0; i < 8; ++i) {
+        const eng::Vec2 at = toward(s, k);
+        life.canShootlaser = false;
+        s->punch();
+        hold(s, at, 0.65f);
+    }
+    EXPECT_GE(whips, 6);
+    EXPECT_FALSE(life.laserOn);
+    EXPECT_LT(liveBlocks(k), burnt) << "the whips cost the kaiju blocks";
+    const eng::Vec2 p = s->getHead()->position();
+    ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
+}
+
+}  // namespace
