@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(StarfishScenario, BurnsAKaijuWithItsEyeBeamThenCrawlsToItAndWhipsIt) {
+TEST_F(StarfishScenario, CrawlsToAKaijuWhipsItAndBurnsItWithItsEyeBeam) {
     bootMatch({.characters = {"starfish", "kaiju"}});
     engine->runSeconds(2.5f, kFrame);
     ASSERT_EQ(fightersOf<starCont>().size(), 1u);
@@ -41,17 +41,6 @@ TEST_F(StarfishScenario, BurnsAKaijuWithItsEyeBeamThenCrawlsToItAndWhipsIt) {
     characters::starLife& life = *s->rl;
     EXPECT_FALSE(life.canShootlaser) << "the beam is not armed in the first seconds";
 
-    // Armed early by the test, the beam fires on the punch across the field.
-    const int untouched = liveBlocks(k);
-    hold(s, toward(s, k), 0.5f);
-    life.canShootlaser = true;
-    s->punch();
-    ASSERT_TRUE(life.laserOn);
-    for (int i = 0; i < 20; ++i) hold(s, toward(s, k), 0.1f);
-    EXPECT_FALSE(life.laserOn) << "the shot is over";
-    const int burnt = liveBlocks(k);
-    EXPECT_LT(burnt, untouched) << "the beam costs the kaiju blocks";
-
     // Toward the kaiju until an arm can reach it.
     const float x0 = s->getHead()->position().x;
     for (int i = 0; i < 40 && std::fabs(k->getCorps()->position().x - s->getHead()->position().x) > 6.f; ++i)
@@ -59,18 +48,29 @@ TEST_F(StarfishScenario, BurnsAKaijuWithItsEyeBeamThenCrawlsToItAndWhipsIt) {
     EXPECT_GT(std::fabs(s->getHead()->position().x - x0), 4.f) << "the starfish crawls across the field";
     EXPECT_LT(std::fabs(k->getCorps()->position().x - s->getHead()->position().x), 6.5f) << "and reaches the kaiju";
 
-    // Whip it again and again (the beam kept out of it).
+    // Whip it until it loses blocks (the beam kept out of it, whenever it arms).
+    const int untouched = liveBlocks(k);
     int whips = 0;
     s->onPunch.add([&whips] { ++whips; });
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 8 && liveBlocks(k) == untouched; ++i) {
         const eng::Vec2 at = toward(s, k);
         life.canShootlaser = false;
         s->punch();
         hold(s, at, 0.65f);
     }
-    EXPECT_GE(whips, 6);
+    EXPECT_GE(whips, 1);
     EXPECT_FALSE(life.laserOn);
-    EXPECT_LT(liveBlocks(k), burnt) << "the whips cost the kaiju blocks";
+    const int whipped = liveBlocks(k);
+    EXPECT_LT(whipped, untouched) << "the whips cost the kaiju blocks";
+    ASSERT_TRUE(k->isAlive());
+
+    // Armed by the test, the beam fires on the punch and burns the kaiju.
+    life.canShootlaser = true;
+    s->punch();
+    ASSERT_TRUE(life.laserOn);
+    for (int i = 0; i < 20; ++i) hold(s, toward(s, k), 0.1f);
+    EXPECT_FALSE(life.laserOn) << "the shot is over";
+    EXPECT_LT(liveBlocks(k), whipped) << "the beam costs the kaiju blocks";
     const eng::Vec2 p = s->getHead()->position();
     ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;

@@ -54,9 +54,10 @@ protected:
         if (g && g->grabbed && g->grabType == body::grabAbility::WeaponGrab && g->grabRb)
             return g->grabRb->gameObject().GetComponent<weapons::WEAPON_CLASS>();
         // A fighter whose hand is whichever arm is free (the starfish) answers its hand with an
-        // empty one: the weapon is then found by its holder.
+        // empty one: the weapon is then found by its holder, in a grab other than the one asked.
         for (weapons::WEAPON_CLASS* w : eng::FindObjectsOfType<weapons::WEAPON_CLASS>())
-            if (w->rc.get() == f && w->firstHand == (hand == 1) && w->heldByHand() && !w->dropped()) return w;
+            if (w->rc.get() == f && w->grabAb.get() != g && w->firstHand == (hand == 1) && w->heldByHand() && !w->dropped())
+                return w;
         return nullptr;
     }
 

@@ -84,11 +84,11 @@ constexpr float kForcePunchHead = 260.f;
 constexpr float kHandDist = -0.45f;
 constexpr float kGrabBreakForce = 3000.f;
 // The eye beam: its push on what it hits, the trunk's push while aiming down, its line.
-constexpr float kBeamPush = 700.f;
+constexpr float kBeamPush = 400.f;
 constexpr float kBeamRecoil = -200.f;
 constexpr int kBeamPositions = 6;
 constexpr float kFlashRadius = 0.45f;
-constexpr float kFlashScale = 1.4f;
+constexpr float kFlashScale = 1.f;
 constexpr float kBeamVolume = 0.35f;
 const Color kBeamStart{1.f, 0.85f, 1.f, 1.f};
 const Color kBeamEnd{1.f, 0.3f, 0.75f, 0.85f};
