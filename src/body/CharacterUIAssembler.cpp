@@ -150,7 +150,9 @@ void CharacterUIAssembler::Build() {
             if (PartPictureMenu::SpriteList* list = regionList(*ui, tag->partType)) add(*list, spriteOf(*piece));
         if (tag->partType == BodyPartType::Arm) at.y += armPivotOffsetY;
 
-        eng::GameObject* pivot = engine().instantiate(pivotPrefab, at, 0.f, parent);
+        // The pivot starts turned as its parent, so its start angle (a local rotation) turns the
+        // piece from where it was authored even when the parent is turned.
+        eng::GameObject* pivot = engine().instantiate(pivotPrefab, at, parent ? parent->rotation() : 0.f, parent);
         if (!pivot) continue;
         pivot->setName(std::string(AssemblySettings::PivotPrefix) + piece->name());
         piece->transform().SetParent(&pivot->transform(), true);

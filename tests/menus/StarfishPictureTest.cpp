@@ -1,7 +1,8 @@
-// The starfish on the selection page: its pieces hung on pivots and painted region by region in
-// the slot's colour set, its arms swaying from the middle out.
+// The starfish on the selection page: its pieces hung on pivots without losing their pose, painted
+// region by region in the slot's colour set, its arms swaying from the middle out.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -63,6 +64,16 @@ TEST_F(StarfishPicture, ShowsTheStarPaintedInTheSlotsColoursWithItsArmsSwaying) 
     EXPECT_EQ(ui->spArmColor.size(), 10u);
     EXPECT_EQ(ui->spHandColor.size(), 5u);
     EXPECT_EQ(ui->spVisorColor.size(), 1u) << "the pupil";
+
+    // Hung on pivots, every piece of an arm still points back toward the middle as the arm was
+    // drawn (turned pieces on turned parents included), give or take the sway.
+    for (int a = 0; a < 5; ++a)
+        for (const char* piece : {"root", "mid", "tip"}) {
+            eng::Transform* t = root->transform().FindDeep(piece + std::to_string(a));
+            ASSERT_TRUE(t) << piece << a;
+            const float off = std::remainder(t->rotation() - (180.f + 72.f * static_cast<float>(a)), 360.f);
+            EXPECT_LT(std::fabs(off), 15.f) << piece << a;
+        }
 
     const core::ROBOT_COLOR& set = content::starfishColorSets()[4];
     EXPECT_EQ(colourOf(root, "headEye"), set.Tete);

@@ -374,7 +374,7 @@ eng::GameObject* build(int kind, PreviewArt& art) {
     case static_cast<int>(CharacterKind::snake): return buildSnake(art);
     case static_cast<int>(CharacterKind::tank): return buildTank(art);
     case static_cast<int>(CharacterKind::squid): return buildSquid(art);
-    case static_cast<int>(CharacterKind::mechaStar): return buildStarfishPicture();
+    case static_cast<int>(CharacterKind::mechaStar): return framed(kind, buildStarfishPicture());
     case static_cast<int>(CharacterKind::robot): return buildRobot(art);
     default: return buildPlaceholder(kind);
     }

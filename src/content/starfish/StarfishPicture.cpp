@@ -29,15 +29,14 @@ constexpr const char* kPivot = "fighters/starfish/pivot";
 constexpr int kPieceLayer = body::CharacterUIAssembler::BodyLayer;
 constexpr int kDecorationLayer = body::CharacterUIAssembler::DecorationLayerA;
 constexpr int kPlainLayer = 0;
-// Canvas units a unit, and how far the middle rises so the star sits in the middle of its slot.
-constexpr float kPicturePartSize = 30.f;
-constexpr float kPictureRise = 150.f;
-// The arms wave a little, the tips most; the middle stays.
-constexpr float kPictureSway = 7.f;
+// Canvas units a unit, and how far the middle rises so the star sits in the middle of its slot,
+// under its name.
+constexpr float kPicturePartSize = 50.f;
+constexpr float kPictureRise = 130.f;
+// The arms wave a little from the middle out, the tips most; the middle stays.
+constexpr float kPictureSway = 4.f;
 constexpr float kPictureSwaySpeed = 1.6f;
 constexpr float kSwayRatio[3] = {0.6f, 0.9f, 1.3f};
-// Each arm's pieces start a little curled, the arms alternately one way and the other.
-constexpr float kStartCurl[3] = {4.f, 8.f, 12.f};
 
 eng::GameObject* piece(eng::GameObject& parent, const std::string& name, PartId part, BodyPartType type, int index,
                        Vec2 at, float rotation, int order, int layer = kPieceLayer) {
@@ -69,7 +68,6 @@ eng::GameObject* buildStarfishPicture() {
     piece(*head, "pupil", PartId::Starfish_Eye_Pupil, BodyPartType::Undefined, 0, kEyeAt, 0.f, kPupilOrder, kDecorationLayer);
     for (int a = 0; a < kArms; ++a) {
         eng::GameObject* before = head;
-        const float side = a % 2 == 0 ? 1.f : -1.f;
         for (int s = 0; s < 3; ++s) {
             const SegmentSpec& spec = *kSegments[s];
             const BodyPartType type = s == 2 ? BodyPartType::Hand : BodyPartType::Arm;
@@ -77,7 +75,6 @@ eng::GameObject* buildStarfishPicture() {
                                         outward(a) * segmentCentre(s), armRotation(a), s == 2 ? kTipOrder : kArmOrder);
             auto* tag = go->GetComponent<body::BodyPartTag>();
             tag->ratioRot = kSwayRatio[s];
-            tag->startRotation = side * kStartCurl[s];
             before = go;
         }
     }
