@@ -44,6 +44,7 @@ inline constexpr std::string_view CallCheckReleased = "checkReleased";
 inline constexpr std::string_view CallChangeDir = "changeDir";
 inline constexpr std::string_view CallDelayCol = "delayCol";
 inline constexpr std::string_view CallTurnBack = "turnBack";
+inline constexpr std::string_view CallRerollCruiseSpeed = "rerollCruiseSpeed";
 
 // ---- Animator parameters -------------------------------------------------------------------------
 // Set on a stick person's animator when a hard push knocks it over.
