@@ -3,6 +3,8 @@
 // Game rules' constants live next to their use, in the classes.
 #include <string_view>
 
+#include "core/PhysicsLayers.h"
+
 namespace weapons::WeaponSettings {
 
 // ---- Templates shared by every shooter -------------------------------------------------------------
@@ -14,6 +16,11 @@ inline constexpr std::string_view IceBlockTemplate = "effects/ice";
 // ---- Scene tags ----------------------------------------------------------------------------------
 // A body carrying this tag is flung along a laser rifle's shot that hits it.
 inline constexpr std::string_view PushTag = "laserPush";
+
+// ---- Beams -------------------------------------------------------------------------------------
+// The pair of layer names per team that a held beam's first segment passes through (its own side).
+inline constexpr const auto& TeamFighterName = core::PhysicsLayers::TeamFighterName;
+inline constexpr const auto& TeamWeaponName = core::PhysicsLayers::TeamWeaponName;
 
 // ---- Timed calls ---------------------------------------------------------------------------------
 inline constexpr std::string_view CallActivateItem = "activateItem";

@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponContent.h"
 
+#include "content/weapons/BeamWeapons.h"
 #include "content/weapons/ClampWeapon.h"
 #include "content/weapons/ChangerWeapons.h"
 #include "content/weapons/ElementTemplates.h"
@@ -22,6 +23,7 @@ void addWeaponModules(PickupTable& table) {
     registerRocketWeapons(table);
     registerBodyChangers(table);
     registerShieldWeapons(table);
+    registerBeamWeapons(table);
 }
 
 void registerWeapons(eng::Engine& engine) {

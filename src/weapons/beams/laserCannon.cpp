@@ -1,0 +1,125 @@
+#include "weapons/beams/laserCannon.h"
+
+#include "core/PhysicsLayers.h"
+#include "core/ROBOTCONT_CLASS.h"
+#include "core/SoundManager.h"
+#include "core/laserData.h"
+#include "core/laserManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "weapons/WeaponSettings.h"
+
+namespace weapons::beams {
+
+namespace {
+const std::string kRemoveWeap(WeaponSettings::CallRemoveWeap);
+}
+
+void laserCannon::Start() {
+    if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
+    if (!laserSFX && !laserSFXAddress.empty())
+        eng::Assets::Load<eng::AudioClip>(laserSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
+            if (r.succeeded()) laserSFX = r.asset;
+            else eng::Log::Warn(gameObject().name(), ": no beam sound at '", laserSFXAddress, "': ", r.error);
+        });
+}
+
+void laserCannon::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
+    // The barrel points along the cannon's down, as the fist along the hand's: no turn needed.
+    if (handBody) {
+        const float turned = handBody->gameObject().transform().rotation();
+        transform().setRotation(turned);
+        if (eng::RigidBody2D* own = rb.get()) own->setRotation(turned);
+    }
+    attachToHand(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchCharge(); });
+    drawOverHand(sp.get());
+    // The first segment passes through the owner's own side.
+    if (owner) {
+        const int layer = owner->gameObject().layer();
+        const int team = core::PhysicsLayers::teamOf(layer);
+        if (team >= 0 && core::PhysicsLayers::isFighterLayer(layer))
+            layerLaser &= ~eng::LayerMask::GetMask({WeaponSettings::TeamFighterName[team], WeaponSettings::TeamWeaponName[team]});
+        // The tip burns the others, not the owner's side.
+        if (eng::GameObject* tip = explosion.get()) tip->setLayer(weaponLayerFor(layer, tip->layer()));
+    }
+}
+
+void laserCannon::onPunchCharge() {
+    if (fired || dropped()) return;
+    fired = true;
+    fireLaser();
+    Invoke(kRemoveWeap, DropDelay, [this] { removeWeap(); });
+}
+
+void laserCannon::fireLaser() {
+    laserOn = true;
+    if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(true);
+    if (laserSFX)
+        if (core::SoundManager* sm = core::SoundManager::Instance.get())
+            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(laserSFX, SoundVolume);
+    laser = std::make_shared<core::laserData>();
+    laser->setOwner(this);
+    if (core::ROBOTCONT_CLASS* o = rc.get()) laser->characterOwner = &o->gameObject();
+    laser->rb = rb.get();
+    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+}
+
+eng::Vec2 laserCannon::beamDirection() const { return -transform().up(); }
+
+void laserCannon::FixedUpdate() {
+    if (!laserOn || !laser) return;
+    const eng::Vec2 origin = shotPoint ? shotPoint->transform().position() : transform().position();
+    // Refilled in place: the record keeps its room from step to step.
+    laser->points.clear();
+    laser->points.push_back(origin);
+    beam.layerLaser = layerLaser;
+    beam.layerLaserMirror = layerLaserMirror;
+    beam.laser = laser.get();
+    beam.line = laserLine.get();
+    beam.tip = explosion.get();
+    beam.tipParticles = psExp.get();
+    beam.body = rb.get();
+    beam.owner = rc.get();
+    beam.recoil = BeamTrace::Recoil::OwnerStickDown;
+    beam.plainPush = pushforceMax;
+    beam.pushforce = pushforce;
+    beam.knockback = knockback;
+    beam.tipTags = true;
+    traceLaser(beam, origin, beamDirection(), BeamLength, 0);
+    if (eng::RigidBody2D* own = rb.get()) own->setAngularDrag(BeamAngularDamping);
+    pushforce = forceGraf.Evaluate(i) * pushforceMax;
+    i += LifeStep;
+    if (eng::render::LineRenderer* line = laserLine.get()) {
+        const float w = forceGraf.Evaluate(i) * WidthShare;
+        line->setWidth(w, w);
+    }
+}
+
+void laserCannon::unregister() {
+    if (laser)
+        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
+    laser.reset();
+}
+
+void laserCannon::removeWeap() {
+    if (!beginDrop()) return;
+    laserOn = false;
+    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    unregister();
+    dropFromHand();
+}
+
+void laserCannon::OnDestroy() {
+    unregister();
+    if (eng::GameObject* tip = explosion.get()) eng::Destroy(tip);
+}
+
+}  // namespace weapons::beams
