@@ -74,6 +74,8 @@ eng::render::LineRenderer* beamLine(eng::GameObject& weapon, const Color& beam) 
     eng::GameObject* go = eng::GameObject::Create("laserLine", &weapon.transform());
     auto* line = go->AddComponent<eng::render::LineRenderer>();
     line->setPositionCount(LinePositions);
+    // Flat: the cannon sets the width through the multiplier.
+    line->setWidth(1.f, 1.f);
     line->setUseWorldSpace(true);
     line->setColors(Color(1.f, 0.95f, 0.9f, 1.f), withAlpha(beam, 0.9f));
     line->setSortingLayerName(kEffectsLayer);

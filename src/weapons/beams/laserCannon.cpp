@@ -97,10 +97,8 @@ void laserCannon::FixedUpdate() {
     if (eng::RigidBody2D* own = rb.get()) own->setAngularDrag(BeamAngularDamping);
     pushforce = forceGraf.Evaluate(i) * pushforceMax;
     i += LifeStep;
-    if (eng::render::LineRenderer* line = laserLine.get()) {
-        const float w = forceGraf.Evaluate(i) * WidthShare;
-        line->setWidth(w, w);
-    }
+    // The same width at both ends: the multiplier over the line's flat curve (no new curve).
+    if (eng::render::LineRenderer* line = laserLine.get()) line->setWidthMultiplier(forceGraf.Evaluate(i) * WidthShare);
 }
 
 void laserCannon::unregister() {
