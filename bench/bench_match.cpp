@@ -4,6 +4,7 @@
 // share of the physics step, heap allocations per fixed step after the first second, and the CPU
 // time from the start to the end of the first frame with the fighters in it. The speed goal is
 // judged in CPU time, which other work on the machine does not stretch.
+#include <execinfo.h>
 #include <stdlib.h>
 #include <time.h>
 
@@ -51,10 +52,30 @@ constexpr double kBaselineSimSecondsPerCpuSecond = 115.0;
 std::atomic<long long> g_fixedStepAllocations{0};
 std::atomic<bool> g_counting{false};
 
+// STOMPFIELD_ALLOC_TRACE=N writes the call stack of every Nth counted allocation to stderr, to
+// find who allocates in the fixed step (addresses resolve with addr2line -f -C -e bench_match).
+int traceEvery() {
+    static const int every = [] {
+        const char* v = std::getenv("STOMPFIELD_ALLOC_TRACE");
+        return v ? std::max(1, std::atoi(v)) : 0;
+    }();
+    return every;
+}
+thread_local bool t_tracing = false;
+
 void countAllocation() {
-    if (!g_counting.load(std::memory_order_relaxed)) return;
+    if (!g_counting.load(std::memory_order_relaxed) || t_tracing) return;
     eng::Engine* e = eng::Engine::currentOrNull();
-    if (e && e->clock().inFixedStep && e->clock().time >= kCountFrom) g_fixedStepAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (!(e && e->clock().inFixedStep && e->clock().time >= kCountFrom)) return;
+    const long long n = g_fixedStepAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (const int every = traceEvery(); every > 0 && n % every == 0) {
+        t_tracing = true;
+        void* frames[24];
+        const int depth = backtrace(frames, 24);
+        std::fputs("-- allocation\n", stderr);
+        backtrace_symbols_fd(frames, depth, 2);
+        t_tracing = false;
+    }
 }
 
 double cpuSeconds() {
