@@ -11,7 +11,9 @@
 #include "core/ROBOTCONT_CLASS.h"
 #include "core/WeaponId.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 #include "engine/physics/RigidBody2D.h"
+#include "robot/robotAiCont.h"
 #include "support/MatchScenarioFixture.h"
 
 namespace {
@@ -58,7 +60,7 @@ protected:
 };
 
 // From the left and from the right slot, the computer snake's first five seconds of a fight
-// against a test fighter leave every block of its head.
+// against a test fighter that stands still leave every block of its head.
 TEST_P(SnakeOpening, AComputerSnakesFirstFiveSecondsOfAFightLeaveItsHeadWhole) {
     const std::vector<std::string> chars =
         GetParam() ? std::vector<std::string>{"snake", "testFighter"} : std::vector<std::string>{"testFighter", "snake"};
@@ -67,6 +69,10 @@ TEST_P(SnakeOpening, AComputerSnakesFirstFiveSecondsOfAFightLeaveItsHeadWhole) {
     engine->runSeconds(0.5f, kFrame);
     auto snakes = fightersOf<characters::snakeCont>();
     ASSERT_EQ(snakes.size(), 1u);
+    // The other side stands still: whatever the snake loses, it loses by itself.
+    for (core::ROBOTCONT_CLASS* f : fightersOf<core::ROBOTCONT_CLASS>())
+        if (f != snakes[0])
+            if (auto* ai = f->gameObject().GetComponent<robot::robotAiCont>()) eng::Destroy(ai);
     body::partRobot* head = snakes[0]->getHead()->gameObject().GetComponent<body::partRobot>();
     ASSERT_NE(head, nullptr);
     const int before = head->liveBlockCount();
