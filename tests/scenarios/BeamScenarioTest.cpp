@@ -3,7 +3,6 @@
 // the beam registry holds nothing of it.
 #include <gtest/gtest.h>
 
-#include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "core/laserManager.h"
@@ -17,11 +16,6 @@ using core::WeaponId;
 
 class BeamScenario : public WeaponScenarioFixture {
 protected:
-    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
-        int n = 0;
-        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
-        return n;
-    }
     static bool listed(const weapons::beams::laserCannon* c) {
         core::laserManager* m = core::laserManager::instance.get();
         if (!m) return false;

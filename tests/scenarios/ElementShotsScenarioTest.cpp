@@ -26,11 +26,6 @@ using weapons::BulletElement;
 class ElementShots : public WeaponScenarioFixture {
 protected:
     // The target's blocks still attached, over all its parts.
-    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
-        int n = 0;
-        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
-        return n;
-    }
 
     // A test emitter: one bullet of the element, fired for `shooter`'s side from 2.5 units left of
     // the target's torso straight at it.

@@ -18,12 +18,6 @@
 
 namespace {
 
-int liveBlocks(core::ROBOTCONT_CLASS* f) {
-    int n = 0;
-    for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>(true)) n += p->liveBlockCount();
-    return n;
-}
-
 class FairStart : public MatchScenarioFixture, public ::testing::WithParamInterface<const char*> {
 protected:
     // No start items: a club in a fighter's hand or jaws would be a blow of its own.

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "robot/RobotController.h"
 #include "support/WeaponScenarioFixture.h"
@@ -13,14 +12,7 @@ namespace {
 
 using core::WeaponId;
 
-class GunScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<WeaponId> {
-protected:
-    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
-        int n = 0;
-        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
-        return n;
-    }
-};
+class GunScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<WeaponId> {};
 
 TEST_P(GunScenario, TheRobotTakesTheGunShootsTheApeUntilItIsSpentAndTheGunLeavesItsHand) {
     bootWeaponMatch({.characters = {"robot", "ape"}});

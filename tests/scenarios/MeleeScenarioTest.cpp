@@ -6,7 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/object/Time.h"
@@ -25,14 +24,7 @@ struct MeleeCase {
     float dropsAfter;
 };
 
-class MeleeScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<MeleeCase> {
-protected:
-    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
-        int n = 0;
-        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
-        return n;
-    }
-};
+class MeleeScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<MeleeCase> {};
 
 TEST_P(MeleeScenario, TheKaijuSweepsTheWeaponAtTheApe) {
     const MeleeCase c = GetParam();

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "body/partRobot.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -17,12 +16,6 @@
 #include "weapons/destroyOnHit.h"
 
 namespace {
-
-int liveBlocks(const core::ROBOTCONT_CLASS& fighter) {
-    int n = 0;
-    for (const body::partRobot* p : fighter.gameObject().GetComponentsInChildren<body::partRobot>(true)) n += p->liveBlockCount();
-    return n;
-}
 
 class RobotAbilitiesScenario : public MatchScenarioFixture {};
 

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/object/Object.h"
@@ -27,14 +26,7 @@ struct RocketCase {
 
 void PrintTo(const RocketCase& c, std::ostream* os) { *os << core::WeaponIdNames[static_cast<size_t>(c.kind)]; }
 
-class RocketScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<RocketCase> {
-protected:
-    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
-        int n = 0;
-        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
-        return n;
-    }
-};
+class RocketScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<RocketCase> {};
 
 TEST_P(RocketScenario, TheKaijuLaunchesItTowardTheApeAndItIsSpent) {
     const RocketCase& c = GetParam();

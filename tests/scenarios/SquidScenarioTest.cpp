@@ -7,7 +7,6 @@
 #include <string>
 
 #include "body/grabAbility.h"
-#include "body/partRobot.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/squid/squidCont.h"
 #include "core/ROBOTLIFE_CLASS.h"
@@ -20,12 +19,6 @@
 namespace {
 
 using characters::squidCont;
-
-int liveBlocks(core::ROBOTCONT_CLASS* f) {
-    int n = 0;
-    for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>(true)) n += p->blocActive;
-    return n;
-}
 
 class SquidScenario : public MatchScenarioFixture {
 protected:

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "body/partRobot.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/starfish/starCont.h"
 #include "characters/starfish/starLife.h"
@@ -16,12 +15,6 @@
 namespace {
 
 using characters::starCont;
-
-int liveBlocks(core::ROBOTCONT_CLASS* f) {
-    int n = 0;
-    for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>(true)) n += p->blocActive;
-    return n;
-}
 
 class StarfishScenario : public MatchScenarioFixture {
 protected:

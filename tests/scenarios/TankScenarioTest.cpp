@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "body/partRobot.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/tank/tankCont.h"
 #include "core/GameManager.h"
@@ -23,11 +22,6 @@ protected:
         // No pick-ups: the tank fights with its cannon alone.
         ASSERT_TRUE(core::PowerUpFile::write({std::vector<bool>(core::WeaponIdCount, false)}));
     }
-    static int liveBlocks(eng::GameObject& fighter) {
-        int n = 0;
-        for (body::partRobot* p : fighter.GetComponentsInChildren<body::partRobot>(true)) n += p->liveBlockCount();
-        return n;
-    }
 };
 
 TEST_F(TankScenario, ItDrivesAlongTheStickAndItsShellCostsAKaijuBlocks) {
@@ -44,10 +38,10 @@ TEST_F(TankScenario, ItDrivesAlongTheStickAndItsShellCostsAKaijuBlocks) {
 
     // Aimed at the kaiju, one shot.
     hold(tank, {1.f, 0.f}, 0.5f);
-    const int before = liveBlocks(kaiju->gameObject());
+    const int before = liveBlocks(kaiju);
     tank->punch();
     hold(tank, {1.f, 0.f}, 1.f);
-    EXPECT_LT(liveBlocks(kaiju->gameObject()), before) << "the shell hit";
+    EXPECT_LT(liveBlocks(kaiju), before) << "the shell hit";
     for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
 }
 

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/object/Object.h"
@@ -24,14 +23,7 @@ struct ThrownCase {
 
 void PrintTo(const ThrownCase& c, std::ostream* os) { *os << core::WeaponIdNames[static_cast<size_t>(c.kind)]; }
 
-class ThrownScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<ThrownCase> {
-protected:
-    static int liveBlocks(core::ROBOTCONT_CLASS* f) {
-        int n = 0;
-        for (body::partRobot* p : f->gameObject().GetComponentsInChildren<body::partRobot>()) n += p->liveBlockCount();
-        return n;
-    }
-};
+class ThrownScenario : public WeaponScenarioFixture, public ::testing::WithParamInterface<ThrownCase> {};
 
 TEST_P(ThrownScenario, TheKaijuThrowsItAtTheApeItGoesOffAndTheApeIsHitOrShoved) {
     const ThrownCase& c = GetParam();

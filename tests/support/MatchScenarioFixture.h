@@ -14,6 +14,7 @@
 #include "content/SceneIndex.h"
 #include "core/GameManager.h"
 #include "core/LaunchOptions.h"
+#include "body/partRobot.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/core/RunReport.h"
 #include "engine/input/InputModule.h"
@@ -84,6 +85,15 @@ protected:
             engine->runFrames(1, kFrame);
         }
     }
+
+    // The blocks still on a fighter: every connected block of its parts, active or not.
+    static int liveBlocks(const core::ROBOTCONT_CLASS& fighter) {
+        int n = 0;
+        for (const body::partRobot* p : fighter.gameObject().GetComponentsInChildren<body::partRobot>(true))
+            n += p->liveBlockCount();
+        return n;
+    }
+    static int liveBlocks(const core::ROBOTCONT_CLASS* fighter) { return liveBlocks(*fighter); }
 
     // A field of the run's summary line ("?" when it was never written).
     std::string field(const std::string& key) const {
