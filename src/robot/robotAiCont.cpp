@@ -27,6 +27,22 @@ eng::Vec2 aimPoint(const eng::RigidBody2D& body) {
     return p;
 }
 
+// Calls f(fighter, its pelvis) for each fighter still in the match that is not `self`, not on its
+// team and has a pelvis, in the match's list order.
+template <class F>
+void forEachOpponent(core::ROBOTCONT_CLASS& self, F&& f) {
+    core::GameManager* gm = core::GameManager::Instance.get();
+    if (!gm) return;
+    const core::MechaRef mine = self.getClass();
+    for (const auto& entry : gm->robotInMatch) {
+        core::ROBOTCONT_CLASS* other = entry.get();
+        if (!other || other == &self) continue;
+        const core::MechaRef theirs = other->getClass();
+        if (mine && theirs && theirs->team == mine->team) continue;
+        if (eng::RigidBody2D* pelvis = other->getBassin()) f(*other, *pelvis);
+    }
+}
+
 }  // namespace
 
 bool robotAiCont::hasController() {
@@ -92,42 +108,29 @@ void robotAiCont::changeDir() {
         return;
     }
 
-    core::ROBOTCONT_CLASS* self = rc.get();
-    const core::MechaRef mine = self->getClass();
-    eng::RigidBody2D* ownChest = self->getCorps();
-    core::GameManager* gm = core::GameManager::Instance.get();
+    eng::RigidBody2D* ownChest = rc->getCorps();
     const bool hard = difficulty_ == HardDifficulty;
 
     core::ROBOTCONT_CLASS* best = nullptr;
     float bestScore = eng::Mathf::Infinity;
-    if (gm && ownChest) {
-        for (const auto& entry : gm->robotInMatch) {
-            core::ROBOTCONT_CLASS* other = entry.get();
-            if (!other || other == self) continue;
-            const core::MechaRef theirs = other->getClass();
-            if (mine && theirs && theirs->team == mine->team) continue;
-            eng::RigidBody2D* pelvis = other->getBassin();
-            if (!pelvis) continue;
+    if (ownChest)
+        forEachOpponent(*rc, [&](core::ROBOTCONT_CLASS& other, const eng::RigidBody2D& pelvis) {
+            float score = 0.f;
             if (seek) {
-                const float score = (ownChest->position() - pelvis->position()).sqrMagnitude();
-                if (score < bestScore) {
-                    bestScore = score;
-                    best = other;
-                }
-                continue;
+                score = (ownChest->position() - pelvis.position()).sqrMagnitude();
+            } else {
+                const eng::Vec2 here = aimPoint(*ownChest);
+                const eng::Vec2 there = aimPoint(pelvis);
+                score = (here - there).sqrMagnitude() * eng::Random::Range(ScoreFactorMin, ScoreFactorMax);
+                if (other.getHuman())
+                    score *= hard ? eng::Random::Range(HumanFactorHardMin, HumanFactorHardMax)
+                                  : eng::Random::Range(HumanFactorMin, HumanFactorMax);
             }
-            const eng::Vec2 here = aimPoint(*ownChest);
-            const eng::Vec2 there = aimPoint(*pelvis);
-            float score = (here - there).sqrMagnitude() * eng::Random::Range(ScoreFactorMin, ScoreFactorMax);
-            if (other->getHuman())
-                score *= hard ? eng::Random::Range(HumanFactorHardMin, HumanFactorHardMax)
-                              : eng::Random::Range(HumanFactorMin, HumanFactorMax);
             if (score < bestScore) {
                 bestScore = score;
-                best = other;
+                best = &other;
             }
-        }
-    }
+        });
     // With nobody to chase the old target stays, even one whose object has gone since (the
     // physics step then steers at nothing).
     if (best) {
@@ -140,22 +143,12 @@ void robotAiCont::changeDir() {
 bool robotAiCont::seekingOut() const { return eng::Time::time() - lastCloseAt >= StalemateTime; }
 
 void robotAiCont::noteMeeting() {
-    core::ROBOTCONT_CLASS* self = rc.get();
-    const core::MechaRef mine = self->getClass();
-    eng::RigidBody2D* ownChest = self->getCorps();
-    core::GameManager* gm = core::GameManager::Instance.get();
-    if (!gm || !ownChest) return;
-    for (const auto& entry : gm->robotInMatch) {
-        core::ROBOTCONT_CLASS* other = entry.get();
-        if (!other || other == self) continue;
-        const core::MechaRef theirs = other->getClass();
-        if (mine && theirs && theirs->team == mine->team) continue;
-        eng::RigidBody2D* pelvis = other->getBassin();
-        if (pelvis && (pelvis->position() - ownChest->position()).sqrMagnitude() <= CloseRange * CloseRange) {
+    const eng::RigidBody2D* ownChest = rc->getCorps();
+    if (!ownChest) return;
+    forEachOpponent(*rc, [&](core::ROBOTCONT_CLASS&, const eng::RigidBody2D& pelvis) {
+        if ((pelvis.position() - ownChest->position()).sqrMagnitude() <= CloseRange * CloseRange)
             lastCloseAt = eng::Time::time();
-            return;
-        }
-    }
+    });
 }
 
 float robotAiCont::heading() {
