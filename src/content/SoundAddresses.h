@@ -18,6 +18,7 @@ inline constexpr const char* kBeaconShot = "sounds/beacon_shot";
 inline constexpr const char* kWaterSpray = "sounds/water_spray";
 inline constexpr const char* kTankShot = "sounds/tank_shot";
 inline constexpr const char* kGrow = "sounds/grow";
+inline constexpr const char* kBlink = "sounds/blink";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
 inline constexpr const char* kSelectClick = "sounds/ui_select";
 inline constexpr const char* kSliderClick = "sounds/ui_slider";
@@ -30,6 +31,6 @@ inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
                                        kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart,
-                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow};
+                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow, kBlink};
 
 }  // namespace content::SoundAddresses

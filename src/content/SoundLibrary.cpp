@@ -31,6 +31,7 @@ void registerSounds(eng::AssetRegistry& assets) {
     add(SoundAddresses::kWaterSpray, [] { return SoundRecipes::waterSpray(); });
     add(SoundAddresses::kTankShot, [] { return SoundRecipes::tankShot(); });
     add(SoundAddresses::kGrow, [] { return SoundRecipes::grow(); });
+    add(SoundAddresses::kBlink, [] { return SoundRecipes::blink(); });
     add(SoundAddresses::kButtonClick, [] { return SoundRecipes::click(1.f); });
     add(SoundAddresses::kSelectClick, [] { return SoundRecipes::click(1.35f); });
     add(SoundAddresses::kSliderClick, [] { return SoundRecipes::click(0.75f); });

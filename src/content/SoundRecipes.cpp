@@ -280,6 +280,20 @@ SynthPatch whoosh() {
     return p;
 }
 
+SynthPatch blink() {
+    SynthPatch p;
+    p.name = "blink";
+    p.length = 0.35f;
+    p.peak = 0.6f;
+    p.seed = 63;
+    p.layers.push_back(layer(Wave::Sine, 0.25f, 420.f, 1900.f, 1.f, {0.004f, 0.12f, 0.2f, 0.1f}));
+    p.layers.push_back(layer(Wave::Triangle, 0.2f, 840.f, 3200.f, 0.35f, {0.004f, 0.1f, 0.f, 0.06f}));
+    SynthLayer fizz = layer(Wave::Noise, 0.3f, 0.f, 0.f, 0.4f, {0.01f, 0.12f, 0.2f, 0.15f});
+    fizz.highpass = 3000.f;
+    p.layers.push_back(fizz);
+    return p;
+}
+
 SynthPatch waterSpray() {
     SynthPatch p;
     p.name = "water_spray";

@@ -34,6 +34,8 @@ SynthPatch tankShot();
 SynthPatch grow();
 // Air rushing past: filtered noise that swells and fades.
 SynthPatch whoosh();
+// A short jump through space: a quick rising chirp over a bright fizz.
+SynthPatch blink();
 // A jet of water: a hissing spray over a low gush, swelling in and fading out.
 SynthPatch waterSpray();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.

@@ -62,22 +62,7 @@ void RepulseAb::fireAbility() {
     }
     showIndicator(false);
     armAfter(eng::Random::Range(minTime, maxTime));
-    if (eng::GameObject* wave = ObjInstance.get()) {
-        wave->transform().SetParent(nullptr, true);
-        const eng::GameObject* i = indic.get();
-        wave->transform().setPosition(i ? i->transform().position() : (pr ? pr->transform().TransformPoint(localPosIndic) : transform().position()));
-        wave->SetActive(true);
-        Invoke(std::string(RobotSettings::CallReattachEffect), ReattachDelay, [this] { reattachEffect(); });
-    }
-}
-
-void RepulseAb::reattachEffect() {
-    eng::GameObject* wave = ObjInstance.get();
-    body::partRobot* part = pr.get();
-    if (!wave || !part) return;
-    wave->transform().SetParent(&part->transform(), false);
-    wave->transform().setLocalPosition(localPosIndic);
-    wave->transform().setLocalRotation(0.f);
+    releaseEffect(ObjInstance);
 }
 
 }  // namespace robot

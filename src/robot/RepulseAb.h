@@ -29,7 +29,6 @@ public:
 
     void armAbility() override;
     void fireAbility() override;
-    void reattachEffect();
     // Whether either hand holds a weapon.
     bool holdsWeapon() const;
 

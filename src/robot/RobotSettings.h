@@ -17,9 +17,16 @@ inline constexpr std::string_view AbilityRocketPunch = "rocketPunch";
 inline constexpr std::string_view AbilityLaserPunch = "laserPunch";
 inline constexpr std::string_view AbilityProjectilePunch = "projectilePunch";
 inline constexpr std::string_view AbilityRepulse = "RepulseAb";
+inline constexpr std::string_view AbilityFlyingHelp = "flyingHelp";
+inline constexpr std::string_view AbilityFootTurbo = "FootTurbo";
+inline constexpr std::string_view AbilityFootPulse = "footPulse";
+inline constexpr std::string_view AbilityMiniTelep = "miniTelep";
+inline constexpr std::string_view AbilityTurbo = "turboAb";
 
 // The wave an ability added by name makes for itself.
 inline constexpr std::string_view RepulseWaveTemplate = "effects/repulseWave";
+// The push wave (area, push and burst) a foot pulse added by name makes for itself.
+inline constexpr std::string_view FootPulseTemplate = "effects/footPulse";
 
 // Timed calls of the abilities.
 inline constexpr std::string_view CallArmAbility = "armAbility";
@@ -27,5 +34,11 @@ inline constexpr std::string_view CallCheckPartAlive = "checkPartAlive";
 inline constexpr std::string_view CallFireAbility = "fireAbility";
 inline constexpr std::string_view CallSortIndicator = "sortIndicator";
 inline constexpr std::string_view CallReattachEffect = "reattachEffect";
+inline constexpr std::string_view CallEndDash = "endDash";
+inline constexpr std::string_view CallSetupPulse = "setupPulse";
+inline constexpr std::string_view CallTeleportStep = "teleportStep";
+
+// A ground-time ability on a fighter kind that cannot tell when it stands (object name first).
+inline constexpr std::string_view LogNoGroundTime = ": switched off, the fighter cannot tell when it is on the ground: ";
 
 }  // namespace robot::RobotSettings

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "robot/RobotSettings.h"
 
 namespace robot {
@@ -116,6 +118,42 @@ void partAbility::addToTrunk(eng::Vec2 velocity) const {
     if (!owner) return;
     for (eng::RigidBody2D* b : {owner->getHead(), owner->getCorps(), owner->getVentre(), owner->getBassin()})
         if (b) b->setVelocity(b->velocity() + velocity);
+}
+
+eng::Vec2 partAbility::indicatorPosition() const {
+    if (const eng::GameObject* i = indic.get()) return i->transform().position();
+    if (const body::partRobot* part = pr.get()) return part->transform().TransformPoint(localPosIndic);
+    return transform().position();
+}
+
+void partAbility::sortIndicatorAfterStart(eng::Ref<eng::render::ParticleSystem> ps) {
+    sorted_ = ps;
+    Invoke(key(RobotSettings::CallSortIndicator), SortIndicatorDelay, [this] { sortIndicator(); });
+}
+
+void partAbility::sortIndicator() {
+    eng::render::ParticleSystem* system = sorted_.get();
+    const body::partRobot* part = pr.get();
+    const eng::render::SpriteRenderer* piece = part ? part->spPiece.get() : nullptr;
+    if (system && piece) system->setSortingOrder(piece->sortingOrder() - 1);
+}
+
+void partAbility::releaseEffect(eng::Ref<eng::GameObject> effect) {
+    eng::GameObject* go = effect.get();
+    if (!go) return;
+    go->transform().SetParent(nullptr, true);
+    go->transform().setPosition(indicatorPosition());
+    go->SetActive(true);
+    released_ = effect;
+    Invoke(key(RobotSettings::CallReattachEffect), ReattachDelay, [this] { reattachEffect(released_.get()); });
+}
+
+void partAbility::reattachEffect(eng::GameObject* effect) const {
+    body::partRobot* part = pr.get();
+    if (!effect || !part) return;
+    effect->transform().SetParent(&part->transform(), false);
+    effect->transform().setLocalPosition(localPosIndic);
+    effect->transform().setLocalRotation(0.f);
 }
 
 }  // namespace robot

@@ -11,6 +11,9 @@ namespace eng {
 class AudioClip;
 class GameObject;
 class RigidBody2D;
+namespace render {
+class ParticleSystem;
+}
 }  // namespace eng
 
 namespace body {
@@ -74,6 +77,16 @@ protected:
     void fireAfter(float seconds);
     // The four trunk bodies of the owner (any may be null).
     void addToTrunk(eng::Vec2 velocity) const;
+    // Where the indicator is in the world (the part's point at localPosIndic without one).
+    eng::Vec2 indicatorPosition() const;
+    // Puts `ps` just behind the part's sprite, 0.5 s after start (by sortIndicator).
+    void sortIndicatorAfterStart(eng::Ref<eng::render::ParticleSystem> ps);
+    virtual void sortIndicator();
+    // An effect object leaves the part where the indicator is and shows; 0.5 s later it goes
+    // back under the part.
+    void releaseEffect(eng::Ref<eng::GameObject> effect);
+    // The effect object under the part at localPosIndic, not turned.
+    void reattachEffect(eng::GameObject* effect) const;
 
     // Hooks of each ability.
     virtual bool arms() const { return true; }
@@ -83,6 +96,10 @@ protected:
     // The punch handler; the default refuses on an emptied part and fires 0.15 s after an
     // accepted punch.
     virtual void onOwnerPunch();
+
+private:
+    eng::Ref<eng::render::ParticleSystem> sorted_;
+    eng::Ref<eng::GameObject> released_;
 };
 
 }  // namespace robot

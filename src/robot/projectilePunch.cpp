@@ -24,15 +24,8 @@ float projectilePunch::setUp() {
     if (bulletPrefab) bullet.fill(bulletPrefab, bulletCount, colBullet, expType, weapon);
     for (const auto& ref : bullet.bullets())
         if (weapons::destroyOnHit* b = ref.get()) b->fireSize = sizeFire;
-    Invoke(std::string(RobotSettings::CallSortIndicator), SortIndicatorDelay, [this] { sortIndicator(); });
+    sortIndicatorAfterStart(visualIndic);
     return eng::Random::Range(FirstArmMin, FirstArmMax);
-}
-
-void projectilePunch::sortIndicator() {
-    eng::render::ParticleSystem* ps = visualIndic.get();
-    const body::partRobot* part = pr.get();
-    const eng::render::SpriteRenderer* piece = part ? part->spPiece.get() : nullptr;
-    if (ps && piece) ps->setSortingOrder(piece->sortingOrder() - 1);
 }
 
 void projectilePunch::onOwnerPunch() {

@@ -48,9 +48,6 @@ public:
 protected:
     float setUp() override;
     void onOwnerPunch() override;
-
-private:
-    void sortIndicator();
 };
 
 }  // namespace robot

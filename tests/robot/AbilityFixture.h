@@ -37,6 +37,11 @@ public:
     eng::RigidBody2D* getCorps() override { return trunk[2].get(); }
     eng::RigidBody2D* getHead() override { return trunk[3].get(); }
     float getRatioHp() override { return ratio; }
+    // Whether the fighter tells when it stands (a kind that cannot throws, as the contract's
+    // default does), and what it tells.
+    bool knowsGround = false;
+    bool grounded = false;
+    bool getGroundTime() override { return knowsGround ? grounded : StubFighter::getGroundTime(); }
 };
 
 class AbilityTest : public EngineTest {

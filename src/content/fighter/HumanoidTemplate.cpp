@@ -289,15 +289,17 @@ eng::GameObject* buildHumanoid() {
     record(settings, BodyPartType::Bassin)->mass = kPelvisMass;
     record(settings, BodyPartType::Ventre)->mass = kBellyMass;
     record(settings, BodyPartType::Body)->mass = kChestMass;
-    // The chest throws a repulse wave at a punch.
-    record(settings, BodyPartType::Body)->ability = {std::string(robot::RobotSettings::AbilityRepulse)};
+    // The chest throws a repulse wave at a punch and holds the fighter up in the air.
+    auto* chestRecord = record(settings, BodyPartType::Body);
+    chestRecord->ability = {std::string(robot::RobotSettings::AbilityRepulse), std::string(robot::RobotSettings::AbilityFlyingHelp)};
     auto* headRecord = record(settings, BodyPartType::Head);
     headRecord->mass = kHeadMass;
     headRecord->anchorOffsetY = headRecord->connectAnchorOffsetY = kHeadAnchorShift;
     headRecord->ability = {kHeadAbility};
     auto* legRecord = record(settings, BodyPartType::Leg);
     legRecord->anchorOffsetY = legRecord->connectAnchorOffsetY = kHipAnchorShift;
-    record(settings, BodyPartType::Foot)->ability = {kSoleAbility};
+    // The soles grip; after a long time in the air with the stick held, a foot pulses.
+    record(settings, BodyPartType::Foot)->ability = {kSoleAbility, std::string(robot::RobotSettings::AbilityFootPulse)};
     auto* armRecord = record(settings, BodyPartType::Arm);
     armRecord->mass = kArmMass;
     armRecord->anchorOffsetY = armRecord->connectAnchorOffsetY = kShoulderAnchorShift;

@@ -7,6 +7,7 @@
 #include "content/creature/SpriteChild.h"
 #include "content/weapons/ExplosionBlast.h"
 #include "content/robot/RobotArt.h"
+#include "content/robot/RobotMoveAbilities.h"
 #include "core/PhysicsLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
@@ -140,15 +141,6 @@ eng::render::LineRenderer* beamLine(eng::GameObject& on) {
     return line;
 }
 
-// A glow that shows while an ability is charged.
-eng::GameObject* chargeGlow(eng::GameObject& part, const char* name, Vec2 at, const Color& colour, float size, int order) {
-    eng::render::SpriteRenderer* r = nullptr;
-    eng::GameObject* go = creature::spriteChild(&part.transform(), name, at, art::glow(), order, &r);
-    r->setColor(colour);
-    go->transform().setLocalScale({size, size});
-    return go;
-}
-
 // The repulse wave of an ability added by name: a ring that grows and fades in about a third of
 // a second, pushing every side but the owner's (whose layers the ability takes out) out of it.
 constexpr float kWaveRingScale = 2.5f;
@@ -189,6 +181,14 @@ eng::GameObject* buildRepulseWave() {
 }
 
 }  // namespace
+
+eng::GameObject* chargeGlow(eng::GameObject& part, const char* name, Vec2 at, const Color& colour, float size, int order) {
+    eng::render::SpriteRenderer* r = nullptr;
+    eng::GameObject* go = creature::spriteChild(&part.transform(), name, at, art::glow(), order, &r);
+    r->setColor(colour);
+    go->transform().setLocalScale({size, size});
+    return go;
+}
 
 void fitFist(eng::GameObject& fist, int order) {
     eng::GameObject* rocketObject = eng::GameObject::Create("rocketPunch", &fist.transform());
@@ -239,6 +239,7 @@ void registerTypes(eng::Engine& engine) {
     engine.componentTypes().registerType<robot::projectilePunch>(std::string(robot::RobotSettings::AbilityProjectilePunch));
     engine.componentTypes().registerType<robot::RepulseAb>(std::string(robot::RobotSettings::AbilityRepulse));
     engine.templates().registerTemplate(std::string(robot::RobotSettings::RepulseWaveTemplate), [] { return buildRepulseWave(); });
+    RobotMoveAbilities::registerTypes(engine);
 }
 
 }  // namespace content::RobotAbilities

@@ -21,6 +21,7 @@
 #include "content/robot/RobotAbilities.h"
 #include "content/robot/RobotArt.h"
 #include "content/robot/RobotColorSets.h"
+#include "content/robot/RobotMoveAbilities.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -368,6 +369,10 @@ eng::GameObject* buildRobot() {
     // The head's beam from the visor and the chest's shoulder cannon.
     RobotAbilities::fitHead(*tete.go, kVisorAt, kTete.order);
     RobotAbilities::fitChest(*corps.go, kCorps.order);
+    // Movement: the far boot's dash, the cabin's turbo and the pelvis's short jump back.
+    RobotMoveAbilities::fitBoot(*pied2.go, kFarLegOrder);
+    RobotMoveAbilities::fitCabin(*corps.go, kCorps.order);
+    RobotMoveAbilities::fitPelvis(*bassin.go, kBassin.order);
     // Boots: spinning blades that strike through the same effector.
     for (int i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
