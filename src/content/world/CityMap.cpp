@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/world/CityBuildings.h"
+#include "content/world/CityVehicles.h"
 #include "content/world/CityChunks.h"
 #include "content/world/CityProps.h"
 #include "content/world/CityWalls.h"
@@ -231,6 +232,7 @@ eng::GameObject* buildCityMap() {
     walls(root);
     chunks(root);
     crates(root);
+    buildCityVehicles(root, 0.f);
     buildCityProps(root, roofs, kPavementTop);
     kit.debrisPool(kDebrisSlots);
     return kit.root();
