@@ -10,6 +10,10 @@ struct structureData {
     float rbMassGrab = 6.f;
     // Gravity scale of every piece.
     float gravity = 1.f;
+    // Linear and angular drag of every piece (a vehicle's drive reaches a cruising speed, and a
+    // flying one settles after a knock instead of spinning on).
+    float linearDrag = 0.f;
+    float angularDrag = 0.05f;
     // Fighters may grab the building's pieces.
     bool canBeGrabbed = false;
     // Smallest contact damage that costs a block.

@@ -63,6 +63,9 @@ structure* structureManager::makePiece(const std::string& name, eng::Transform& 
     auto* body = go->AddComponent<eng::RigidBody2D>();
     body->setMass(structData ? structData->rbMass : structureData{}.rbMass);
     body->setGravityScale(structData ? structData->gravity : 1.f);
+    const structureData& data = structData ? *structData : structureData{};
+    body->setDrag(data.linearDrag);
+    body->setAngularDrag(data.angularDrag);
     auto* piece = go->AddComponent<structure>();
     piece->mainStruct = this;
     piece->rb = body;

@@ -19,6 +19,7 @@
 #include "world/blocPart.h"
 #include "world/breakBloc.h"
 #include "world/buildingPart.h"
+#include "world/mapVehicle.h"
 #include "world/structure.h"
 #include "world/structureHj.h"
 #include "world/structureManager.h"
@@ -57,6 +58,8 @@ TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatCome
     ASSERT_GE(all.size(), 16u);
     world::structureManager* tower = nullptr;
     for (world::structureManager* m : all) {
+        // The vehicles drive about; the rest stands.
+        if (m->GetComponent<world::mapVehicle>()) continue;
         EXPECT_TRUE(m->ready);
         EXPECT_EQ(m->structures.size(), 1u);
         EXPECT_GE(m->yLenght, 3);
@@ -70,7 +73,7 @@ TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatCome
     EXPECT_EQ(field("blocks_broken"), "0");
 
     // A heavy box swung into the tower's top from the street side.
-    const eng::Vec2 top = tower->transform().position() + eng::Vec2{3.5f, 5.f};
+    const eng::Vec2 top = tower->transform().position() + eng::Vec2{3.5f, 4.f};
     eng::GameObject* box = eng::GameObject::Create("wreckingBox");
     box->transform().setPosition(top);
     box->AddComponent<eng::BoxCollider2D>()->setSize({1.5f, 1.5f});

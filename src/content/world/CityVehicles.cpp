@@ -39,39 +39,55 @@ constexpr float kStandGap = 0.05f;
 // The vehicles are drawn in front of the buildings, behind the fighters.
 constexpr int kVehicleOrder = kBuildingOrder + 3;
 
-// The helicopter: hovers about this far over whatever lies below it.
+// The helicopter: hovers a few units over whatever lies below it, under the saucer's usual height.
 constexpr Vec2 kHeliAt{-4.f, 13.f};
 constexpr int kHeliColumns = 6, kHeliRows = 3;
 constexpr float kHeliMass = 2.f;
-constexpr float kHeliProbe = 5.f;
+constexpr float kHeliProbe = 4.5f;
+// A knock tilts it for a moment; it does not spin on.
+constexpr float kHeliDrag = 0.5f;
+constexpr float kHeliSpinDrag = 3.f;
 
-// The cars on the road, their drive (a force in the car's frame).
+// The cars on the road, their drive (a force in the car's frame) and the drag that holds them
+// to about 4 units a second, slow enough not to bowl a fighter over. They start inside the
+// fighters' landing spots, either side of the slabs in the middle of the road, and drive outward.
 constexpr int kCarColumns = 4, kCarRows = 2;
 constexpr float kCarMass = 40.f;
 constexpr float kCarDrive = 240.f;
+constexpr float kCarDrag = 0.5f;
 constexpr float kCarProbe = 1.6f;
-constexpr float kCarXs[] = {-5.f, 6.f};
+constexpr float kCarXs[] = {-3.6f, 3.6f};
 
-// The tram's raised track across the street, over the low buildings by the kerbs; buffers stop
-// it short of the towers.
+// The tram's raised track across the street, over the low buildings by the kerbs. A car turns
+// back once past x 20; the buffers stop the leading car just short of x 25, where the middle car
+// has passed 20 too, so that two cars of three drive the tram back.
 constexpr float kTrackTop = 7.6f;
-constexpr float kTrackHalf = 27.f;
+constexpr float kTrackHalf = 27.6f;
+constexpr float kBufferX = 27.35f;
 constexpr float kTrackThickness = 0.3f;
 constexpr float kBufferHeight = 1.2f;
 constexpr float kPillarSpacing = 9.f;
 constexpr int kTramCars = 3;
 constexpr int kTramColumns = 6, kTramRows = 3;
 constexpr float kTramMass = 30.f;
-constexpr float kTramDrive = 150.f;
+// Two cars drive the tram and the third brakes it: the first car drives right, the last left,
+// and the middle one, which turns at each end, decides the way (each car turns back only past
+// its own end). The track is slippery and the drag holds the tram to about 3 units a second.
+constexpr float kTramDrive = 300.f;
+constexpr float kTramDrag = 0.9f;
+constexpr float kTrackFriction = 0.01f;
 constexpr float kTramProbe = 2.8f;
-// Cars follow each other at this distance, the coupling just in the gap between them.
-constexpr float kTramSpacing = 4.86f;
+// Cars follow each other at this distance, just apart.
+constexpr float kTramSpacing = 4.7f;
 
-// The saucer starts from this x (either side) and bounces off bodies this far below it.
-constexpr Vec2 kSaucerAt{30.f, 20.f};
+// The saucer starts from this x (either side), clear of the towers, and bounces off bodies this
+// far below it.
+constexpr Vec2 kSaucerAt{24.f, 20.f};
 constexpr int kSaucerColumns = 6, kSaucerRows = 2;
 constexpr float kSaucerMass = 3.f;
 constexpr float kSaucerProbe = 2.f;
+// It scrapes a roof now and then; it comes level again instead of spinning on.
+constexpr float kSaucerSpinDrag = 5.f;
 
 const Color kHeliBody = Color::FromBytes(214, 60, 48);
 const Color kHeliGlass = Color::FromBytes(150, 210, 236);
@@ -84,8 +100,10 @@ const Color kSaucerDome = Color::FromBytes(120, 236, 170);
 const Color kLight = Color::FromBytes(255, 230, 120);
 const Color kSteel = Color::FromBytes(70, 74, 84);
 
-std::shared_ptr<world::structureData> vehicleData(float mass, float gravity) {
+std::shared_ptr<world::structureData> vehicleData(float mass, float gravity, float drag, float spinDrag = 0.05f) {
     auto d = std::make_shared<world::structureData>();
+    d->linearDrag = drag;
+    d->angularDrag = spinDrag;
     d->canBeGrabbed = true;
     d->rbMass = mass;
     d->gravity = gravity;
@@ -180,7 +198,7 @@ eng::render::SpritePtr saucerPicture() {
 
 void helicopter(eng::Transform& parent) {
     auto* b = vehicleBuilding(parent, "helicopter", kHeliAt, heliPicture(), kHeliColumns, kHeliRows,
-                              vehicleData(kHeliMass, 1.f));
+                              vehicleData(kHeliMass, 1.f, kHeliDrag, kHeliSpinDrag));
     drive<world::helicoBehav>(b, {}, eng::LayerMask::Bit(core::PhysicsLayers::Default) |
                                          eng::LayerMask::Bit(core::PhysicsLayers::Building), kHeliProbe);
 }
@@ -190,9 +208,9 @@ void cars(eng::Transform& parent, float roadY) {
     int k = 0;
     for (float x : kCarXs) {
         auto* b = vehicleBuilding(parent, "car" + std::to_string(k + 1), {x, roadY + halfHeight + kStandGap},
-                                  carPicture(kCarColours[k]), kCarColumns, kCarRows, vehicleData(kCarMass, 1.f));
-        // The second one faces the other way.
-        if (k == 1) b->baseSp->setFlipX(true);
+                                  carPicture(kCarColours[k]), kCarColumns, kCarRows, vehicleData(kCarMass, 1.f, kCarDrag));
+        // The first one faces left.
+        if (k == 0) b->baseSp->setFlipX(true);
         drive<world::rbCarBehavior>(b, {kCarDrive, 0.f}, eng::LayerMask::Bit(core::PhysicsLayers::Default), kCarProbe);
         ++k;
     }
@@ -204,7 +222,9 @@ void track(eng::Transform& parent) {
     deck.fillRect({0.f, h - 2.f, static_cast<float>(w), 2.f}, kDark);
     eng::GameObject* go = eng::GameObject::Create("tramTrack", &parent);
     go->transform().setLocalPosition({0.f, kTrackTop - kTrackThickness * 0.5f});
-    go->AddComponent<eng::BoxCollider2D>()->setSize({2.f * kTrackHalf, kTrackThickness});
+    auto* deckCollider = go->AddComponent<eng::BoxCollider2D>();
+    deckCollider->setSize({2.f * kTrackHalf, kTrackThickness});
+    deckCollider->setSharedMaterial(eng::PhysicsMaterial2D::Make(kTrackFriction, 0.f));
     go->AddComponent<eng::render::SpriteRenderer>(deck.toSprite(kPpu))->setSortingOrder(kVehicleOrder - 1);
     eng::render::ShapePainter steel(4, 4, kSteel);
     const auto block = steel.toSprite(4.f);
@@ -217,7 +237,7 @@ void track(eng::Transform& parent) {
     }
     for (float side : {-1.f, 1.f}) {
         eng::GameObject* buffer = eng::GameObject::Create("trackBuffer", &parent);
-        buffer->transform().setLocalPosition({side * (kTrackHalf - 0.2f), kTrackTop + kBufferHeight * 0.5f});
+        buffer->transform().setLocalPosition({side * kBufferX, kTrackTop + kBufferHeight * 0.5f});
         buffer->transform().setLocalScale({0.4f, kBufferHeight});
         buffer->AddComponent<eng::BoxCollider2D>()->setSize({1.f, 1.f});
         buffer->AddComponent<eng::render::SpriteRenderer>(block)->setSortingOrder(kVehicleOrder - 1);
@@ -232,9 +252,10 @@ void tram(eng::Transform& parent) {
     for (int k = 0; k < kTramCars; ++k) {
         auto* b = vehicleBuilding(parent, "tram" + std::to_string(k + 1),
                                   {firstX + kTramSpacing * static_cast<float>(k), kTrackTop + halfHeight + kStandGap},
-                                  tramPicture(), kTramColumns, kTramRows, vehicleData(kTramMass, 1.f));
-        auto* t = drive<world::trainrbBehav>(b, {kTramDrive, 0.f}, eng::LayerMask::Bit(core::PhysicsLayers::Default),
-                                              kTramProbe);
+                                  tramPicture(), kTramColumns, kTramRows, vehicleData(kTramMass, 1.f, kTramDrag));
+        const float way = k == kTramCars - 1 ? -1.f : 1.f;
+        auto* t = drive<world::trainrbBehav>(b, {way * kTramDrive, 0.f},
+                                              eng::LayerMask::Bit(core::PhysicsLayers::Default), kTramProbe);
         t->stConnected = before;
         before = b;
     }
@@ -242,7 +263,7 @@ void tram(eng::Transform& parent) {
 
 void saucer(eng::Transform& parent) {
     auto* b = vehicleBuilding(parent, "saucer", kSaucerAt, saucerPicture(), kSaucerColumns, kSaucerRows,
-                              vehicleData(kSaucerMass, 0.f));
+                              vehicleData(kSaucerMass, 0.f, 0.f, kSaucerSpinDrag));
     uint32_t below = eng::LayerMask::Bit(core::PhysicsLayers::Building);
     for (int layer : core::PhysicsLayers::TeamFighter) below |= eng::LayerMask::Bit(layer);
     drive<world::OvniBehav>(b, {}, below, kSaucerProbe);
