@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "characters/kaiju/VorgaxCont.h"
 #include "core/GameManager.h"
@@ -70,7 +71,8 @@ TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatCome
         if (m->yLenght == 10 && m->transform().position().x < 0.f) tower = m;
     }
     ASSERT_TRUE(tower);
-    EXPECT_EQ(field("blocks_broken"), "0");
+    // Only the cars nudging the slabs on the road have broken anything yet.
+    const int brokenBefore = std::stoi(field("blocks_broken"));
 
     // A heavy box swung into the tower's top from the street side.
     const eng::Vec2 top = tower->transform().position() + eng::Vec2{3.5f, 4.f};
@@ -84,7 +86,7 @@ TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatCome
 
     EXPECT_GT(brokenBlocks(*tower), 0);
     EXPECT_GT(tower->structures.size(), 1u) << "the tower split into pieces";
-    EXPECT_NE(field("blocks_broken"), "0");
+    EXPECT_GE(std::stoi(field("blocks_broken")), brokenBefore + brokenBlocks(*tower));
     int resting = 0;
     for (world::appartement* b : eng::FindObjectsOfType<world::appartement>(true))
         if (b->restCount > 0) ++resting;

@@ -49,14 +49,14 @@ constexpr float kHeliDrag = 0.5f;
 constexpr float kHeliSpinDrag = 3.f;
 
 // The cars on the road, their drive (a force in the car's frame) and the drag that holds them
-// to about 4 units a second, slow enough not to bowl a fighter over. They start inside the
-// fighters' landing spots, either side of the slabs in the middle of the road, and drive outward.
+// to about 4 units a second. They start inside the fighters' landing spots and drive toward the
+// slabs in the middle of the road, light enough to nudge them without breaking them.
 constexpr int kCarColumns = 4, kCarRows = 2;
-constexpr float kCarMass = 40.f;
-constexpr float kCarDrive = 240.f;
+constexpr float kCarMass = 12.f;
+constexpr float kCarDrive = 72.f;
 constexpr float kCarDrag = 0.5f;
 constexpr float kCarProbe = 1.6f;
-constexpr float kCarXs[] = {-3.6f, 3.6f};
+constexpr float kCarXs[] = {-4.3f, 4.3f};
 
 // The tram's raised track across the street, over the low buildings by the kerbs. A car turns
 // back once past x 20; the buffers stop the leading car just short of x 25, where the middle car
@@ -209,8 +209,8 @@ void cars(eng::Transform& parent, float roadY) {
     for (float x : kCarXs) {
         auto* b = vehicleBuilding(parent, "car" + std::to_string(k + 1), {x, roadY + halfHeight + kStandGap},
                                   carPicture(kCarColours[k]), kCarColumns, kCarRows, vehicleData(kCarMass, 1.f, kCarDrag));
-        // The first one faces left.
-        if (k == 0) b->baseSp->setFlipX(true);
+        // The second one faces left.
+        if (k == 1) b->baseSp->setFlipX(true);
         drive<world::rbCarBehavior>(b, {kCarDrive, 0.f}, eng::LayerMask::Bit(core::PhysicsLayers::Default), kCarProbe);
         ++k;
     }
