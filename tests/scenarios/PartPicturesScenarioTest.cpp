@@ -27,10 +27,13 @@ using eng::render::SpritePtr;
 class PartPictures : public MatchScenarioFixture {
 protected:
     // Runs until the match scene has its fighters (a fresh manager after a reload).
-    core::GameManager* waitForMatch(const core::GameManager* previous = nullptr) {
+    // The next match's controller once its map is loaded. The previous one is told apart by its
+    // life, not its address: a new controller may take the memory of the one just destroyed.
+    core::GameManager* waitForMatch(core::GameManager* previous = nullptr) {
+        const eng::Ref<core::GameManager> old(previous);
         for (int i = 0; i < 300; ++i) {
             core::GameManager* gm = core::GameManager::Instance.get();
-            if (gm && gm != previous && gm->mapLoaded && gm->robotInMatch.size() == 2) return gm;
+            if (gm && !(previous && old.get() == gm) && gm->mapLoaded && gm->robotInMatch.size() == 2) return gm;
             engine->runFrames(1, kFrame);
         }
         return nullptr;

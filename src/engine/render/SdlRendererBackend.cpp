@@ -27,6 +27,10 @@ bool allOpaque(const std::vector<Color32>& pixels) {
     return true;
 }
 
+// Picture quads smaller than this (in pixels) stay triangles in SDL's software renderer: a
+// rectangle copy costs more to set up than a small triangle pair costs to shade.
+constexpr float kMinCopyArea = 2000.f;
+
 // How far past the output a triangle may reach before it is cut to the output.
 constexpr float kClipMargin = 2.f;
 
@@ -74,9 +78,7 @@ void SdlRendererBackend::adoptRenderer(SDL_Renderer* renderer) {
 }
 
 void SdlRendererBackend::releaseRenderer() {
-    for (auto& [key, c] : textures_) {
-        if (c.texture) SDL_DestroyTexture(c.texture);
-    }
+    for (auto& [key, c] : textures_) destroyCopies(c);
     textures_.clear();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     renderer_ = nullptr;
@@ -98,7 +100,7 @@ SdlRendererBackend::Cached* SdlRendererBackend::resolve(const Texture& t) {
     // The same address may belong to a new texture once the old one has died.
     std::shared_ptr<const Texture> alive = c.source.lock();
     if (alive.get() != &t) {
-        if (c.texture) SDL_DestroyTexture(c.texture);
+        destroyCopies(c);
         c = Cached{};
         c.source = t.weak_from_this();
     }
@@ -117,7 +119,10 @@ SdlRendererBackend::Cached* SdlRendererBackend::resolve(const Texture& t) {
         SDL_ConvertPixels(t.width(), t.height(), SDL_PIXELFORMAT_RGBA32, t.pixels().data(), t.width() * 4,
                           SDL_PIXELFORMAT_ARGB8888, upload_.data(), t.width() * 4);
         SDL_UpdateTexture(c.texture, nullptr, upload_.data(), t.width() * 4);
-        SDL_SetTextureScaleMode(c.texture, t.filterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        // SDL's software renderer samples triangles at the nearest texel; its rectangle copies
+        // are kept to the same (a smoothed copy there goes through a scratch picture each time).
+        const bool nearest = software_ || t.filterMode() == FilterMode::Point;
+        SDL_SetTextureScaleMode(c.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         c.version = t.version();
         c.opaque = allOpaque(t.pixels());
     }
@@ -129,8 +134,9 @@ void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, c
                                       int vertexCount, const int* indices, int indexCount) {
     if (!renderer_ || indexCount < 3 || vertexCount <= 0) return;
     SDL_Texture* tex = nullptr;
+    Cached* c = nullptr;
     if (texture) {
-        Cached* c = resolve(*texture);
+        c = resolve(*texture);
         if (!c) return;
         tex = c->texture;
         // An opaque picture drawn at full strength is copied: blending it would give the same
@@ -144,9 +150,19 @@ void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, c
     }
     indexCount -= indexCount % 3;
     if (!texture && software_ && fillBands(vertices, vertexCount, indices, indexCount, blend)) return;
+    if (texture && software_) {
+        copyQuads(*texture, *c, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    renderTriangles(tex, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRendererBackend::renderTriangles(SDL_Texture* tex, const RenderVertex* vertices, int vertexCount,
+                                         const int* indices, int indexCount) {
+    if (indexCount < 3) return;
     // Only plain triangles are cut: SDL's software renderer takes texture places at whole texels,
     // which a cut triangle of a small picture would no longer span.
-    if (!texture && reachesFarOut(vertices, vertexCount, indices, indexCount)) {
+    if (!tex && reachesFarOut(vertices, vertexCount, indices, indexCount)) {
         clipToOutput(vertices, vertexCount, indices, indexCount);
         vertices = clipped_.data();
         vertexCount = static_cast<int>(clipped_.size());
@@ -158,6 +174,133 @@ void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, c
     if (SDL_RenderGeometry(renderer_, tex, v, vertexCount, indices, indexCount) != 0) {
         Log::Debug("Render: SDL_RenderGeometry failed: ", SDL_GetError());
     }
+}
+
+bool SdlRendererBackend::quadCopy(const Texture& texture, const RenderVertex* vertices, int vertexCount,
+                                  const int* six, QuadCopy& out) {
+    // Two triangles over four distinct corners of an upright rectangle, one colour, and texture
+    // places that follow x and y alone (a picture scaled, maybe mirrored, never turned).
+    const RenderVertex* corner[4];
+    int n = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int k = six[i];
+        if (k < 0 || k >= vertexCount) return false;
+        const RenderVertex* p = &vertices[k];
+        bool seen = false;
+        for (int j = 0; j < n && !seen; ++j) seen = corner[j]->x == p->x && corner[j]->y == p->y;
+        if (seen) continue;
+        if (n == 4) return false;
+        corner[n++] = p;
+    }
+    if (n != 4) return false;
+    // Each triangle must have three distinct corners (else the pair does not cover the box).
+    for (int t = 0; t < 6; t += 3) {
+        const RenderVertex &a = vertices[six[t]], &b = vertices[six[t + 1]], &c = vertices[six[t + 2]];
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area == 0.f) return false;
+    }
+    float x0 = corner[0]->x, x1 = x0, y0 = corner[0]->y, y1 = y0;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, corner[i]->x);
+        x1 = std::max(x1, corner[i]->x);
+        y0 = std::min(y0, corner[i]->y);
+        y1 = std::max(y1, corner[i]->y);
+    }
+    if (!(x1 > x0) || !(y1 > y0)) return false;
+    float uAtX0 = 0.f, uAtX1 = 0.f, vAtY0 = 0.f, vAtY1 = 0.f;
+    bool haveU0 = false, haveU1 = false, haveV0 = false, haveV1 = false;
+    auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-6f; };
+    auto take = [&](float value, float& slot, bool& have) {
+        if (have) return same(slot, value);
+        slot = value;
+        have = true;
+        return true;
+    };
+    for (int i = 0; i < 4; ++i) {
+        const RenderVertex& p = *corner[i];
+        if (!(p.color == corner[0]->color)) return false;
+        const bool left = p.x == x0, top = p.y == y0;
+        if (!left && p.x != x1) return false;
+        if (!top && p.y != y1) return false;
+        if (!take(p.u, left ? uAtX0 : uAtX1, left ? haveU0 : haveU1)) return false;
+        if (!take(p.v, top ? vAtY0 : vAtY1, top ? haveV0 : haveV1)) return false;
+    }
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    const float su0 = std::min(uAtX0, uAtX1) * tw, su1 = std::max(uAtX0, uAtX1) * tw;
+    const float sv0 = std::min(vAtY0, vAtY1) * th, sv1 = std::max(vAtY0, vAtY1) * th;
+    const int sx = static_cast<int>(std::lround(su0)), sy = static_cast<int>(std::lround(sv0));
+    const int sw = static_cast<int>(std::lround(su1)) - sx, sh = static_cast<int>(std::lround(sv1)) - sy;
+    if (sw <= 0 || sh <= 0 || sx < 0 || sy < 0 || sx + sw > texture.width() || sy + sh > texture.height()) return false;
+    out.source = {sx, sy, sw, sh};
+    out.x = x0;
+    out.y = y0;
+    out.w = x1 - x0;
+    out.h = y1 - y0;
+    out.flipX = uAtX0 > uAtX1;
+    out.flipY = vAtY0 > vAtY1;
+    out.color = corner[0]->color;
+    return true;
+}
+
+void SdlRendererBackend::destroyCopies(Cached& c) {
+    if (c.texture) SDL_DestroyTexture(c.texture);
+    if (c.upright) SDL_DestroyTexture(c.upright);
+    c.texture = c.upright = nullptr;
+}
+
+SDL_Texture* SdlRendererBackend::uprightCopy(const Texture& t, Cached& c) {
+    // Our pictures keep their bottom row first; SDL copies rows top first, and its software
+    // renderer mirrors a copy through a scratch picture each time. Pictures copied that way get
+    // a second texture with the rows the other way round, remade when the picture changes.
+    if (!c.upright) {
+        c.upright = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        if (!c.upright) return nullptr;
+        c.uprightVersion = 0;
+    }
+    if (c.uprightVersion != t.version()) {
+        const int row = t.width();
+        upload_.resize(t.pixels().size());
+        for (int y = 0; y < t.height(); ++y)
+            SDL_ConvertPixels(t.width(), 1, SDL_PIXELFORMAT_RGBA32, t.pixels().data() + static_cast<size_t>(y) * row, row * 4,
+                              SDL_PIXELFORMAT_ARGB8888, upload_.data() + static_cast<size_t>(t.height() - 1 - y) * row, row * 4);
+        SDL_UpdateTexture(c.upright, nullptr, upload_.data(), row * 4);
+        SDL_SetTextureScaleMode(c.upright, SDL_ScaleModeNearest);
+        c.uprightVersion = t.version();
+    }
+    return c.upright;
+}
+
+void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const RenderVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
+    // SDL's software renderer shades textured triangles texel by texel, several times slower
+    // than its rectangle copies: every large upright picture quad of the run is copied instead,
+    // in the run's order; the rest are drawn as triangles.
+    SDL_Texture* tex = c.texture;
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &mode);
+    int pending = 0;  // first index of triangles not drawn yet
+    QuadCopy q;
+    for (int i = 0; i + 6 <= indexCount; i += 6) {
+        if (!quadCopy(texture, vertices, vertexCount, indices + i, q) || q.flipX || q.w * q.h < kMinCopyArea) continue;
+        SDL_Texture* from = tex;
+        SDL_Rect src{q.source.x, q.source.y, q.source.width, q.source.height};
+        if (q.flipY) {
+            from = uprightCopy(texture, c);
+            if (!from) continue;
+            src.y = texture.height() - (src.y + src.h);
+        }
+        renderTriangles(tex, vertices, vertexCount, indices + pending, i - pending);
+        pending = i + 6;
+        SDL_SetTextureBlendMode(from, mode);
+        SDL_SetTextureColorMod(from, q.color.r, q.color.g, q.color.b);
+        SDL_SetTextureAlphaMod(from, q.color.a);
+        const SDL_FRect dst{q.x, q.y, q.w, q.h};
+        SDL_RenderCopyF(renderer_, from, &src, &dst);
+        SDL_SetTextureColorMod(from, 255, 255, 255);
+        SDL_SetTextureAlphaMod(from, 255);
+        ++copiedQuads_;
+    }
+    renderTriangles(tex, vertices, vertexCount, indices + pending, indexCount - pending);
 }
 
 bool SdlRendererBackend::fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount,
@@ -292,7 +435,7 @@ void SdlRendererBackend::collectGarbage() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto alive = it->second.source.lock();
         if (!alive || alive->isDestroyed() || frame_ - it->second.lastUsed > kUnusedFrames) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            destroyCopies(it->second);
             it = textures_.erase(it);
         } else {
             ++it;

@@ -30,6 +30,8 @@ public:
     size_t cachedTextureCount() const { return textures_.size(); }
     // Draw calls of opaque pictures copied without blending (they cover what is below anyway).
     uint64_t unblendedDraws() const { return unblendedDraws_; }
+    // Picture quads drawn as rectangle copies (SDL's software renderer only).
+    uint64_t copiedQuads() const { return copiedQuads_; }
 
 protected:
     // Derived classes create the renderer and hand it over; it is destroyed here.
@@ -41,12 +43,27 @@ protected:
 private:
     struct Cached {
         SDL_Texture* texture = nullptr;
+        SDL_Texture* upright = nullptr;  // rows top first, for rectangle copies (made on demand)
+        uint64_t uprightVersion = 0;
         std::weak_ptr<const Texture> source;
         uint64_t version = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;  // every pixel fully covers what lies below
     };
+    // An upright picture quad as a rectangle copy: texels, place, mirroring and tint.
+    struct QuadCopy {
+        ClipRect source;
+        float x = 0.f, y = 0.f, w = 0.f, h = 0.f;
+        bool flipX = false, flipY = false;
+        Color32 color{};
+    };
     Cached* resolve(const Texture& t);
+    static bool quadCopy(const Texture& texture, const RenderVertex* vertices, int vertexCount, const int* six, QuadCopy& out);
+    void copyQuads(const Texture& texture, Cached& c, const RenderVertex* vertices, int vertexCount, const int* indices,
+                   int indexCount);
+    SDL_Texture* uprightCopy(const Texture& t, Cached& c);
+    static void destroyCopies(Cached& c);
+    void renderTriangles(SDL_Texture* tex, const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
     bool fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount, BlendMode blend);
     bool reachesFarOut(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
     void clipToOutput(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
@@ -56,6 +73,7 @@ private:
     std::unordered_map<const Texture*, Cached> textures_;
     uint64_t frame_ = 0;
     uint64_t unblendedDraws_ = 0;
+    uint64_t copiedQuads_ = 0;
     std::vector<uint32_t> upload_;  // pixels converted for SDL
     // Triangles cut to the output, and its size at the last look.
     std::vector<RenderVertex> clipped_;

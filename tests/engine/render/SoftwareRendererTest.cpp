@@ -118,3 +118,64 @@ TEST(SoftwareBackend, ShadedRectanglesKeepTheirShading) {
         EXPECT_TRUE(near(img.at(50, 50), Color32{128, 0, 127, 255})) << c.what;
     }
 }
+
+// Large upright picture quads are drawn as rectangle copies: whichever way the texture places
+// run, a picture shows the texels its corners name, tinted by its corners' colour; one mirrored
+// left to right stays triangles. A picture changed between frames shows its new texels.
+TEST(SoftwareBackend, LargePictureQuadsShowTheTexelsTheirCornersName) {
+    const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        float uLeft, uRight, vTop, vBottom;
+        Color32 tint;
+        bool copied;
+        Color32 topLeft, bottomRight;  // on screen
+    } cases[] = {
+        // Texel rows: row 0 red on the left, green on the right; row 1 blue (see below).
+        {"rows from the top", 0.f, 1.f, 0.f, 1.f, white, true, red, blue},
+        {"rows from the bottom", 0.f, 1.f, 1.f, 0.f, white, true, blue, green},
+        {"the right half only", 0.5f, 1.f, 0.f, 0.5f, white, true, green, green},
+        {"tinted", 0.f, 1.f, 0.f, 1.f, {255, 255, 255, 128}, true, {128, 0, 0, 255}, {0, 0, 128, 255}},
+        {"mirrored", 1.f, 0.f, 0.f, 1.f, white, false, green, blue},
+    };
+    for (const Case& c : cases) {
+        SoftwareBackend backend({64, 64});
+        auto tex = Texture::Create(2, 2, TextureFormat::RGBA32, FilterMode::Point);
+        tex->Fill(blue);
+        tex->SetPixel(0, 0, red);
+        tex->SetPixel(1, 0, green);
+        DrawList list;
+        const RenderVertex quad[4] = {{0, 0, c.tint, c.uLeft, c.vTop},
+                                      {64, 0, c.tint, c.uRight, c.vTop},
+                                      {64, 64, c.tint, c.uRight, c.vBottom},
+                                      {0, 64, c.tint, c.uLeft, c.vBottom}};
+        list.addQuad({}, tex.get(), BlendMode::Normal, quad);
+        const Image img = drawOn(backend, list);
+        EXPECT_EQ(backend.copiedQuads(), c.copied ? 1u : 0u) << c.what;
+        auto near = [](Color32 a, Color32 b) {
+            return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+        };
+        EXPECT_TRUE(near(img.at(4, 4), c.topLeft)) << c.what << ": " << int(img.at(4, 4).r) << "," << int(img.at(4, 4).g)
+                                                   << "," << int(img.at(4, 4).b);
+        EXPECT_TRUE(near(img.at(59, 59), c.bottomRight)) << c.what;
+        // The same quad after the picture changed.
+        tex->Fill(green);
+        tex->Apply();
+        const Image again = drawOn(backend, list);
+        if (c.tint == white) EXPECT_TRUE(near(again.at(4, 4), green)) << c.what << " after a change";
+    }
+}
+
+// Small picture quads stay triangles (a copy costs more to set up than they cost to shade).
+TEST(SoftwareBackend, SmallPictureQuadsStayTriangles) {
+    SoftwareBackend backend({64, 64});
+    auto tex = Texture::Create(2, 2, TextureFormat::RGBA32, FilterMode::Point);
+    tex->Fill(Color32{255, 0, 0, 255});
+    DrawList list;
+    const Color32 w{255, 255, 255, 255};
+    const RenderVertex quad[4] = {{0, 0, w, 0, 0}, {20, 0, w, 1, 0}, {20, 20, w, 1, 1}, {0, 20, w, 0, 1}};
+    list.addQuad({}, tex.get(), BlendMode::Normal, quad);
+    const Image img = drawOn(backend, list);
+    EXPECT_EQ(backend.copiedQuads(), 0u);
+    EXPECT_EQ(img.at(10, 10).r, 255);
+}
