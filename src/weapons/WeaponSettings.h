@@ -53,6 +53,11 @@ inline constexpr std::string_view CallNeutralAfterThrow = "neutralAfterThrow";
 inline constexpr std::string_view CallExpireWeapon = "expireWeapon";
 inline constexpr std::string_view CallLaunchFromHand = "launchFromHand";
 inline constexpr std::string_view CallLightenClaw = "lightenClaw";
+// Of the wrecking ball.
+inline constexpr std::string_view CallSpendEnergy = "spendEnergy";
+inline constexpr std::string_view CallRestoreHandling = "restoreHandling";
+// Of the whip.
+inline constexpr std::string_view CallEndLatchGrace = "endLatchGrace";
 // Of the effect components.
 inline constexpr std::string_view CallArmExplosion = "armExplosion";
 inline constexpr std::string_view CallExplosion = "explosion";

@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "body/parts.h"
 #include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
+#include "core/PowerUpFile.h"
+#include "core/WeaponId.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
@@ -19,7 +22,11 @@ namespace {
 
 class ApeScenario : public MatchScenarioFixture {
 protected:
-    void boot() { bootMatch({.players = 2, .bots = 0, .characters = {"kaiju", "ape"}}); }
+    // No pick-ups: a weapon in the ape's hand would leave on its punch and could end it early.
+    void boot() {
+        ASSERT_TRUE(core::PowerUpFile::write({std::vector<bool>(core::WeaponIdCount, false)}));
+        bootMatch({.players = 2, .bots = 0, .characters = {"kaiju", "ape"}});
+    }
     characters::brakkaCont* ape() const {
         auto list = fightersOf<characters::brakkaCont>();
         return list.empty() ? nullptr : list[0];

@@ -5,7 +5,6 @@
 #include "body/BodySettings.h"
 #include "content/SoundRecipes.h"
 #include "content/SoundSynth.h"
-#include "content/weapons/PickupTable.h"
 #include "content/weapons/WeaponArt.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
@@ -17,10 +16,6 @@
 #include "weapons/reach/Clamp.h"
 
 namespace content {
-
-void registerReachWeapons(PickupTable& table) {
-    table.registerPickup(core::WeaponId::clamp, &ClampWeapon::build, &ClampWeapon::picture);
-}
 
 namespace ClampWeapon {
 

@@ -7,11 +7,6 @@ class GameObject;
 
 namespace content {
 
-class PickupTable;
-
-// The reaching weapons in play: the grappling claw.
-void registerReachWeapons(PickupTable& table);
-
 namespace ClampWeapon {
 
 // The claw: three steel hooks round a hub, hung by its ring at the hinge's weapon-side anchor

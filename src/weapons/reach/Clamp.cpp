@@ -45,13 +45,11 @@ void Clamp::onPunchThrow() {
 }
 
 void Clamp::prepareLaunch() {
-    eng::HingeJoint2D* hinge = grabHinge();
-    if (!hinge || !hinge->enabled()) {
+    if (!releaseHinge()) {
         removeWeap();
         return;
     }
     Launch = true;
-    hinge->setEnabled(false);
     Invoke(call(WeaponSettings::CallNeutralAfterThrow), NeutralDelay, [this] { neutralAfterThrow(); });
     play(shootSFX);
     if (eng::Collider2D* c = cl.get()) c->setEnabled(true);
@@ -92,7 +90,7 @@ void Clamp::removeWeap() {
     if (heldByHand()) grabAb->removeGrab();
     if (eng::RigidBody2D* own = rb.get()) own->gameObject().setLayer(core::PhysicsLayers::DroppedWeapon);
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
-    if (eng::render::LineRenderer* line = lr.get()) line->setEnabled(false);
+    hideLine();
     if (eng::HingeJoint2D* latch = hjColl.get()) latch->setEnabled(false);
     setEnabled(false);
     gameObject().SetActive(false);
@@ -150,16 +148,6 @@ void Clamp::latchedStep() {
     body->AddForce(toChest * TowardChest);
     if (latched && latched->velocity().sqrMagnitude() < 1.f) body->AddForce(toChest * StuckBoost);
     if (dist < CloseSq && timeGrab > MinLatchedSteps) removeWeap();
-}
-
-void Clamp::LateUpdate() {
-    eng::render::LineRenderer* line = lr.get();
-    eng::RigidBody2D* h = hand.get();
-    if (!line) return;
-    line->setPositionCount(2);
-    // Before the shot the line has no length.
-    line->SetPosition(0, Launch && h ? h->position() : transform().position());
-    line->SetPosition(1, transform().position());
 }
 
 void Clamp::OnCollisionEnter2D(const eng::Collision2D& collision) {

@@ -3,14 +3,13 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/object/Ref.h"
-#include "weapons/WEAPON_CLASS.h"
+#include "weapons/reach/TetheredWeapon.h"
 
 namespace eng {
 class AudioClip;
 class Collider2D;
 class HingeJoint2D;
 namespace render {
-class LineRenderer;
 class SpriteRenderer;
 }  // namespace render
 }  // namespace eng
@@ -21,7 +20,7 @@ namespace weapons {
 // toward the hand in flight. What it touches it latches on with a hinge of its own: a latched
 // fighter or object is swung and reeled toward the owner, latched ground reels the owner to it.
 // Once the owner has come close it lets go; it is gone at the latest 3.25 s after the shot.
-class Clamp : public WEAPON_CLASS {
+class Clamp : public TetheredWeapon {
 public:
     static constexpr float HandSideOffset = -0.4f;
     static constexpr float WeaponSideOffset = 0.49f;
@@ -61,9 +60,7 @@ public:
 
     eng::Ref<eng::Collider2D> cl;
     eng::Ref<eng::render::SpriteRenderer> sp;
-    bool Launch = false;
     eng::Vec2 dirTurbo{};
-    eng::Ref<eng::render::LineRenderer> lr;
     eng::Ref<eng::HingeJoint2D> hjColl;
     bool connect = false;
     float dist = 0.f;
@@ -89,7 +86,6 @@ public:
     void expireWeapon();
 
     void FixedUpdate() override;
-    void LateUpdate() override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
 
 private:
