@@ -17,6 +17,7 @@
 #include "content/menu/MenuScene.h"
 #include "content/services/ServiceContent.h"
 #include "content/robot/RobotTemplate.h"
+#include "content/shark/SharkTemplate.h"
 #include "content/snake/SnakeTemplate.h"
 #include "content/squid/SquidTemplate.h"
 #include "content/starfish/StarfishAtlas.h"
@@ -50,6 +51,7 @@ void registerContent(eng::Engine& engine) {
     // stand-ins.
     registerHumanoid(engine);
     registerElephant(engine);
+    registerShark(engine);
     registerMenuContent(engine);
     registerServiceContent(engine);
     registerTestFighter(engine);

@@ -34,6 +34,8 @@ inline constexpr const char* kHumanoidName = "humanoid";
 inline constexpr const char* kHumanoidPreview = "characters/humanoid";
 // The elephant's selection-page picture.
 inline constexpr const char* kElephantPreview = "characters/elephant";
+// The shark's selection-page picture.
+inline constexpr const char* kSharkPreview = "characters/shark";
 // The maps' addresses are in the map table (MapTable.h).
 inline constexpr const char* kTeamIndicator = "teamIndicator";
 // The loose debris object that broken blocks take from the map's debris pool.
@@ -43,5 +45,6 @@ inline constexpr const char* kTankAtlas = "atlases/tank";
 inline constexpr const char* kRobotAtlas = "atlases/robot";
 inline constexpr const char* kElephantAtlas = "atlases/elephant";
 inline constexpr const char* kStarfishAtlas = "atlases/starfish";
+inline constexpr const char* kSharkAtlas = "atlases/shark";
 
 }  // namespace content::ContentAddresses

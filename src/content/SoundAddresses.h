@@ -17,6 +17,7 @@ inline constexpr const char* kRocketStart = "sounds/rocket_start";
 inline constexpr const char* kBeaconShot = "sounds/beacon_shot";
 inline constexpr const char* kWaterSpray = "sounds/water_spray";
 inline constexpr const char* kTankShot = "sounds/tank_shot";
+inline constexpr const char* kBiteSnap = "sounds/bite_snap";
 inline constexpr const char* kGrow = "sounds/grow";
 inline constexpr const char* kBlink = "sounds/blink";
 inline constexpr const char* kButtonClick = "sounds/ui_button";
@@ -31,6 +32,6 @@ inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
                                        kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart,
-                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow, kBlink};
+                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow, kBlink, kBiteSnap};
 
 }  // namespace content::SoundAddresses

@@ -29,6 +29,7 @@ void registerSounds(eng::AssetRegistry& assets) {
     add(SoundAddresses::kRocketStart, [] { return SoundRecipes::rocketStart(); });
     add(SoundAddresses::kBeaconShot, [] { return SoundRecipes::beaconShot(); });
     add(SoundAddresses::kWaterSpray, [] { return SoundRecipes::waterSpray(); });
+    add(SoundAddresses::kBiteSnap, [] { return SoundRecipes::biteSnap(); });
     add(SoundAddresses::kTankShot, [] { return SoundRecipes::tankShot(); });
     add(SoundAddresses::kGrow, [] { return SoundRecipes::grow(); });
     add(SoundAddresses::kBlink, [] { return SoundRecipes::blink(); });

@@ -294,6 +294,27 @@ SynthPatch blink() {
     return p;
 }
 
+SynthPatch biteSnap() {
+    // Two quick clacks of teeth meeting over a low snap of the jaw.
+    SynthPatch p;
+    p.name = "bite_snap";
+    p.length = 0.22f;
+    p.peak = 0.8f;
+    p.seed = 61;
+    p.drive = 0.25f;
+    for (float at : {0.f, 0.045f}) {
+        SynthLayer clack = layer(Wave::Noise, 0.04f, 0.f, 0.f, at == 0.f ? 0.8f : 0.6f, {0.001f, 0.02f, 0.f, 0.01f});
+        clack.start = at;
+        clack.highpass = 1500.f;
+        clack.lowpassStart = 7000.f;
+        clack.lowpassEnd = 3500.f;
+        p.layers.push_back(clack);
+    }
+    SynthLayer jaw = layer(Wave::Sine, 0.16f, 210.f, 70.f, 1.f, {0.002f, 0.08f, 0.f, 0.03f});
+    p.layers.push_back(jaw);
+    return p;
+}
+
 SynthPatch waterSpray() {
     SynthPatch p;
     p.name = "water_spray";

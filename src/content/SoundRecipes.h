@@ -36,6 +36,8 @@ SynthPatch grow();
 SynthPatch whoosh();
 // A short jump through space: a quick rising chirp over a bright fizz.
 SynthPatch blink();
+// A bite: two quick clacks of teeth over a low snap of the jaw.
+SynthPatch biteSnap();
 // A jet of water: a hissing spray over a low gush, swelling in and fading out.
 SynthPatch waterSpray();
 // A bright rising fanfare for a reward; variant 1 climbs a different chord.

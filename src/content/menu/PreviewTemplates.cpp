@@ -15,6 +15,7 @@
 #include "content/menu/PreviewArt.h"
 #include "content/menu/SquidPreviewMenu.h"
 #include "content/robot/RobotColorSets.h"
+#include "content/shark/SharkColorSets.h"
 #include "content/snake/SnakeColorSets.h"
 #include "content/squid/SquidArt.h"
 #include "content/squid/SquidColorSets.h"
@@ -352,6 +353,7 @@ const std::vector<core::ROBOT_COLOR>& colorSets(int kind) {
     if (kind == static_cast<int>(CharacterKind::brakkastick)) return apeColorSets();
     if (kind == static_cast<int>(CharacterKind::snake)) return snakeColorSets();
     if (kind == static_cast<int>(CharacterKind::squid)) return squidColorSets();
+    if (kind == static_cast<int>(CharacterKind::shark)) return sharkColorSets();
     if (kind == static_cast<int>(CharacterKind::tank)) return tankColorSets();
     if (kind == static_cast<int>(CharacterKind::robot)) return robotColorSets();
     return testColorSets();
