@@ -6,6 +6,7 @@
 #include "characters/CreatureFixture.h"
 #include "content/ape/ApeTemplate.h"
 #include "content/kaiju/KaijuTemplate.h"
+#include "content/shark/SharkTemplate.h"
 #include "content/snake/SnakeTemplate.h"
 #include "content/squid/SquidTemplate.h"
 #include "content/starfish/StarfishTemplate.h"
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CreatureDestroyBot,
                                          Kind{"ape", [] { return content::buildApe(); }},
                                          Kind{"snake", [] { return content::buildSnake(); }},
                                          Kind{"squid", [] { return content::buildSquid(); }},
-                                         Kind{"starfish", [] { return content::buildStarfish(); }}),
+                                         Kind{"starfish", [] { return content::buildStarfish(); }},
+                                         Kind{"shark", [] { return content::buildShark(); }}),
                          [](const testing::TestParamInfo<Kind>& info) { return std::string(info.param.name); });
 
 }  // namespace

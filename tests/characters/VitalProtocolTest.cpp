@@ -9,8 +9,10 @@
 
 #include "characters/CreatureFixture.h"
 #include "characters/common/creatureLife.h"
+#include "characters/shark/sharkCont.h"
 #include "characters/squid/squidCont.h"
 #include "characters/starfish/starCont.h"
+#include "content/shark/SharkTemplate.h"
 #include "content/squid/SquidTemplate.h"
 #include "content/starfish/StarfishTemplate.h"
 #include "support/StubFighter.h"
@@ -92,6 +94,11 @@ VitalKind plain() {
 VitalKind squid() {
     return {"squid", [] { return content::buildSquid(); }, 0.25f, 0.5f, {0.7f, 0.85f, 1.f},
             [](creatureCont* c) -> float& { return static_cast<characters::squidCont*>(c)->speed; }};
+}
+
+VitalKind shark() {
+    return {"shark", [] { return content::buildShark(); }, 0.25f, 0.5f, {0.7f, 0.85f, 1.f},
+            [](creatureCont* c) -> float& { return static_cast<characters::sharkCont*>(c)->speed; }};
 }
 
 // The starfish scales nothing by difficulty: its head pull stands for its speed.
@@ -274,7 +281,7 @@ TEST_P(VitalProtocol, TheFallenFighterOfATwoEntryCameraListStaysFramed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fighters, VitalProtocol, ::testing::Values(plain(), squid(), starfish()),
+INSTANTIATE_TEST_SUITE_P(Fighters, VitalProtocol, ::testing::Values(plain(), squid(), shark(), starfish()),
                          [](const ::testing::TestParamInfo<VitalKind>& info) { return info.param.name; });
 
 }  // namespace

@@ -267,7 +267,7 @@ TEST_F(CharacterChooser, TheFirstCardGlowsInItsColourUnlessFireOrIceAndIconsSitB
     }
 
     // Icon placing: the chooser's own rows for 1, 2, 3 and 8, the common table for the rest; a
-    // type without a fighter (the shark, not built) gets no card.
+    // type without a fighter (the empty place in the order) gets no card.
     struct Icon {
         int amount;
         eng::Vec2 at, size;
@@ -279,7 +279,7 @@ TEST_F(CharacterChooser, TheFirstCardGlowsInItsColourUnlessFireOrIceAndIconsSitB
                           {11, {0.f, -13.204f}, {84.587f, 84.587f}}};
     std::vector<RewardDefinition> list;
     for (const Icon& i : icons) list.push_back(fighter("t" + std::to_string(i.amount), i.amount, 0));
-    list.push_back(fighter("shark", 6, 0));
+    list.push_back(fighter("none", 10, 0));
     charPanel& p = panelWith(list);
     for (size_t k = 0; k < std::size(icons); ++k) {
         SCOPED_TRACE(icons[k].amount);

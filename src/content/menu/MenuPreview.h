@@ -3,7 +3,7 @@
 
 namespace content {
 
-// The preview of a character kind whose own preview is not made yet (the shark): a plain picture tinted with the body colour of the slot's colour set, swaying a
+// The preview of a character kind without a picture of its own: a plain picture tinted with the body colour of the slot's colour set, swaying a
 // little, with every control of a preview menu.
 class MenuPreview : public menus::PreviewMenu {
 public:

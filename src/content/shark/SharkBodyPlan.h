@@ -16,6 +16,7 @@ inline constexpr Vec2 kMiddleAt{0.f, -3.25f};
 inline constexpr float kBackward = 90.f;
 inline constexpr float kForward = -90.f;
 
+// Masses: a part that loses a block weighs at least 5 from then on, so no piece starts lighter.
 // One piece in the side view: its length and height, its centre, mass, drawing order, its block
 // grid (columns across the body, rows along it) and how it lies.
 struct SidePiece {
@@ -30,18 +31,18 @@ struct SidePiece {
     constexpr PieceSpec spec() const { return {box(), at, mass, order, columns, rows}; }
 };
 
-inline constexpr SidePiece kMiddle{{1.8f, 1.5f}, {0.f, 0.f}, 3.5f, 5, 3, 3, kForward};
-inline constexpr SidePiece kHead{{1.8f, 1.3f}, {1.8f, 0.f}, 2.5f, 6, 3, 3, kBackward};
-inline constexpr SidePiece kTailEnd{{1.3f, 0.95f}, {-1.55f, 0.05f}, 1.8f, 4, 3, 3, kForward};
+inline constexpr SidePiece kMiddle{{1.8f, 1.5f}, {0.f, 0.f}, 10.f, 5, 3, 3, kForward};
+inline constexpr SidePiece kHead{{1.8f, 1.3f}, {1.8f, 0.f}, 8.f, 6, 3, 3, kBackward};
+inline constexpr SidePiece kTailEnd{{1.3f, 0.95f}, {-1.55f, 0.05f}, 6.f, 4, 3, 3, kForward};
 // The jaws under the snout: the lower one carries the mouth's fingers at its tip (its last row).
-inline constexpr SidePiece kJawLow{{0.8f, 0.28f}, {2.2f, -0.5f}, 0.4f, 8, 3, 3, kBackward};
-inline constexpr SidePiece kJawHigh{{0.7f, 0.24f}, {2.28f, -0.27f}, 0.35f, 7, 2, 2, kBackward};
+inline constexpr SidePiece kJawLow{{0.8f, 0.28f}, {2.2f, -0.5f}, 5.f, 8, 3, 3, kBackward};
+inline constexpr SidePiece kJawHigh{{0.7f, 0.24f}, {2.28f, -0.27f}, 5.f, 7, 2, 2, kBackward};
 // The side fins: the dorsal fin on the middle's back, the pectoral fin under it.
-inline constexpr SidePiece kFinTop{{0.8f, 0.7f}, {-0.12f, 1.05f}, 0.3f, 3, 1, 2, kForward};
-inline constexpr SidePiece kFinLow{{0.8f, 0.6f}, {0.18f, -0.98f}, 0.3f, 9, 1, 2, kForward};
+inline constexpr SidePiece kFinTop{{0.8f, 0.7f}, {-0.12f, 1.05f}, 5.f, 3, 1, 2, kForward};
+inline constexpr SidePiece kFinLow{{0.8f, 0.6f}, {0.18f, -0.98f}, 5.f, 9, 1, 2, kForward};
 // The tail fins: the larger upper lobe and the lower one, both on the tail's root.
-inline constexpr SidePiece kTailTop{{0.7f, 0.95f}, {-2.82f, 0.5f}, 0.4f, 3, 1, 2, kForward};
-inline constexpr SidePiece kTailLow{{0.55f, 0.65f}, {-2.76f, -0.32f}, 0.3f, 3, 1, 2, kForward};
+inline constexpr SidePiece kTailTop{{0.7f, 0.95f}, {-2.82f, 0.5f}, 5.f, 3, 1, 2, kForward};
+inline constexpr SidePiece kTailLow{{0.55f, 0.65f}, {-2.76f, -0.32f}, 5.f, 3, 1, 2, kForward};
 // Pictures without blocks on the tail end: the narrow root of the tail and the fins' hub.
 inline constexpr Vec2 kRootSize{0.45f, 0.6f};
 inline constexpr Vec2 kRootAt{-2.42f, 0.08f};

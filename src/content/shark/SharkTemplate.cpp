@@ -53,15 +53,15 @@ constexpr const char* kBiteSounds = "soundReceip/biteSnap";
 // ---- Tuning ----------------------------------------------------------------------------------------
 // The push along the heading: a fifth of it cannot lift the shark off the ground against half its
 // weight, the whole of it can. 25 of it goes with each lost fin block.
-constexpr float kSpeed = 180.f;
-constexpr float kDrag = 0.6f;
+constexpr float kSpeed = 800.f;
+constexpr float kDrag = 1.5f;
 // Resistances of the block parts: the belly meets the ground whenever it crawls.
 constexpr float kDamageRes = 0.35f;
 constexpr float kFighterRes = 0.3f;
 constexpr float kGroundRes = 0.08f;
 constexpr float kGrabBreakForce = 2500.f;
 // The bite: the head's dash is the shark's lunge.
-constexpr float kBiteDash = 1500.f;
+constexpr float kBiteDash = 5000.f;
 // Bubbles: small, pale, drifting up from behind the tail.
 constexpr int kBubbleOrder = 2;
 
