@@ -19,6 +19,9 @@ inline constexpr std::string_view FighterPartTag = "fighterPart";
 inline constexpr std::string_view DamageTag = "damage";
 // Beam flares (two steps in three).
 inline constexpr std::string_view FlareTag = "flare";
+// Deflectors: the mirrors of the hazard laser and the beams' impact objects (the flares' text);
+// a building hit by one takes heavy damage.
+inline constexpr std::string_view DeflectorTag = FlareTag;
 inline constexpr std::string_view IceTag = "ice";
 inline constexpr std::string_view FireTag = "fire";
 // An ice block that has shrunk past its grip: no longer ice to what it touches.

@@ -20,6 +20,7 @@
 #include "world/blocPart.h"
 #include "world/breakBloc.h"
 #include "world/buildingPart.h"
+#include "world/SpaceLaser.h"
 #include "world/mapVehicle.h"
 #include "world/structure.h"
 #include "world/structureHj.h"
@@ -53,7 +54,10 @@ protected:
 
 TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatComesToRest) {
     bootMatch({.map = "city"});
-    engine->runSeconds(6.f, kFrame);
+    engine->runSeconds(0.2f, kFrame);
+    // The saucer's beam would carve into the roofs meanwhile.
+    for (world::SpaceLaser* laser : eng::FindObjectsOfType<world::SpaceLaser>(true)) laser->gameObject().SetActive(false);
+    engine->runSeconds(5.8f, kFrame);
     EXPECT_EQ(field("map"), "city");
     const auto all = buildings();
     ASSERT_GE(all.size(), 16u);

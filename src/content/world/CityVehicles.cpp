@@ -6,6 +6,7 @@
 #include "body/hitEffector.h"
 #include "content/world/CityBuildings.h"
 #include "content/world/MapKit.h"
+#include "content/world/SaucerLaser.h"
 #include "core/PhysicsLayers.h"
 #include "core/ServicesSettings.h"
 #include "engine/object/GameObject.h"
@@ -266,7 +267,8 @@ void saucer(eng::Transform& parent) {
                               vehicleData(kSaucerMass, 0.f, 0.f, kSaucerSpinDrag));
     uint32_t below = eng::LayerMask::Bit(core::PhysicsLayers::Building);
     for (int layer : core::PhysicsLayers::TeamFighter) below |= eng::LayerMask::Bit(layer);
-    drive<world::OvniBehav>(b, {}, below, kSaucerProbe);
+    auto* ovni = drive<world::OvniBehav>(b, {}, below, kSaucerProbe);
+    ovni->laserAttached = buildSaucerLaser(parent, kSaucerAt);
 }
 
 }  // namespace

@@ -1,0 +1,187 @@
+#include "content/world/SaucerLaser.h"
+
+#include <string>
+
+#include "body/BodySettings.h"
+#include "content/SoundAddresses.h"
+#include "content/weapons/GunArt.h"
+#include "core/PhysicsLayers.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/AnimationCurve.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "world/SpaceLaser.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+const std::string kEffectsLayer = "Effects";
+constexpr int kEffectsOrder = 30;
+// Both lines: eight points, up to seven segments between mirrors.
+constexpr int kLinePoints = 8;
+// Tuned by play: about four seconds of charge (the first two sweeping), two of firing; the beam
+// shoves a fighter it stands on and a mirror hard.
+constexpr float kChargeInc = 0.005f;
+constexpr float kChargeDec = -0.01f;
+constexpr float kPushMax = 900.f;
+constexpr float kWidthMax = 0.45f;
+constexpr float kAddWidth = 0.35f;
+constexpr float kIndicWidth = 0.05f;
+constexpr float kHumVolume = 0.03f;
+// The first sweep, in degrees a second.
+constexpr float kFirstSweep = 12.f;
+// The emitter: a turret under the saucer, the muzzle at its foot.
+constexpr float kEmitterMass = 1.f;
+constexpr float kMuzzleY = -0.9f;
+constexpr float kImpactRadius = 0.45f;
+constexpr float kImpactScale = 2.2f;
+// The charge bar lies across the saucer's hull and fills from left to right.
+constexpr Vec2 kBarHolderAt{-3.43f, -0.05f};
+constexpr float kBarHolderScale = 0.8f;
+constexpr float kPpu = 20.f;
+
+const Color kBeamCore = Color::FromBytes(236, 255, 240);
+const Color kBeam = Color::FromBytes(90, 255, 150);
+const Color kTurret = Color::FromBytes(70, 74, 84);
+const Color kBar = Color::FromBytes(255, 230, 120);
+
+Color withAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
+
+// Fighters, buildings and the ground, for the first segment and the reflections alike.
+uint32_t beamMask() {
+    uint32_t mask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
+    for (int layer : core::PhysicsLayers::TeamFighter) mask |= eng::LayerMask::Bit(layer);
+    return mask;
+}
+
+eng::render::LineRenderer* beamLine(eng::Transform& parent, const std::string& name, const Color& start, const Color& end,
+                                    int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent);
+    auto* line = go->AddComponent<eng::render::LineRenderer>();
+    line->setPositionCount(kLinePoints);
+    // Flat: the laser sets the width through the multiplier.
+    line->setWidth(1.f, 1.f);
+    line->setUseWorldSpace(true);
+    line->setColors(start, end);
+    line->setSortingLayerName(kEffectsLayer);
+    line->setSortingOrder(order);
+    go->SetActive(false);
+    return line;
+}
+
+// Rises over the first tenth of the firing, holds, and dies away over the last fifth.
+eng::render::AnimationCurve beamCurve() {
+    eng::render::AnimationCurve curve({{0.f, 0.1f}, {0.1f, 1.f}, {0.8f, 1.f}, {1.f, 0.f}});
+    curve.SetLinearTangents();
+    return curve;
+}
+
+eng::render::SpritePtr turretPicture() {
+    constexpr int w = 14, h = 20;
+    eng::render::ShapePainter p(w, h);
+    p.fillRoundedBox({1.f, 4.f, w - 2.f, h - 4.f}, 3.f, kTurret);
+    p.fillRect({4.f, 0.f, w - 8.f, 5.f}, Color::FromBytes(40, 40, 46));
+    p.fillCircle({w * 0.5f, 1.5f}, 1.5f, kBeam);
+    // The hinge at the top of the picture.
+    return p.toSprite(kPpu, {0.5f, 1.f});
+}
+
+// A bar of the height the charge bar's scale expects (it grows down from its top).
+eng::render::SpritePtr barPicture() {
+    eng::render::ShapePainter p(21, 36, kBar);
+    return p.toSprite(10.f);
+}
+
+// The flash at the beam's end: a glow round a circle that carries the deflector tag, solid two
+// traces in three; on the dropped-weapon layer, which meets every side but no beam of its own.
+eng::GameObject* impact(eng::Transform& parent, eng::Collider2D** collider) {
+    eng::GameObject* go = eng::GameObject::Create("laserImpact", &parent);
+    go->setTag(std::string(body::BodySettings::DeflectorTag));
+    go->setLayer(core::PhysicsLayers::DroppedWeapon);
+    go->transform().setLocalScale({kImpactScale, kImpactScale});
+    auto* glow = go->AddComponent<eng::render::SpriteRenderer>(GunArt::glow());
+    glow->setColor(withAlpha(kBeam, 1.f));
+    glow->setSortingLayerName(kEffectsLayer);
+    glow->setSortingOrder(kEffectsOrder + 2);
+    go->AddComponent<eng::RigidBody2D>()->setBodyType(eng::BodyType2D::Kinematic);
+    auto* circle = go->AddComponent<eng::CircleCollider2D>();
+    circle->setRadius(kImpactRadius / kImpactScale);
+    *collider = circle;
+    go->SetActive(false);
+    return go;
+}
+
+}  // namespace
+
+eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
+    // The mount follows the saucer's body; the hum plays from it.
+    eng::GameObject* mount = eng::GameObject::Create("saucerLaser", &parent);
+    mount->transform().setLocalPosition(at);
+    mount->AddComponent<eng::RigidBody2D>()->setBodyType(eng::BodyType2D::Kinematic);
+    auto* hum = mount->AddComponent<eng::AudioSource>();
+    hum->setVolume(kHumVolume);
+
+    eng::GameObject* emitter = eng::GameObject::Create("laserEmitter", &mount->transform());
+    auto* body = emitter->AddComponent<eng::RigidBody2D>();
+    body->setMass(kEmitterMass);
+    body->setGravityScale(0.f);
+    auto* hinge = emitter->AddComponent<eng::HingeJoint2D>();
+    hinge->setConnectedBody(mount->GetComponent<eng::RigidBody2D>());
+    auto* turret = emitter->AddComponent<eng::render::SpriteRenderer>(turretPicture());
+    turret->setSortingOrder(kEffectsOrder - 2);
+    eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &emitter->transform());
+    muzzle->transform().setLocalPosition({0.f, kMuzzleY});
+    eng::GameObject* glowObject = eng::GameObject::Create("laserGlow", &muzzle->transform());
+    auto* glow = glowObject->AddComponent<eng::render::SpriteRenderer>(GunArt::glow());
+    glow->setColor(withAlpha(kBeam, 0.f));
+    glow->setSortingLayerName(kEffectsLayer);
+    glow->setSortingOrder(kEffectsOrder + 3);
+    glow->setEnabled(false);
+
+    eng::GameObject* holder = eng::GameObject::Create("chargeBarHolder", &mount->transform());
+    holder->transform().setLocalPosition(kBarHolderAt);
+    holder->transform().setLocalRotation(90.f);
+    holder->transform().setLocalScale({kBarHolderScale, kBarHolderScale});
+    eng::GameObject* bar = eng::GameObject::Create("chargeBar", &holder->transform());
+    auto* barSprite = bar->AddComponent<eng::render::SpriteRenderer>(barPicture());
+    barSprite->setSortingOrder(kEffectsOrder - 1);
+    bar->transform().setLocalScale({world::SpaceLaser::BarWidth, 0.f});
+
+    auto* laser = emitter->AddComponent<world::SpaceLaser>();
+    laser->rb = body;
+    laser->shotPoint = muzzle;
+    laser->spIndic = glow;
+    laser->charge = bar;
+    laser->laserLine = beamLine(mount->transform(), "laserLine", kBeamCore, withAlpha(kBeam, 0.95f), kEffectsOrder + 1);
+    laser->laserLine2 = beamLine(mount->transform(), "laserLine2", withAlpha(kBeam, 0.5f), withAlpha(kBeam, 0.25f), kEffectsOrder);
+    eng::Collider2D* circle = nullptr;
+    laser->explosion = impact(mount->transform(), &circle);
+    laser->explosionCl = circle;
+    laser->layerLaser = beamMask();
+    laser->layerLaserMirror = beamMask();
+    laser->forceGraf = beamCurve();
+    laser->pushforceMax = kPushMax;
+    laser->widthMax = kWidthMax;
+    laser->addWidth = kAddWidth;
+    laser->indicWidth = kIndicWidth;
+    laser->chargeInc = kChargeInc;
+    laser->chargeDec = kChargeDec;
+    laser->rot = kFirstSweep;
+    laser->mirrorActive = true;
+    laser->laserSFXAddress = SoundAddresses::kLaserShot;
+    laser->humSource = hum;
+    laser->humAddress = SoundAddresses::kBeamLoop;
+    return mount;
+}
+
+}  // namespace content

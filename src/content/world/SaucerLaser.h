@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/math/Vec2.h"
+
+namespace eng {
+class GameObject;
+class Transform;
+}  // namespace eng
+
+namespace content {
+
+// The flying saucer's laser: a mount the saucer carries, the emitter hung from it on a hinge with
+// its aiming line, beam, impact flash, glow, charge bar, hum and firing sound. Returns the mount.
+eng::GameObject* buildSaucerLaser(eng::Transform& parent, eng::Vec2 at);
+
+}  // namespace content
