@@ -2,11 +2,13 @@
 
 #include "body/BodySettings.h"
 #include "content/SoundAddresses.h"
+#include "content/weapons/AimRay.h"
 #include "content/weapons/GunArt.h"
 #include "core/PhysicsLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/GunBase.h"
@@ -41,13 +43,22 @@ eng::GameObject* gunObject(core::WeaponId kind, float mass, eng::Vec2 size, eng:
     return go;
 }
 
-Muzzle muzzleWithRay(eng::GameObject& gun, eng::Vec2 at, const eng::Color& ray) {
+Muzzle muzzle(eng::GameObject& gun, eng::Vec2 at) {
     Muzzle m;
     m.shotPoint = eng::GameObject::Create("shotPoint", &gun.transform());
     m.shotPoint->transform().setLocalPosition(at);
+    return m;
+}
+
+Muzzle muzzleWithRay(eng::GameObject& gun, eng::Vec2 at, const eng::Color& ray) {
+    Muzzle m = muzzle(gun, at);
     m.targetRay = eng::GameObject::Create("targetRay", &m.shotPoint->transform());
-    m.targetRay->transform().setLocalScale({AimRayLength, AimRayLength});
+    // Drawn from its first frame on at the length it reaches then.
+    m.targetRay->transform().setLocalScale({AimRayWidth, 0.f});
     m.targetRay->AddComponent<eng::render::SpriteRenderer>(GunArt::ray())->setColor(ray);
+    auto* aim = m.targetRay->AddComponent<AimRay>();
+    aim->length = AimRayLength;
+    aim->stopMask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
     return m;
 }
 

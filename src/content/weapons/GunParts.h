@@ -24,7 +24,9 @@ namespace content::GunParts {
 
 // Drawn over the near arm.
 inline constexpr int SortingOrder = 15;
+// The aiming line's longest reach and its width scale (the picture is a unit long).
 inline constexpr float AimRayLength = 7.f;
+inline constexpr float AimRayWidth = 7.f;
 // The gauge: a holder beside the barrel scaled down, the bar as wide as this in its space.
 inline constexpr float GaugeHolderScale = 0.32f;
 inline constexpr float GaugeWidth = 0.22f;
@@ -40,11 +42,13 @@ eng::render::SpriteRenderer* child(eng::GameObject& parent, const std::string& n
 // layer, with its body of `mass` and a box collider of `size` around `offset`.
 eng::GameObject* gunObject(core::WeaponId kind, float mass, eng::Vec2 size, eng::Vec2 offset);
 
-// The muzzle at `at` on the gun, with the aim ray (tinted `ray`) pointing out of it.
+// The muzzle at `at` on the gun, alone or with the aim ray (tinted `ray`) pointing out of it and
+// ending on the ground or scenery it meets.
 struct Muzzle {
     eng::GameObject* shotPoint = nullptr;
     eng::GameObject* targetRay = nullptr;
 };
+Muzzle muzzle(eng::GameObject& gun, eng::Vec2 at);
 Muzzle muzzleWithRay(eng::GameObject& gun, eng::Vec2 at, const eng::Color& ray);
 
 // The gauge: its holder at `at` on the gun, its background and its bar (`height` in the

@@ -111,10 +111,10 @@ eng::render::SpritePtr picture(const Options& options) { return GunArt::riffle(o
 eng::GameObject* build(const Options& options) {
     eng::GameObject* go = GunParts::gunObject(core::WeaponId::riffle, Mass, {0.34f, 2.4f}, {0.f, 2.9f});
     eng::render::SpriteRenderer* sprite = GunParts::child(*go, "picture", {}, picture(options), SortingOrder);
-    // The muzzle is turned to look back into the gun: its down is the way the shots leave.
-    const GunParts::Muzzle muzzle = GunParts::muzzleWithRay(*go, {0.f, MuzzleY}, options.laser);
+    // The muzzle is turned to look back into the gun: its down is the way the shots leave. The
+    // rifle has no aiming line: only its shots draw a line.
+    const GunParts::Muzzle muzzle = GunParts::muzzle(*go, {0.f, MuzzleY});
     muzzle.shotPoint->transform().setLocalRotation(180.f);
-    muzzle.targetRay->transform().setLocalRotation(180.f);
     const GunParts::Gauge gauge = GunParts::gauge(*go, {0.f, GaugeHolderY}, GaugeSideX, GaugeHeight);
     // The ready light: the cell in the receiver glows while a salvo is left.
     eng::render::SpriteRenderer* ready = GunParts::child(*go, "indicShot", {0.03f, 2.35f}, GunArt::glow(), SortingOrder + 3);
