@@ -4,7 +4,9 @@
 // fighter ends at its own size; nothing it touches but a fighter sets the shrink pill off.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
@@ -13,7 +15,9 @@
 #include "core/ROBOTLIFE_CLASS.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/WeaponScenarioFixture.h"
 #include "weapons/changers/FighterResize.h"
@@ -76,6 +80,67 @@ protected:
         return pill;
     }
 
+    // What the simulation holds of a fighter's build, each read in its own body's frame so the
+    // fighter may move and turn in between: the rotational inertia of every body (from its
+    // fixtures and mass), how far each collider's fixtures reach along its own axes, how far each
+    // hinge's two anchors lie from their bodies, and how far apart the two anchors are (the
+    // solver holding the joint together).
+    struct Build {
+        struct Body {
+            eng::Ref<eng::RigidBody2D> rb;
+            float inertia = 0.f;
+            std::vector<float> reach;
+            std::vector<float> anchors;
+            float gap = 0.f;
+        };
+        std::vector<Body> bodies;
+    };
+
+    static Build buildOf(core::ROBOTCONT_CLASS* f) {
+        Build b;
+        for (eng::RigidBody2D* rb : f->getRobotLife()->getAllRb()) {
+            if (!rb) continue;
+            Build::Body body{rb, rb->inertia(), {}, {}, 0.f};
+            for (eng::Collider2D* c : rb->attachedColliders()) {
+                const eng::Transform& t = c->transform();
+                for (eng::Vec2 axis : {t.right(), t.up(), -t.right(), -t.up()})
+                    body.reach.push_back((c->ClosestPoint(t.position() + axis * 50.f) - t.position()).magnitude());
+            }
+            for (eng::HingeJoint2D* h : rb->gameObject().GetComponents<eng::HingeJoint2D>()) {
+                eng::RigidBody2D* other = h->connectedBody();
+                if (!h->enabled() || !other) continue;
+                body.anchors.push_back((h->worldAnchor() - rb->position()).magnitude());
+                body.anchors.push_back((h->worldConnectedAnchor() - other->position()).magnitude());
+                body.gap = std::max(body.gap, (h->worldAnchor() - h->worldConnectedAnchor()).magnitude());
+            }
+            b.bodies.push_back(std::move(body));
+        }
+        return b;
+    }
+
+    // Every body still there is `k` times the size it had in `was`: its reach and anchors k
+    // times as far, its inertia k³ times (k times the mass, k² the spread), its joints together.
+    static void expectScaled(const Build& now, const Build& was, float k, const char* when) {
+        ASSERT_EQ(now.bodies.size(), was.bodies.size()) << when;
+        int compared = 0;
+        for (size_t i = 0; i < now.bodies.size(); ++i) {
+            const Build::Body& n = now.bodies[i];
+            const Build::Body& w = was.bodies[i];
+            if (!n.rb || n.rb.get() != w.rb.get()) continue;
+            const std::string name = n.rb->gameObject().name() + " " + when;
+            ++compared;
+            EXPECT_NEAR(n.inertia, w.inertia * k * k * k, 0.02f * w.inertia * k * k * k + 1e-6f) << name;
+            ASSERT_EQ(n.reach.size(), w.reach.size()) << name;
+            for (size_t j = 0; j < n.reach.size(); ++j)
+                EXPECT_NEAR(n.reach[j], w.reach[j] * k, 0.02f * w.reach[j] * k + 0.015f) << name << " collider reach";
+            ASSERT_EQ(n.anchors.size(), w.anchors.size()) << name;
+            for (size_t j = 0; j < n.anchors.size(); ++j)
+                EXPECT_NEAR(n.anchors[j], w.anchors[j] * k, 1e-3f + 1e-3f * w.anchors[j]) << name << " hinge anchor";
+            EXPECT_LT(n.gap, 0.1f * k) << name << " joint pulled apart";
+        }
+        EXPECT_GT(compared, 5) << when;
+    }
+
     core::ROBOTCONT_CLASS* kaiju = nullptr;
     core::ROBOTCONT_CLASS* ape = nullptr;
     float kaijuMass = 0.f, apeMass = 0.f;
@@ -84,12 +149,15 @@ protected:
 TEST_F(Changers, TwoGrowthPillsTwoSecondsApartGiveOnePointSixNineThenOnePointThreeThenOne) {
     const float t0 = static_cast<float>(engine->clock().now());
     auto since = [&] { return static_cast<float>(engine->clock().now()) - t0; };
+    const Build own = buildOf(kaiju);
     auto* first = give(kaiju, WeaponId::growPile);
     ASSERT_TRUE(dynamic_cast<weapons::Grow*>(first));
     EXPECT_FALSE(first->gameObject().activeSelf()) << "swallowed at once";
     engine->runFrames(2, kFrame);
     EXPECT_EQ(heldWeapon(kaiju, 1), nullptr) << "the hand is free";
     EXPECT_NEAR(sizeOf(kaiju, kaijuMass), 1.3f, 1e-3f);
+    engine->runSeconds(1.f, kFrame);
+    expectScaled(buildOf(kaiju), own, 1.3f, "grown");
     engine->runSeconds(2.f - since(), kFrame);
     give(kaiju, WeaponId::growPile);
     EXPECT_NEAR(sizeOf(kaiju, kaijuMass), 1.69f, 1e-3f);
@@ -100,6 +168,8 @@ TEST_F(Changers, TwoGrowthPillsTwoSecondsApartGiveOnePointSixNineThenOnePointThr
     EXPECT_NEAR(sizeOf(kaiju, kaijuMass), 1.3f, 1e-3f);
     engine->runSeconds(9.1f - since(), kFrame);
     EXPECT_NEAR(sizeOf(kaiju, kaijuMass), 1.f, 1e-3f);
+    engine->runSeconds(0.5f, kFrame);
+    expectScaled(buildOf(kaiju), own, 1.f, "grown twice and back");
     for (eng::RigidBody2D* body : kaiju->getRobotLife()->getAllRb())
         EXPECT_NEAR(body->transform().localScale().y, body->transform().localScale().x, 1e-4f) << body->gameObject().name();
     EXPECT_TRUE(kaiju->getCorps()->position().isFinite());
@@ -107,11 +177,14 @@ TEST_F(Changers, TwoGrowthPillsTwoSecondsApartGiveOnePointSixNineThenOnePointThr
 }
 
 TEST_F(Changers, AShrinkPillShrinksTheFighterItTouchesAndUndoesAGrowthPillUntilOneEnds) {
+    const Build apeOwn = buildOf(ape);
     weapons::smallPill* pill = thrownPill();
     ASSERT_TRUE(pill);
     touch(pill, &ape->getCorps()->gameObject());
     EXPECT_FALSE(pill->gameObject().activeSelf());
     EXPECT_NEAR(sizeOf(ape, apeMass), 1.f / 1.3f, 1e-3f);
+    engine->runSeconds(1.f, kFrame);
+    expectScaled(buildOf(ape), apeOwn, 1.f / 1.3f, "shrunk");
 
     // The kaiju hit by its own pill, then grown: its own size until the shrink ends.
     weapons::smallPill* second = thrownPill();
@@ -128,6 +201,7 @@ TEST_F(Changers, AShrinkPillShrinksTheFighterItTouchesAndUndoesAGrowthPillUntilO
     engine->runSeconds(0.2f, kFrame);
     EXPECT_NEAR(sizeOf(kaiju, kaijuMass), 1.3f, 1e-3f) << "the shrink is over, the growth goes on";
     EXPECT_NEAR(sizeOf(ape, apeMass), 1.f, 1e-3f) << "and the ape is back to its size";
+    expectScaled(buildOf(ape), apeOwn, 1.f, "shrunk and back");
     engine->runSeconds(1.f + weapons::Grow::Duration + 0.1f - since(), kFrame);
     EXPECT_NEAR(sizeOf(kaiju, kaijuMass), 1.f, 1e-3f);
 }
