@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/StaticLayer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "menus/MenuManager.h"
@@ -101,6 +102,8 @@ void buildScrollingPattern(menus::MenuManager* mm) {
     image->texture = starTile();
     image->uvRect = {0.f, 0.f, kLayoutWidth / kPatternTile, kLayoutHeight / kPatternTile};
     image->raycastTarget = false;
+    // It moves every frame: drawn as it is between the pictures of the still sky and city.
+    go->AddComponent<eng::ui::StaticLayer>()->holdsStill = false;
     auto* scroll = go->AddComponent<menus::UI_Scroll>();
     scroll->_img = image;
     scroll->_x = kPatternSpeedX;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -21,6 +22,12 @@ constexpr uint64_t kGarbageEvery = 120;
 
 SDL_BlendMode toSdl(BlendMode b) { return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
 
+bool allAlike(const std::vector<Color32>& pixels) {
+    for (const Color32& p : pixels)
+        if (!(p == pixels.front())) return false;
+    return !pixels.empty();
+}
+
 bool allOpaque(const std::vector<Color32>& pixels) {
     for (const Color32& p : pixels)
         if (p.a != 255) return false;
@@ -30,6 +37,9 @@ bool allOpaque(const std::vector<Color32>& pixels) {
 // Picture quads smaller than this (in pixels) stay triangles in SDL's software renderer: a
 // rectangle copy costs more to set up than a small triangle pair costs to shade.
 constexpr float kMinCopyArea = 2000.f;
+// Copies made to a drawn size: at most this many per picture, none larger than this.
+constexpr size_t kMaxSizedCopies = 4;
+constexpr int64_t kMaxSizedPixels = 2048 * 2048;
 
 // How far past the output a triangle may reach before it is cut to the output.
 constexpr float kClipMargin = 2.f;
@@ -125,6 +135,7 @@ SdlRendererBackend::Cached* SdlRendererBackend::resolve(const Texture& t) {
         SDL_SetTextureScaleMode(c.texture, nearest ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         c.version = t.version();
         c.opaque = allOpaque(t.pixels());
+        c.uniform = allAlike(t.pixels());
     }
     c.lastUsed = frame_;
     return &c;
@@ -244,30 +255,101 @@ bool SdlRendererBackend::quadCopy(const Texture& texture, const RenderVertex* ve
 
 void SdlRendererBackend::destroyCopies(Cached& c) {
     if (c.texture) SDL_DestroyTexture(c.texture);
-    if (c.upright) SDL_DestroyTexture(c.upright);
-    c.texture = c.upright = nullptr;
+    for (Oriented& o : c.oriented) {
+        if (o.texture) SDL_DestroyTexture(o.texture);
+        o = Oriented{};
+    }
+    c.texture = nullptr;
+    for (Sized& e : c.sized)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    c.sized.clear();
 }
 
-SDL_Texture* SdlRendererBackend::uprightCopy(const Texture& t, Cached& c) {
-    // Our pictures keep their bottom row first; SDL copies rows top first, and its software
-    // renderer mirrors a copy through a scratch picture each time. Pictures copied that way get
-    // a second texture with the rows the other way round, remade when the picture changes.
-    if (!c.upright) {
-        c.upright = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
-        if (!c.upright) return nullptr;
-        c.uprightVersion = 0;
+SDL_Texture* SdlRendererBackend::orientedCopy(const Texture& t, Cached& c, bool flipX, bool flipY) {
+    // SDL's software renderer mirrors a copy through a scratch picture each time: a picture
+    // copied mirrored (ours keep their bottom row first, so an upright picture is mirrored top to
+    // bottom for SDL) gets a texture of its own the other way round, remade when it changes.
+    if (!flipX && !flipY) return c.texture;
+    Oriented& o = c.oriented[(flipX ? 1 : 0) + (flipY ? 2 : 0) - 1];
+    if (!o.texture) {
+        o.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.width(), t.height());
+        if (!o.texture) return nullptr;
+        SDL_SetTextureScaleMode(o.texture, SDL_ScaleModeNearest);
+        o.version = 0;
     }
-    if (c.uprightVersion != t.version()) {
-        const int row = t.width();
+    if (o.version != t.version()) {
+        const int w = t.width(), h = t.height();
         upload_.resize(t.pixels().size());
-        for (int y = 0; y < t.height(); ++y)
-            SDL_ConvertPixels(t.width(), 1, SDL_PIXELFORMAT_RGBA32, t.pixels().data() + static_cast<size_t>(y) * row, row * 4,
-                              SDL_PIXELFORMAT_ARGB8888, upload_.data() + static_cast<size_t>(t.height() - 1 - y) * row, row * 4);
-        SDL_UpdateTexture(c.upright, nullptr, upload_.data(), row * 4);
-        SDL_SetTextureScaleMode(c.upright, SDL_ScaleModeNearest);
-        c.uprightVersion = t.version();
+        const Color32* px = t.pixels().data();
+        for (int y = 0; y < h; ++y) {
+            const Color32* from = px + static_cast<size_t>(flipY ? h - 1 - y : y) * w;
+            uint32_t* to = upload_.data() + static_cast<size_t>(y) * w;
+            for (int x = 0; x < w; ++x) {
+                const Color32 p = from[flipX ? w - 1 - x : x];
+                to[x] = (static_cast<uint32_t>(p.a) << 24) | (static_cast<uint32_t>(p.r) << 16) | (static_cast<uint32_t>(p.g) << 8) | p.b;
+            }
+        }
+        SDL_UpdateTexture(o.texture, nullptr, upload_.data(), w * 4);
+        o.version = t.version();
     }
-    return c.upright;
+    return o.texture;
+}
+
+SDL_Texture* SdlRendererBackend::sizedCopy(const Texture& t, Cached& c, const QuadCopy& q, int w, int h) {
+    // A picture drawn at the same size, part, orientation and tint frame after frame gets a copy
+    // made to that size with the tint in it: SDL's software renderer copies it pixel for pixel
+    // (skipping clear pixels) instead of scaling and tinting it each frame. A size seen for the
+    // first time is only noted, so pictures that grow or fade never make copies.
+    if (static_cast<int64_t>(w) * h > kMaxSizedPixels) return nullptr;
+    Sized* found = nullptr;
+    for (Sized& e : c.sized)
+        if (e.w == w && e.h == h && e.source == q.source && e.flipX == q.flipX && e.flipY == q.flipY && e.tint == q.color)
+            found = &e;
+    if (!found) {
+        if (c.sized.size() >= kMaxSizedCopies) {
+            auto oldest = std::min_element(c.sized.begin(), c.sized.end(),
+                                           [](const Sized& a, const Sized& b) { return a.lastUsed < b.lastUsed; });
+            if (oldest->texture) SDL_DestroyTexture(oldest->texture);
+            c.sized.erase(oldest);
+        }
+        c.sized.push_back(Sized{nullptr, w, h, q.source, q.flipX, q.flipY, q.color, 0, frame_, frame_});
+        return nullptr;
+    }
+    found->lastUsed = frame_;
+    if (found->firstSeen == frame_) return nullptr;  // seen twice in one frame: still new
+    if (!found->texture) {
+        found->texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+        if (!found->texture) return nullptr;
+        SDL_SetTextureScaleMode(found->texture, SDL_ScaleModeNearest);
+    }
+    if (found->version != t.version()) {
+        // The texels SDL's scaled copy takes (16.16 steps from the middle of the first one);
+        // our rows run bottom first.
+        const std::vector<Color32>& px = t.pixels();
+        const int tw = t.width();
+        const ClipRect& s = q.source;
+        const uint32_t stepX = (static_cast<uint32_t>(s.width) << 16) / static_cast<uint32_t>(w);
+        const uint32_t stepY = (static_cast<uint32_t>(s.height) << 16) / static_cast<uint32_t>(h);
+        upload_.resize(static_cast<size_t>(w) * h);
+        uint32_t posY = stepY / 2;
+        for (int y = 0; y < h; ++y, posY += stepY) {
+            const int along = std::min(s.height - 1, static_cast<int>(posY >> 16));
+            const int row = q.flipY ? s.y + s.height - 1 - along : s.y + along;
+            const Color32* from = px.data() + static_cast<size_t>(row) * tw + s.x;
+            uint32_t* to = upload_.data() + static_cast<size_t>(y) * w;
+            uint32_t posX = stepX / 2;
+            for (int x = 0; x < w; ++x, posX += stepX) {
+                const int across = std::min(s.width - 1, static_cast<int>(posX >> 16));
+                const Color32 p = from[q.flipX ? s.width - 1 - across : across];
+                const uint32_t r = p.r * q.color.r / 255u, g = p.g * q.color.g / 255u, b = p.b * q.color.b / 255u;
+                const uint32_t a = p.a * q.color.a / 255u;
+                to[x] = (a << 24) | (r << 16) | (g << 8) | b;
+            }
+        }
+        SDL_UpdateTexture(found->texture, nullptr, upload_.data(), w * 4);
+        found->version = t.version();
+    }
+    return found->texture;
 }
 
 void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const RenderVertex* vertices, int vertexCount,
@@ -281,16 +363,38 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
     int pending = 0;  // first index of triangles not drawn yet
     QuadCopy q;
     for (int i = 0; i + 6 <= indexCount; i += 6) {
-        if (!quadCopy(texture, vertices, vertexCount, indices + i, q) || q.flipX || q.w * q.h < kMinCopyArea) continue;
-        SDL_Texture* from = tex;
-        SDL_Rect src{q.source.x, q.source.y, q.source.width, q.source.height};
-        if (q.flipY) {
-            from = uprightCopy(texture, c);
-            if (!from) continue;
-            src.y = texture.height() - (src.y + src.h);
-        }
+        if (!quadCopy(texture, vertices, vertexCount, indices + i, q) || q.w * q.h < kMinCopyArea) continue;
+        // SDL's software renderer draws a copy at whole pixels, its size cut down to them.
+        const int w = static_cast<int>(q.w), h = static_cast<int>(q.h);
+        const bool resized = w != q.source.width || h != q.source.height || !(q.color == Color32{255, 255, 255, 255});
+        SDL_Texture* sized = !c.uniform && w > 0 && h > 0 && resized ? sizedCopy(texture, c, q, w, h) : nullptr;
         renderTriangles(tex, vertices, vertexCount, indices + pending, i - pending);
         pending = i + 6;
+        ++copiedQuads_;
+        if (c.uniform) {
+            // One colour all over: a filled rectangle of that colour.
+            const Color32 p = texture.pixels().front();
+            SDL_SetRenderDrawBlendMode(renderer_, mode);
+            SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(p.r * q.color.r / 255), static_cast<Uint8>(p.g * q.color.g / 255),
+                                   static_cast<Uint8>(p.b * q.color.b / 255), static_cast<Uint8>(p.a * q.color.a / 255));
+            const SDL_FRect r{q.x, q.y, q.w, q.h};
+            SDL_RenderFillRectF(renderer_, &r);
+            continue;
+        }
+        if (sized) {
+            SDL_SetTextureBlendMode(sized, mode);
+            const SDL_FRect dst{q.x, q.y, static_cast<float>(w), static_cast<float>(h)};
+            SDL_RenderCopyF(renderer_, sized, nullptr, &dst);
+            continue;
+        }
+        SDL_Rect src{q.source.x, q.source.y, q.source.width, q.source.height};
+        SDL_Texture* from = orientedCopy(texture, c, q.flipX, q.flipY);
+        if (!from) {
+            renderTriangles(tex, vertices, vertexCount, indices + i, 6);
+            continue;
+        }
+        if (q.flipX) src.x = texture.width() - (src.x + src.w);
+        if (q.flipY) src.y = texture.height() - (src.y + src.h);
         SDL_SetTextureBlendMode(from, mode);
         SDL_SetTextureColorMod(from, q.color.r, q.color.g, q.color.b);
         SDL_SetTextureAlphaMod(from, q.color.a);
@@ -298,7 +402,6 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         SDL_RenderCopyF(renderer_, from, &src, &dst);
         SDL_SetTextureColorMod(from, 255, 255, 255);
         SDL_SetTextureAlphaMod(from, 255);
-        ++copiedQuads_;
     }
     renderTriangles(tex, vertices, vertexCount, indices + pending, indexCount - pending);
 }
@@ -434,6 +537,11 @@ void SdlRendererBackend::endFrame() {
 void SdlRendererBackend::collectGarbage() {
     for (auto it = textures_.begin(); it != textures_.end();) {
         auto alive = it->second.source.lock();
+        std::erase_if(it->second.sized, [this](const Sized& e) {
+            if (frame_ - e.lastUsed <= kGarbageEvery) return false;
+            if (e.texture) SDL_DestroyTexture(e.texture);
+            return true;
+        });
         if (!alive || alive->isDestroyed() || frame_ - it->second.lastUsed > kUnusedFrames) {
             destroyCopies(it->second);
             it = textures_.erase(it);

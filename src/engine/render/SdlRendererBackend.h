@@ -41,14 +41,31 @@ protected:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    struct Oriented {
+        SDL_Texture* texture = nullptr;
+        uint64_t version = 0;
+    };
+    // A copy of a picture's part made to the size it is drawn at, with its tint.
+    struct Sized {
+        SDL_Texture* texture = nullptr;  // made once the size has been seen on two frames
+        int w = 0, h = 0;
+        ClipRect source;
+        bool flipX = false, flipY = false;
+        Color32 tint{};
+        uint64_t version = 0;
+        uint64_t firstSeen = 0;
+        uint64_t lastUsed = 0;
+    };
     struct Cached {
         SDL_Texture* texture = nullptr;
-        SDL_Texture* upright = nullptr;  // rows top first, for rectangle copies (made on demand)
-        uint64_t uprightVersion = 0;
+        // Mirrored left to right, top to bottom, and both: for rectangle copies (made on demand).
+        Oriented oriented[3];
         std::weak_ptr<const Texture> source;
         uint64_t version = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;  // every pixel fully covers what lies below
+        bool uniform = false;  // every pixel the same
+        std::vector<Sized> sized;
     };
     // An upright picture quad as a rectangle copy: texels, place, mirroring and tint.
     struct QuadCopy {
@@ -61,7 +78,8 @@ private:
     static bool quadCopy(const Texture& texture, const RenderVertex* vertices, int vertexCount, const int* six, QuadCopy& out);
     void copyQuads(const Texture& texture, Cached& c, const RenderVertex* vertices, int vertexCount, const int* indices,
                    int indexCount);
-    SDL_Texture* uprightCopy(const Texture& t, Cached& c);
+    SDL_Texture* orientedCopy(const Texture& t, Cached& c, bool flipX, bool flipY);
+    SDL_Texture* sizedCopy(const Texture& t, Cached& c, const QuadCopy& q, int w, int h);
     static void destroyCopies(Cached& c);
     void renderTriangles(SDL_Texture* tex, const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
     bool fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount, BlendMode blend);

@@ -39,8 +39,8 @@ void GraphicCollector::visit(GameObject& go, GraphicNode state, std::vector<Grap
         if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
             state.alpha *= std::clamp(g->alpha, 0.f, 1.f);
             state.blocksRaycasts = state.blocksRaycasts && g->blocksRaycasts;
-        } else if (dynamic_cast<StaticLayer*>(c.get())) {
-            state.staticLayer = true;
+        } else if (auto* l = dynamic_cast<StaticLayer*>(c.get())) {
+            state.staticLayer = l->holdsStill;
         } else if (auto* s = dynamic_cast<Selectable*>(c.get())) {
             float f = s->visualScale();
             if (f != 1.f) {

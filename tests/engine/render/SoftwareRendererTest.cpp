@@ -120,8 +120,9 @@ TEST(SoftwareBackend, ShadedRectanglesKeepTheirShading) {
 }
 
 // Large upright picture quads are drawn as rectangle copies: whichever way the texture places
-// run, a picture shows the texels its corners name, tinted by its corners' colour; one mirrored
-// left to right stays triangles. A picture changed between frames shows its new texels.
+// run, a picture shows the texels its corners name, tinted by its corners' colour, the same on
+// the frame it first appears and later (when a copy made to its size stands in). A picture
+// changed between frames shows its new texels.
 TEST(SoftwareBackend, LargePictureQuadsShowTheTexelsTheirCornersName) {
     const Color32 red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, white{255, 255, 255, 255};
     struct Case {
@@ -136,7 +137,8 @@ TEST(SoftwareBackend, LargePictureQuadsShowTheTexelsTheirCornersName) {
         {"rows from the bottom", 0.f, 1.f, 1.f, 0.f, white, true, blue, green},
         {"the right half only", 0.5f, 1.f, 0.f, 0.5f, white, true, green, green},
         {"tinted", 0.f, 1.f, 0.f, 1.f, {255, 255, 255, 128}, true, {128, 0, 0, 255}, {0, 0, 128, 255}},
-        {"mirrored", 1.f, 0.f, 0.f, 1.f, white, false, green, blue},
+        {"mirrored", 1.f, 0.f, 0.f, 1.f, white, true, green, blue},
+        {"mirrored both ways", 1.f, 0.f, 1.f, 0.f, white, true, blue, red},
     };
     for (const Case& c : cases) {
         SoftwareBackend backend({64, 64});
@@ -150,19 +152,23 @@ TEST(SoftwareBackend, LargePictureQuadsShowTheTexelsTheirCornersName) {
                                       {64, 64, c.tint, c.uRight, c.vBottom},
                                       {0, 64, c.tint, c.uLeft, c.vBottom}};
         list.addQuad({}, tex.get(), BlendMode::Normal, quad);
-        const Image img = drawOn(backend, list);
-        EXPECT_EQ(backend.copiedQuads(), c.copied ? 1u : 0u) << c.what;
         auto near = [](Color32 a, Color32 b) {
             return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
         };
-        EXPECT_TRUE(near(img.at(4, 4), c.topLeft)) << c.what << ": " << int(img.at(4, 4).r) << "," << int(img.at(4, 4).g)
-                                                   << "," << int(img.at(4, 4).b);
-        EXPECT_TRUE(near(img.at(59, 59), c.bottomRight)) << c.what;
+        for (int frame = 0; frame < 3; ++frame) {
+            const Image img = drawOn(backend, list);
+            EXPECT_EQ(backend.copiedQuads(), c.copied ? frame + 1u : 0u) << c.what;
+            EXPECT_TRUE(near(img.at(4, 4), c.topLeft)) << c.what << " frame " << frame << ": " << int(img.at(4, 4).r) << ","
+                                                       << int(img.at(4, 4).g) << "," << int(img.at(4, 4).b);
+            EXPECT_TRUE(near(img.at(59, 59), c.bottomRight)) << c.what << " frame " << frame;
+        }
         // The same quad after the picture changed.
         tex->Fill(green);
         tex->Apply();
         const Image again = drawOn(backend, list);
-        if (c.tint == white) EXPECT_TRUE(near(again.at(4, 4), green)) << c.what << " after a change";
+        if (c.tint == white) {
+            EXPECT_TRUE(near(again.at(4, 4), green)) << c.what << " after a change";
+        }
     }
 }
 
@@ -178,4 +184,22 @@ TEST(SoftwareBackend, SmallPictureQuadsStayTriangles) {
     const Image img = drawOn(backend, list);
     EXPECT_EQ(backend.copiedQuads(), 0u);
     EXPECT_EQ(img.at(10, 10).r, 255);
+}
+
+// A picture of one colour all over is drawn as a filled rectangle of that colour and its tint.
+TEST(SoftwareBackend, APictureOfOneColourFillsItsRectangle) {
+    SoftwareBackend backend({64, 64});
+    auto tex = Texture::Create(4, 4, TextureFormat::RGBA32, FilterMode::Point);
+    tex->Fill(Color32{200, 100, 50, 255});
+    DrawList list;
+    const Color32 tint{255, 128, 255, 255};
+    const RenderVertex quad[4] = {{8, 8, tint, 0, 1}, {56, 8, tint, 1, 1}, {56, 56, tint, 1, 0}, {8, 56, tint, 0, 0}};
+    list.addQuad({}, tex.get(), BlendMode::Normal, quad);
+    const Image img = drawOn(backend, list, Color::FromBytes(0, 0, 255));
+    EXPECT_EQ(backend.copiedQuads(), 1u);
+    const Color32 inside = img.at(30, 30), outside = img.at(4, 4);
+    EXPECT_NEAR(inside.r, 200, 2);
+    EXPECT_NEAR(inside.g, 50, 2);
+    EXPECT_NEAR(inside.b, 50, 2);
+    EXPECT_EQ(outside.b, 255);
 }

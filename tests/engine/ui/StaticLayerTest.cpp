@@ -176,3 +176,31 @@ TEST(StaticLayerWhereFramesAreNotDrawn, GraphicsAreDrawnAsTheyAre) {
         EXPECT_TRUE(ui.layerPictures().empty()) << recordOnly;
     }
 }
+
+// A part marked as not holding still, inside a static layer, is drawn as it is each frame
+// between the pictures of what lies under and over it; those pictures are painted once.
+TEST_F(StaticLayerTest, APartThatMovesEveryFrameIsDrawnBetweenPicturesOfTheRest) {
+    GameObject* group = UiFactory::CreatePanel(&canvas->transform(), "group", Color::clear());
+    StaticLayer* mark = group->AddComponent<StaticLayer>();
+    Image* back = picture("back", nullptr, {0.f, 0.f}, {2000.f, 2000.f}, Color(0.5f, 0.2f, 0.6f, 1.f));
+    back->transform().SetParent(&group->transform(), false);
+    Image* moving = picture("moving", softDisc(), {0.f, 0.f}, {200.f, 200.f});
+    moving->transform().SetParent(&group->transform(), false);
+    StaticLayer* live = moving->gameObject().AddComponent<StaticLayer>();
+    live->holdsStill = false;
+    Image* front = picture("front", nullptr, {100.f, 0.f}, {150.f, 60.f}, Color(0.9f, 0.9f, 0.2f, 0.7f));
+    front->transform().SetParent(&group->transform(), false);
+    render::Image cached;
+    for (int i = 0; i < 8; ++i) {
+        RectTransform::Of(moving->gameObject())->setAnchoredPosition({-100.f + 10.f * static_cast<float>(i), 0.f});
+        cached = frame();
+    }
+    ASSERT_EQ(ui->layerPictures().size(), 2u);
+    for (const auto& p : ui->layerPictures()) {
+        EXPECT_TRUE(p->showedPicture());
+        EXPECT_EQ(p->paints(), 1);
+    }
+    mark->setEnabled(false);
+    live->setEnabled(false);
+    EXPECT_LE(largestDifference(cached, frame()), 2);
+}
