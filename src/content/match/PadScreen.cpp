@@ -40,32 +40,33 @@ const eng::Color kBaseColour{1.f, 1.f, 1.f, 0.1f};
 const eng::Color kRingColour{1.f, 1.f, 1.f, 0.9f};
 constexpr int kPixels = 128;
 
+// The pad's pictures are painted when first shown (a pad shows only on a touch screen).
 eng::render::SpritePtr discSprite() {
-    eng::render::ShapePainter p(kPixels, kPixels);
-    p.fillCircle({kPixels / 2.f, kPixels / 2.f}, kPixels / 2.f - 1.f, eng::Color::white());
-    return p.toSprite(kPixels);
+    return eng::render::ShapePainter::DeferredSprite(kPixels, kPixels, kPixels, [](eng::render::ShapePainter& p) {
+        p.fillCircle({kPixels / 2.f, kPixels / 2.f}, kPixels / 2.f - 1.f, eng::Color::white());
+    });
 }
 
 eng::render::SpritePtr ringSprite() {
-    eng::render::ShapePainter p(kPixels, kPixels);
-    p.strokeCircle({kPixels / 2.f, kPixels / 2.f}, kPixels / 2.f - 7.f, 12.f, eng::Color::white());
-    p.fillCircle({kPixels / 2.f, kPixels / 2.f}, kPixels / 2.f - 13.f, eng::Color{1.f, 1.f, 1.f, 0.25f});
-    return p.toSprite(kPixels);
+    return eng::render::ShapePainter::DeferredSprite(kPixels, kPixels, kPixels, [](eng::render::ShapePainter& p) {
+        p.strokeCircle({kPixels / 2.f, kPixels / 2.f}, kPixels / 2.f - 7.f, 12.f, eng::Color::white());
+        p.fillCircle({kPixels / 2.f, kPixels / 2.f}, kPixels / 2.f - 13.f, eng::Color{1.f, 1.f, 1.f, 0.25f});
+    });
 }
 
 // Four arrows pointing out: the pad can be dragged.
 eng::render::SpritePtr arrowsSprite() {
-    eng::render::ShapePainter p(kPixels, kPixels);
-    const float c = kPixels / 2.f, tip = kPixels - 2.f, back = kPixels - 22.f, wide = 14.f;
-    for (int k = 0; k < 4; ++k) {
-        auto turn = [&](eng::Vec2 v) {
-            eng::Vec2 d = v - eng::Vec2{c, c};
-            for (int i = 0; i < k; ++i) d = {-d.y, d.x};
-            return eng::Vec2{c, c} + d;
-        };
-        p.fillPolygon({turn({tip, c}), turn({back, c + wide}), turn({back, c - wide})}, eng::Color::white());
-    }
-    return p.toSprite(kPixels);
+    return eng::render::ShapePainter::DeferredSprite(kPixels, kPixels, kPixels, [](eng::render::ShapePainter& p) {
+        const float c = kPixels / 2.f, tip = kPixels - 2.f, back = kPixels - 22.f, wide = 14.f;
+        for (int k = 0; k < 4; ++k) {
+            auto turn = [&](eng::Vec2 v) {
+                eng::Vec2 d = v - eng::Vec2{c, c};
+                for (int i = 0; i < k; ++i) d = {-d.y, d.x};
+                return eng::Vec2{c, c} + d;
+            };
+            p.fillPolygon({turn({tip, c}), turn({back, c + wide}), turn({back, c - wide})}, eng::Color::white());
+        }
+    });
 }
 
 eng::ui::Image* picture(eng::Transform* parent, const std::string& name, float part, eng::render::SpritePtr sprite,

@@ -40,27 +40,28 @@ const Color kRayColour{1.f, 0.93f, 0.55f, 0.55f};
 const Color kGlowColour{1.f, 0.95f, 0.7f, 0.85f};
 constexpr int kSparks = 40;
 
+// Painted when the pop-up first shows.
 eng::render::SpritePtr paintRays() {
     constexpr int n = 256;
-    ShapePainter p(n, n);
-    const Vec2 c{n * 0.5f, n * 0.5f};
-    const float r = n * 0.5f;
-    const auto paint = eng::render::Paint::radial(c, r, Color::white(), Color::white().withAlpha(0.f));
-    for (int i = 0; i < kRays; ++i) {
-        const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
-        const float w = std::numbers::pi_v<float> / kRays * 0.55f;
-        p.fillPolygon({c, c + Vec2{std::cos(a - w), std::sin(a - w)} * r, c + Vec2{std::cos(a + w), std::sin(a + w)} * r},
-                      paint);
-    }
-    return p.toSprite(100.f);
+    return eng::render::ShapePainter::DeferredSprite(n, n, 100.f, [](ShapePainter& p) {
+        const Vec2 c{n * 0.5f, n * 0.5f};
+        const float r = n * 0.5f;
+        const auto paint = eng::render::Paint::radial(c, r, Color::white(), Color::white().withAlpha(0.f));
+        for (int i = 0; i < kRays; ++i) {
+            const float a = 2.f * std::numbers::pi_v<float> * static_cast<float>(i) / kRays;
+            const float w = std::numbers::pi_v<float> / kRays * 0.55f;
+            p.fillPolygon({c, c + Vec2{std::cos(a - w), std::sin(a - w)} * r, c + Vec2{std::cos(a + w), std::sin(a + w)} * r},
+                          paint);
+        }
+    });
 }
 
 eng::render::SpritePtr paintGlow() {
     constexpr int n = 128;
-    ShapePainter p(n, n);
-    const Vec2 c{n * 0.5f, n * 0.5f};
-    p.fillCircle(c, n * 0.5f, eng::render::Paint::radial(c, n * 0.5f, Color::white(), Color::white().withAlpha(0.f)));
-    return p.toSprite(100.f);
+    return eng::render::ShapePainter::DeferredSprite(n, n, 100.f, [](ShapePainter& p) {
+        const Vec2 c{n * 0.5f, n * 0.5f};
+        p.fillCircle(c, n * 0.5f, eng::render::Paint::radial(c, n * 0.5f, Color::white(), Color::white().withAlpha(0.f)));
+    });
 }
 
 eng::GameObject* image(eng::Transform* parent, const char* name, Vec2 size, eng::render::SpritePtr sprite, Color c) {

@@ -401,16 +401,20 @@ MenuArt::SpritePtr MenuArt::box(eng::Vec2 size, float radius, const Color& top, 
                   size.y, radius, t.r, t.g, t.b, t.a, b.r, b.g, b.b, b.a, e.r, e.g, e.b, e.a, edgeWidth);
     auto it = sprites_.find(key);
     if (it != sprites_.end()) return it->second;
-    SpritePtr s = spriteOf(stored(key, [&] {
-        const int w = std::max(4, static_cast<int>(std::lround(size.x * kPaintScale)));
-        const int h = std::max(4, static_cast<int>(std::lround(size.y * kPaintScale)));
-        const float r = radius * kPaintScale, ew = edgeWidth * kPaintScale;
+    // Painted when first drawn: screens built with the match (the pause, the end, the pop-ups)
+    // cost nothing until they show.
+    const int w = std::max(4, static_cast<int>(std::lround(size.x * kPaintScale)));
+    const int h = std::max(4, static_cast<int>(std::lround(size.y * kPaintScale)));
+    auto paint = [w, h, r = radius * kPaintScale, ew = edgeWidth * kPaintScale, top, bottom, edge] {
         ShapePainter p(w, h);
         const Rect whole{ew * 0.5f, ew * 0.5f, w - ew, h - ew};
         p.fillRoundedBox(whole, r, Paint::linear({0, float(h)}, {0, 0}, top, bottom));
-        if (edgeWidth > 0.f) p.strokeRoundedBox(whole, r, ew, edge);
+        if (ew > 0.f) p.strokeRoundedBox(whole, r, ew, edge);
         return finish(p);
-    }));
+    };
+    SpritePtr s = eng::render::Sprite::Create(
+        eng::render::Texture::Deferred(w, h, [name = std::string(key), paint] { return stored(name, paint)->pixels; }),
+        {0.5f, 0.5f}, 100.f);
     sprites_[key] = s;
     return s;
 }

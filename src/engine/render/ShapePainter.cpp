@@ -186,4 +186,14 @@ SpritePtr ShapePainter::toSprite(float pixelsPerUnit, Vec2 pivot, FilterMode fil
     return Sprite::Create(toTexture(filter), pivot, pixelsPerUnit);
 }
 
+SpritePtr ShapePainter::DeferredSprite(int width, int height, float pixelsPerUnit, std::function<void(ShapePainter&)> paint,
+                                       Vec2 pivot, FilterMode filter) {
+    auto source = [width, height, paint = std::move(paint)] {
+        ShapePainter p(width, height);
+        if (paint) paint(p);
+        return p.pixels();
+    };
+    return Sprite::Create(Texture::Deferred(width, height, std::move(source), filter), pivot, pixelsPerUnit);
+}
+
 }  // namespace eng::render

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -67,6 +68,10 @@ public:
     TexturePtr toTexture(FilterMode filter = FilterMode::Bilinear) const;
     // A sprite over the whole canvas.
     SpritePtr toSprite(float pixelsPerUnit, Vec2 pivot = {0.5f, 0.5f}, FilterMode filter = FilterMode::Bilinear) const;
+    // A sprite over a `width` x `height` canvas that `paint` paints the first time the picture's
+    // pixels are needed (when it is first drawn), not now.
+    static SpritePtr DeferredSprite(int width, int height, float pixelsPerUnit, std::function<void(ShapePainter&)> paint,
+                                    Vec2 pivot = {0.5f, 0.5f}, FilterMode filter = FilterMode::Bilinear);
 
 private:
     // Calls `distance` (signed, negative inside, in pixels) for every pixel of the box and

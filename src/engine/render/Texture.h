@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +31,13 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, std::vector<Color32> pixels,
                                                FilterMode filter = FilterMode::Bilinear);
 
-    Texture(Key, int width, int height, TextureFormat format, FilterMode filter);
+    // A texture of a known size whose pixels (rows from the bottom) `source` makes the first
+    // time anything reads or changes them: pictures built with a scene but seldom shown cost
+    // nothing until they are. A source giving the wrong count leaves it transparent, with a warning.
+    static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::vector<Color32>()> source,
+                                             FilterMode filter = FilterMode::Bilinear);
+
+    Texture(Key, int width, int height, TextureFormat format, FilterMode filter, bool blank = true);
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -48,7 +55,12 @@ public:
     // Replaces every pixel; a wrong count logs a warning and changes nothing.
     void SetPixels(const std::vector<Color32>& pixels);
     void Fill(Color32 c);
-    const std::vector<Color32>& pixels() const { return pixels_; }
+    const std::vector<Color32>& pixels() const {
+        if (pending_) settle();
+        return pixels_;
+    }
+    // Its pixels are still to be made (see Deferred).
+    bool deferred() const { return static_cast<bool>(pending_); }
 
     // Changes are seen at the next frame without it; kept for code written to upload explicitly.
     void Apply() { ++version_; }
@@ -60,6 +72,7 @@ public:
 
 private:
     Color32 quantize(Color32 c) const;
+    void settle() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -67,7 +80,9 @@ private:
     FilterMode filter_ = FilterMode::Bilinear;
     TextureWrapMode wrap_ = TextureWrapMode::Clamp;
     std::string name_;
-    std::vector<Color32> pixels_;
+    // Made on first use when the texture is deferred.
+    mutable std::vector<Color32> pixels_;
+    mutable std::function<std::vector<Color32>()> pending_;
     uint64_t version_ = 1;
     bool destroyed_ = false;
 };

@@ -55,3 +55,36 @@ TEST(ShapePainter, OverBlendingAndSpriteOutput) {
     EXPECT_FLOAT_EQ(s->size().x, 2.f);
     EXPECT_EQ(s->texture()->GetPixel(3, 3), Color32::From(c));
 }
+
+// A deferred picture is painted once, the first time its pixels are needed, with the pixels
+// painting it at once gives; one destroyed before that is never painted; a source giving the
+// wrong count leaves it transparent.
+TEST(ShapePainter, DeferredPicturesPaintWhenFirstNeeded) {
+    int paints = 0;
+    auto paint = [&paints](ShapePainter& p) {
+        ++paints;
+        p.fillCircle({8, 8}, 6, Color::red());
+    };
+    ShapePainter now(16, 16);
+    paint(now);
+    paints = 0;
+    SpritePtr later = ShapePainter::DeferredSprite(16, 16, 100.f, paint);
+    EXPECT_EQ(paints, 0);
+    EXPECT_EQ(later->texture()->width(), 16);
+    EXPECT_TRUE(later->texture()->deferred());
+    EXPECT_EQ(later->texture()->pixels(), now.pixels());
+    EXPECT_EQ(paints, 1);
+    later->texture()->SetPixel(0, 0, Color32{0, 255, 0, 255});
+    EXPECT_EQ(later->texture()->GetPixel(0, 0), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(later->texture()->GetPixel(8, 8), (Color32{255, 0, 0, 255}));
+    EXPECT_EQ(paints, 1);
+
+    SpritePtr never = ShapePainter::DeferredSprite(16, 16, 100.f, paint);
+    never->texture()->Destroy();
+    EXPECT_TRUE(never->texture()->pixels().empty());
+    EXPECT_EQ(paints, 1);
+
+    auto wrong = Texture::Deferred(4, 4, [] { return std::vector<Color32>(3, Color32{255, 255, 255, 255}); });
+    ASSERT_EQ(wrong->pixels().size(), 16u);
+    EXPECT_EQ(wrong->GetPixel(1, 1).a, 0);
+}
