@@ -11,6 +11,7 @@ inline constexpr const char* kBeamLoop = "sounds/beam_loop";
 inline constexpr const char* kWhoosh = "sounds/whoosh";
 inline constexpr const char* kShot = "sounds/shot";
 inline constexpr const char* kLaserShot = "sounds/laser_shot";
+inline constexpr const char* kSniperShot = "sounds/sniper_shot";
 inline constexpr const char* kFuse = "sounds/fuse";
 inline constexpr const char* kTurboStart = "sounds/turbo_start";
 inline constexpr const char* kRocketStart = "sounds/rocket_start";
@@ -32,6 +33,7 @@ inline constexpr const char* kAll[] = {kHitLight,   kHitMedium,   kHitHeavy,    
                                        kBeamLoop,   kWhoosh,      kButtonClick, kSelectClick,
                                        kSliderClick, kMatchMusic, kMenuMusic, kShot,
                                        kRewardFanfareA, kRewardFanfareB, kLaserShot, kFuse, kTurboStart,
-                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow, kBlink, kBiteSnap};
+                                       kRocketStart, kBeaconShot, kWaterSpray, kTankShot, kGrow, kBlink, kBiteSnap,
+                                       kSniperShot};
 
 }  // namespace content::SoundAddresses

@@ -24,6 +24,7 @@ void registerSounds(eng::AssetRegistry& assets) {
     add(SoundAddresses::kWhoosh, [] { return SoundRecipes::whoosh(); });
     add(SoundAddresses::kShot, [] { return SoundRecipes::shot(); });
     add(SoundAddresses::kLaserShot, [] { return SoundRecipes::laserShot(); });
+    add(SoundAddresses::kSniperShot, [] { return SoundRecipes::sniperShot(); });
     add(SoundAddresses::kFuse, [] { return SoundRecipes::fuse(); });
     add(SoundAddresses::kTurboStart, [] { return SoundRecipes::turboStart(); });
     add(SoundAddresses::kRocketStart, [] { return SoundRecipes::rocketStart(); });

@@ -147,6 +147,26 @@ SynthPatch laserShot() {
     return p;
 }
 
+SynthPatch sniperShot() {
+    SynthPatch p;
+    p.name = "sniper_shot";
+    p.length = 0.45f;
+    p.peak = 0.8f;
+    p.seed = 47;
+    SynthLayer crack = layer(Wave::Noise, 0.05f, 0.f, 0.f, 0.9f, {0.f, 0.03f, 0.f, 0.02f});
+    crack.highpass = 1500.f;
+    p.layers.push_back(crack);
+    SynthLayer zap = layer(Wave::Saw, 0.3f, 2400.f, 180.f, 0.7f, {0.001f, 0.12f, 0.2f, 0.15f});
+    zap.lowpassStart = 9000.f;
+    zap.lowpassEnd = 1200.f;
+    p.layers.push_back(zap);
+    p.layers.push_back(layer(Wave::Sine, 0.25f, 1200.f, 90.f, 0.5f, {0.001f, 0.1f, 0.1f, 0.1f}));
+    SynthLayer hiss = layer(Wave::Noise, 0.4f, 0.f, 0.f, 0.2f, {0.005f, 0.1f, 0.3f, 0.2f});
+    hiss.highpass = 4000.f;
+    p.layers.push_back(hiss);
+    return p;
+}
+
 SynthPatch fuse() {
     SynthPatch p;
     p.name = "fuse";

@@ -18,6 +18,8 @@ SynthPatch click(float pitch = 1.f);
 SynthPatch shot();
 // A laser shot: a bright zap falling fast in pitch, with a little hiss.
 SynthPatch laserShot();
+// A sniper laser's shot: a hard crack over a bright zap that rings down, with a long hiss.
+SynthPatch sniperShot();
 // A burning fuse: a crackling hiss with a faint whistle, about a second and a half.
 SynthPatch fuse();
 // A jet lighting up: a pop, then a roar that rises in pitch.

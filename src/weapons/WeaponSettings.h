@@ -25,6 +25,11 @@ inline constexpr const auto& TeamWeaponName = core::PhysicsLayers::TeamWeaponNam
 // ---- Timed calls ---------------------------------------------------------------------------------
 inline constexpr std::string_view CallActivateItem = "activateItem";
 inline constexpr std::string_view CallRemoveWeap = "removeWeap";
+// Of the beam weapons.
+inline constexpr std::string_view CallFireLaser = "fireLaser";
+inline constexpr std::string_view CallApplySniperPush = "applySniperPush";
+inline constexpr std::string_view CallStartMineLaser = "startMineLaser";
+inline constexpr std::string_view CallHideWeapon = "hideWeapon";
 // The shooting step, whether run once later or repeating (cancelled after the last shot).
 inline constexpr std::string_view CallFireBullet = "fireBullet";
 // Of the guns: which side of the gun faces the viewer.

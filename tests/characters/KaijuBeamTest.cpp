@@ -1,7 +1,10 @@
 // The kaiju's mouth beam in a world without gravity, the head pointing straight up: it
 // reflects off an ice-tagged block, stops on a damage-tagged building piece, ends where it meets
 // another beam (freezing the head on a head-on clash), and leaves the registry however it stops.
-// The colour sets: at least twelve, and an index outside them takes the first.
+// With a laser cannon's beam through the real registry: both stop at the flash where they meet,
+// and the registry's pass, which runs before the beam owners in each step, finds it from the
+// beams as the previous step left them. The colour sets: at least twelve, and an index outside
+// them takes the first.
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +13,8 @@
 #include "core/laserClashHandler.h"
 #include "core/laserData.h"
 #include "content/kaiju/KaijuColorSets.h"
+#include "content/weapons/BeamWeapons.h"
+#include "weapons/beams/laserCannon.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -131,6 +136,45 @@ TEST_F(KaijuBeam, LeavesTheRegistryWhenItEndsOrItsOwnerIsSwitchedOff) {
     life(k).canShootlaser = true;
     life(k).setLaserOn();
     EXPECT_TRUE(beams->lasers.empty()) << "and fires no more";
+}
+
+TEST_F(KaijuBeam, ClashesWithALaserCannonsBeamThroughTheRegistryFromThePreviousStepsBeams) {
+    // A loose cannon left of the beam, its barrel turned to fire along +x across it.
+    eng::GameObject* go = eng::Instantiate([] { return content::BeamWeapons::buildLaserCannon(); },
+                                           mouth + eng::Vec2{-8.f, 6.f}, 90.f);
+    auto* cannon = go->GetComponent<weapons::beams::laserCannon>();
+    cannon->rb->setBodyType(eng::BodyType2D::Kinematic);
+    steps(1);
+    ASSERT_NEAR(cannon->beamDirection().x, 1.f, 1e-3f);
+    fire();
+    cannon->onPunchCharge();
+    ASSERT_EQ(beams->lasers.size(), 2u);
+    steps(3);
+    const core::laserData& c = *cannon->laser;
+    const core::laserData& kaiju = *life(k).laser;
+    ASSERT_TRUE(c.hasClash);
+    ASSERT_TRUE(kaiju.hasClash);
+    EXPECT_EQ(c.clashSegIndex, 0);
+    EXPECT_EQ(kaiju.clashSegIndex, 0);
+    EXPECT_FALSE(c.isFrontalClash) << "they cross";
+    const float crossingY = c.points.front().y;
+    EXPECT_NEAR(c.clashFlare.x, mouth.x, 0.1f);
+    EXPECT_NEAR(c.clashFlare.y, crossingY, 0.1f);
+    EXPECT_EQ(cannon->laserLine->GetPosition(1), c.clashFlare) << "the cannon's beam ends at the flash";
+    eng::render::LineRenderer* line = life(k).laserLine.get();
+    EXPECT_NEAR(line->GetPosition(line->positionCount() - 1).y, crossingY, 0.1f) << "and so does the kaiju's";
+
+    // The cannon rises a little each step: the clash a step finds lies where the cannon's beam
+    // was in the step before, not where this step traced it.
+    for (int n = 0; n < 3; ++n) {
+        SCOPED_TRACE(n);
+        const float before = c.points.front().y;
+        go->transform().setPosition(go->transform().position() + eng::Vec2{0.f, 0.2f});
+        steps(1);
+        EXPECT_NEAR(c.points.front().y, before + 0.2f, 1e-3f) << "traced from where it is now";
+        ASSERT_TRUE(c.hasClash);
+        EXPECT_NEAR(c.clashFlare.y, before, 0.05f) << "the pass ran on the previous step's beams";
+    }
 }
 
 TEST_F(KaijuBeam, ColourSetsAreAtLeastTwelveAndAnIndexOutsideThemTakesTheFirst) {

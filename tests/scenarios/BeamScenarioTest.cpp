@@ -1,59 +1,73 @@
-// The laser cannon in a practice match: the kaiju takes it from an item and fires it at the ape
-// across the field; the beam shows, the ape is shoved or loses blocks, and once the cannon drops
-// the beam registry holds nothing of it.
+// The beam weapons in a practice match: the kaiju takes each from an item and punches it toward
+// the ape across the field; its beam is drawn, the ape is shoved or loses blocks, and once every
+// beam has ended the beam registry holds nothing. The registry steps before every fighter and
+// weapon of the match, so each step's clash pass sees all beams as one step left them.
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "core/laserManager.h"
 #include "engine/render/LineRenderer.h"
 #include "support/WeaponScenarioFixture.h"
-#include "weapons/beams/laserCannon.h"
 
 namespace {
 
 using core::WeaponId;
 
-class BeamScenario : public WeaponScenarioFixture {
+struct BeamCase {
+    WeaponId kind;
+    const char* name;
+};
+
+class BeamScenario : public WeaponScenarioFixture, public testing::WithParamInterface<BeamCase> {
 protected:
-    static bool listed(const weapons::beams::laserCannon* c) {
-        core::laserManager* m = core::laserManager::instance.get();
-        if (!m) return false;
-        for (const auto& l : m->lasers)
-            if (l && l->owner == c) return true;
+    // The weapon's beam line is drawn now.
+    static bool drawn(const weapons::WEAPON_CLASS* w) {
+        for (const eng::render::LineRenderer* l : w->gameObject().GetComponentsInChildren<eng::render::LineRenderer>(true))
+            if (l->gameObject().name() == "laserLine" && l->isActiveAndEnabled()) return true;
         return false;
     }
 };
 
-TEST_F(BeamScenario, TheKaijuFiresTheCannonAtTheApeWhichIsShovedOrBurntAndNoRecordOutlivesTheBeam) {
+TEST_P(BeamScenario, TheKaijuBeamsTheApeWhichIsShovedOrBurntAndNoRecordOutlivesTheBeam) {
     bootWeaponMatch({.characters = {"kaiju", "ape"}});
     auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
     auto* ape = fightersOf<characters::brakkaCont>().at(0);
-    auto* cannon = dynamic_cast<weapons::beams::laserCannon*>(takeWeapon(kaiju, WeaponId::laser));
-    ASSERT_TRUE(cannon);
-    const eng::Ref<weapons::beams::laserCannon> held(cannon);
+    core::laserManager* registry = core::laserManager::instance.get();
+    ASSERT_TRUE(registry);
+    weapons::WEAPON_CLASS* w = takeWeapon(kaiju, GetParam().kind);
+    ASSERT_TRUE(w);
+    const eng::Ref<weapons::WEAPON_CLASS> held(w);
+    for (const eng::GameObject* later : {&kaiju->gameObject(), &ape->gameObject(), &w->gameObject()})
+        EXPECT_LT(registry->gameObject().id(), later->id()) << "the registry steps first";
+
     const int blocksBefore = liveBlocks(ape);
     const eng::Vec2 apeBefore = ape->getCorps()->position();
     const eng::Vec2 toApe = (apeBefore - kaiju->getCorps()->position()).normalized();
     hold(kaiju, toApe, 0.5f);
     kaiju->punch();
-    bool drawn = false;
+    bool wasDrawn = false;
     bool wasListed = false;
-    for (int i = 0; i < 150 && held && !held->dropped(); ++i) {
+    for (int i = 0; i < 360; ++i) {
         hold(kaiju, toApe, kFrame);
-        if (held && held->laserOn) {
-            drawn = drawn || held->laserLine->gameObject().activeInHierarchy();
-            wasListed = wasListed || listed(held.get());
-        }
+        if (held) wasDrawn = wasDrawn || drawn(held.get());
+        wasListed = wasListed || !registry->lasers.empty();
     }
-    ASSERT_TRUE(held);
-    EXPECT_TRUE(drawn);
-    EXPECT_TRUE(wasListed);
-    EXPECT_TRUE(held->dropped()) << "dropped when the beam is over";
-    EXPECT_FALSE(listed(held.get()));
-    engine->runSeconds(0.5f, kFrame);
+    EXPECT_TRUE(wasDrawn);
+    EXPECT_TRUE(registry->lasers.empty()) << "every beam has ended";
+    if (GetParam().kind != WeaponId::lasersniper) {
+        EXPECT_TRUE(wasListed) << "its beam was in the registry";
+    }
     const float shoved = eng::Vec2::Distance(ape->getCorps()->position(), apeBefore);
     EXPECT_TRUE(shoved > 1.f || liveBlocks(ape) < blocksBefore) << "shoved " << shoved;
 }
+
+INSTANTIATE_TEST_SUITE_P(Beams, BeamScenario,
+                         testing::Values(BeamCase{WeaponId::laser, "laser"}, BeamCase{WeaponId::icelaser, "icelaser"},
+                                         BeamCase{WeaponId::lasersniper, "lasersniper"},
+                                         BeamCase{WeaponId::lasermine, "lasermine"}),
+                         [](const testing::TestParamInfo<BeamCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

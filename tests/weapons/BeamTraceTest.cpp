@@ -1,7 +1,10 @@
 // The beams' segment tracer: what reflects, what only takes a push and what blocks, the bound on
-// segments set by the line's positions, a clash lying on a segment, and the tip's tags.
+// segments set by the line's positions, a clash lying on a segment, the tip's tags, the ice
+// beam's slowing, growing and seeding, the sniper's hits that ask for a fling, and the recoil
+// each form gives its owner.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,6 +13,7 @@
 #include "engine/object/Time.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/object/Random.h"
 #include "weapons/GunTestFixture.h"
 #include "weapons/beams/traceLaser.h"
 
@@ -200,6 +204,192 @@ TEST_F(Beams, TheTipBurnsWithTheBeamDamageTagEveryFifthBlockedStep) {
         tags += tip->tag() == kFlare ? 'F' : tip->tag() == kDamage ? 'd' : '?';
     }
     EXPECT_EQ(tags, "ddddFddddF");
+}
+
+// ---- The ice form ----------------------------------------------------------------------------------
+
+class IceBeam : public Beams {
+protected:
+    void SetUp() override {
+        Beams::SetUp();
+        eng::Random::InitState(11);
+        beam.form = BeamTrace::Form::Ice;
+        beam.freezeforce = 0.5f;
+        beam.tipParticles = nullptr;
+        // The gun's up points back at it: its blocks are pushed on along the beam (+x).
+        beam.emitterUp = {-1.f, 0.f};
+        beam.iceBloc = &counted;
+    }
+    // An ice block whose near face is at x = `face`, of the given scale.
+    eng::GameObject* iceAt(float face, float scale) {
+        eng::GameObject* go = make(weapons::WeaponSettings::IceBlockTemplate, {face + scale / 2.f, 0.f});
+        go->transform().setLocalScale({scale, scale});
+        go->GetComponent<eng::RigidBody2D>()->setGravityScale(0.f);
+        steps(1);
+        return go;
+    }
+
+    int made = 0;
+    eng::TemplateRegistry::Builder counted = [this] {
+        ++made;
+        return eng::GameObject::Create("seeded ice");
+    };
+};
+
+TEST_F(IceBeam, SlowsWhatItTouchesStopsAtIceWhichGrowsWhileSmallAndNeverReflects) {
+    eng::RigidBody2D* b = target(5.f, 0, "Untagged");
+    b->setVelocity({3.f, 2.f});
+    b->setAngularVelocity(100.f);
+    EXPECT_TRUE(trace());
+    EXPECT_NEAR(b->velocity().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(b->velocity().y, 1.f, 1e-4f);
+    EXPECT_NEAR(b->angularVelocity(), 50.f, 1e-3f);
+    eng::Destroy(&b->gameObject());
+    steps(1);
+
+    for (float scale : {0.5f, 0.8f}) {
+        SCOPED_TRACE(scale);
+        eng::GameObject* ice = iceAt(5.f, scale);
+        const float x = ice->transform().position().x;
+        EXPECT_TRUE(trace());
+        EXPECT_EQ(record.points.size(), 2u) << "ice stops the ice beam";
+        EXPECT_NEAR(record.points[1].x, 5.f, 0.05f);
+        EXPECT_NEAR(ice->transform().localScale().x, scale < 0.7f ? scale * 1.05f : scale, 1e-4f);
+        EXPECT_NEAR(ice->transform().position().x - x, 0.5f * eng::Time::fixedDeltaTime(), 1e-4f) << "pushed back";
+        eng::Destroy(ice);
+        steps(1);
+    }
+    EXPECT_EQ(made, 0) << "an ice block is not seeded on";
+
+    // Closer than 1 the hit is shoved hard (up to the physics' speed limit of 2 units a step).
+    eng::RigidBody2D* close = target(0.5f, 0, "Untagged");
+    trace();
+    steps(1);
+    EXPECT_GT(close->velocity().x, 90.f);
+}
+
+TEST_F(IceBeam, AClashOnItsSegmentLetsTheHitBodyAloneAndDoesNotBlock) {
+    record.hasClash = true;
+    record.clashSegIndex = 0;
+    record.clashFlare = {3.f, 0.f};
+    eng::RigidBody2D* b = target(5.f, 6, "Untagged");
+    b->setVelocity({3.f, 0.f});
+    EXPECT_FALSE(trace());
+    EXPECT_FLOAT_EQ(b->velocity().x, 3.f);
+    EXPECT_TRUE(tip->activeSelf()) << "the clash shows";
+    EXPECT_NEAR(tip->transform().position().x, 3.f, 1e-3f);
+    EXPECT_EQ(made, 0);
+}
+
+TEST_F(IceBeam, SeedsIceOnAboutOneStepInThreeOnAFighterAndOneInTenElsewhere) {
+    struct Case {
+        int layer;
+        float rate;
+    };
+    constexpr int kSteps = 900;
+    for (const Case& c : {Case{6, 1.f / 3.f}, Case{15, 1.f / 3.f}, Case{0, 0.1f}, Case{8, 0.1f}}) {
+        SCOPED_TRACE(c.layer);
+        eng::RigidBody2D* b = target(5.f, c.layer, "Untagged");
+        made = 0;
+        for (int k = 0; k < kSteps; ++k) trace();
+        const float expected = c.rate * kSteps;
+        // Four standard deviations of the count.
+        const float tolerance = 4.f * std::sqrt(kSteps * c.rate * (1.f - c.rate));
+        EXPECT_NEAR(static_cast<float>(made), expected, tolerance);
+        eng::Destroy(&b->gameObject());
+        steps(1);
+    }
+}
+
+TEST_F(IceBeam, ASeededBlockComesFromThePoolAtThePointOrElseIsMadeAtItsTemplateSize) {
+    eng::GameObject* holder = eng::GameObject::Create("holder");
+    eng::GameObject* idle = make(weapons::WeaponSettings::IceBlockTemplate, {20.f, 20.f});
+    idle->transform().SetParent(&holder->transform());
+    idle->SetActive(false);
+    ASSERT_EQ(elements->firstIce(), idle->GetComponent<weapons::iceBloc>());
+    eng::RigidBody2D* b = target(5.f, 6, "Untagged");
+    for (int k = 0; k < 100 && !idle->activeSelf(); ++k) trace();
+    ASSERT_TRUE(idle->activeSelf());
+    EXPECT_EQ(idle->transform().parent(), nullptr);
+    EXPECT_NEAR(idle->transform().position().x, 5.f, 0.05f);
+    EXPECT_NEAR(idle->transform().position().y, 0.f, 0.05f);
+    EXPECT_FLOAT_EQ(idle->transform().localScale().x, BeamTrace::IceSeedScale);
+    EXPECT_EQ(made, 0);
+
+    // The pool empty, a block of the template is made at the point, turned but at its own size.
+    const eng::TemplateRegistry::Builder* real = engine->templates().find(std::string(weapons::WeaponSettings::IceBlockTemplate));
+    ASSERT_TRUE(real);
+    beam.iceBloc = real;
+    const size_t before = eng::FindObjectsOfType<weapons::iceBloc>().size();
+    for (int k = 0; k < 100 && eng::FindObjectsOfType<weapons::iceBloc>().size() == before; ++k) trace();
+    weapons::iceBloc* fresh = nullptr;
+    for (weapons::iceBloc* i : eng::FindObjectsOfType<weapons::iceBloc>())
+        if (&i->gameObject() != idle) fresh = i;
+    ASSERT_TRUE(fresh);
+    EXPECT_NEAR(fresh->transform().position().x, 5.f, 0.05f);
+    EXPECT_FLOAT_EQ(fresh->transform().localScale().x, 1.f);
+    (void)b;
+}
+
+// ---- The sniper form -------------------------------------------------------------------------------
+
+TEST_F(Beams, TheSniperShotPushesNothingItselfAsksAFlingPerHitAndStillReflects) {
+    beam.form = BeamTrace::Form::Sniper;
+    eng::RigidBody2D* b = target(5.f, 6, "Untagged");
+    EXPECT_TRUE(trace());
+    EXPECT_EQ(record.points.size(), 1u) << "no record of its own";
+    EXPECT_EQ(beam.flings, 1);
+    EXPECT_EQ(beam.rbColl.get(), b);
+    EXPECT_EQ(beam.pushDir, (eng::Vec2{1.f, 0.f}));
+    EXPECT_TRUE(tip->activeSelf());
+    steps(1);
+    EXPECT_FLOAT_EQ(b->velocity().x, 0.f);
+    eng::Destroy(&b->gameObject());
+    steps(1);
+
+    // Off an ice mirror onto a plain box behind the gun: two hits, the last one kept.
+    box({5.5f, 0.f}, {1.f, 4.f}, 0, true, kIce);
+    eng::RigidBody2D* behind = target(-6.f, 0, "Untagged");
+    beam.flings = 0;
+    trace();
+    EXPECT_EQ(beam.flings, 2);
+    EXPECT_EQ(beam.rbColl.get(), behind);
+    EXPECT_NEAR(beam.pushDir.x, -1.f, 1e-4f);
+    EXPECT_NEAR(line->GetPosition(2).x, -5.f, 0.05f);
+    steps(1);
+    EXPECT_FLOAT_EQ(behind->velocity().x, 0.f);
+}
+
+// ---- Recoil ----------------------------------------------------------------------------------------
+
+TEST_F(Beams, RecoilPushesTheOwnersTrunkByFormAndStick) {
+    struct Case {
+        const char* what;
+        BeamTrace::Recoil recoil;
+        bool down;
+        float share;
+    };
+    const std::vector<Case> cases = {
+        {"stick-down form, stick down", BeamTrace::Recoil::OwnerStickDown, true, 1.f},
+        {"stick-down form, stick level", BeamTrace::Recoil::OwnerStickDown, false, 0.f},
+        {"always, stick down", BeamTrace::Recoil::OwnerAlways, true, 1.f},
+        {"always, stick level", BeamTrace::Recoil::OwnerAlways, false, 0.5f},
+    };
+    constexpr float kKnock = 40.f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TwoHandFighter* f = shooter();
+        f->setDirection(c.down ? eng::Vec2{0.f, -1.f} : eng::Vec2{0.f, -0.4f});
+        beam.owner = f;
+        beam.recoil = c.recoil;
+        beam.knockback = kKnock;
+        trace();
+        steps(1);
+        // The test fighter's trunk is one body answering for chest, belly and pelvis.
+        EXPECT_NEAR(f->torso->velocity().x, 3.f * kKnock * c.share * eng::Time::fixedDeltaTime() / kTorsoMass, 1e-3f);
+        eng::Destroy(&f->gameObject());
+        steps(1);
+    }
 }
 
 }  // namespace

@@ -52,6 +52,8 @@ TEST_F(LaserCannon, FiresAtTheFirstPunchDrawsItsBeamAndDropsWithItsRecordGoneAt2
     EXPECT_FALSE(c->dropped()) << "still held at 2.1 s";
     seconds(0.1f);
     EXPECT_TRUE(c->dropped());
+    EXPECT_FALSE(heldWeapon(f, 0)) << "let go by the hand";
+    EXPECT_FALSE(c->gameObject().activeSelf());
     EXPECT_TRUE(registry->lasers.empty());
 }
 

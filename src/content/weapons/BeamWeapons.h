@@ -13,13 +13,16 @@ void registerBeamWeapons(PickupTable& table);
 
 namespace BeamWeapons {
 
-// The cannon's shape in its own space: the grip at the hinge (y 0.49), the barrel down from it
-// to the muzzle, the way the beam leaves.
+// The held beams' shape in their own space: the grip at the hinge (y 0.49), the barrel down
+// from it to the muzzle, the way the beam leaves.
 inline constexpr float Mass = 1.2f;
 inline constexpr float MuzzleY = -1.25f;
-inline constexpr int LinePositions = 6;
+inline constexpr float SniperMuzzleY = -1.8f;
 
 eng::GameObject* buildLaserCannon();
+eng::GameObject* buildIceLaser();
+eng::GameObject* buildSniperLaser();
+eng::GameObject* buildLaserMine();
 
 }  // namespace BeamWeapons
 

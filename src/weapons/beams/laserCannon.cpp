@@ -1,6 +1,5 @@
 #include "weapons/beams/laserCannon.h"
 
-#include "core/PhysicsLayers.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "core/SoundManager.h"
 #include "core/laserData.h"
@@ -12,10 +11,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/Collider2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "weapons/WeaponSettings.h"
+#include "weapons/beams/BeamAttach.h"
 
 namespace weapons::beams {
 
@@ -33,23 +32,10 @@ void laserCannon::Start() {
 }
 
 void laserCannon::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
-    // The barrel points along the cannon's down, as the fist along the hand's: no turn needed.
-    if (handBody) {
-        const float turned = handBody->gameObject().transform().rotation();
-        transform().setRotation(turned);
-        if (eng::RigidBody2D* own = rb.get()) own->setRotation(turned);
-    }
+    BeamAttach::faceHand(transform(), rb.get(), handBody);
     attachToHand(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchCharge(); });
     drawOverHand(sp.get());
-    // The first segment passes through the owner's own side.
-    if (owner) {
-        const int layer = owner->gameObject().layer();
-        const int team = core::PhysicsLayers::teamOf(layer);
-        if (team >= 0 && core::PhysicsLayers::isFighterLayer(layer))
-            layerLaser &= ~eng::LayerMask::GetMask({WeaponSettings::TeamFighterName[team], WeaponSettings::TeamWeaponName[team]});
-        // The tip burns the others, not the owner's side.
-        if (eng::GameObject* tip = explosion.get()) tip->setLayer(weaponLayerFor(layer, tip->layer()));
-    }
+    BeamAttach::passOwnSide(layerLaser, explosion.get(), owner);
 }
 
 void laserCannon::onPunchCharge() {
@@ -108,11 +94,19 @@ void laserCannon::unregister() {
 }
 
 void laserCannon::removeWeap() {
-    if (!beginDrop()) return;
+    if (dropped()) return;
     laserOn = false;
     if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
     unregister();
     dropFromHand();
+}
+
+void laserCannon::OnDisable() {
+    WEAPON_CLASS::OnDisable();
+    // However it went (dropped, its object switched off), nothing of the beam stays behind.
+    laserOn = false;
+    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    unregister();
 }
 
 void laserCannon::OnDestroy() {

@@ -68,6 +68,7 @@ public:
     void onPunchCharge();
     void fireLaser();
     void FixedUpdate() override;
+    void OnDisable() override;
     void OnDestroy() override;
     void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
     void OnNoClash() override {}

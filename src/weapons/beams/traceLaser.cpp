@@ -8,12 +8,17 @@
 #include "core/ROBOTCONT_CLASS.h"
 #include "core/laserData.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 #include "engine/object/Random.h"
+#include "engine/object/Time.h"
+#include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "weapons/elementManager.h"
+#include "weapons/iceBloc.h"
 
 namespace weapons::beams {
 
@@ -46,12 +51,58 @@ bool reflects(const eng::GameObject& go, float distance) {
            (go.CompareTag(kFlareTag) && distance > BeamTrace::FlareReflectDistance) || go.CompareTag(kIceTag);
 }
 
+// The ice beam on a body it reached: slowed; an ice block grows (while small) and is pushed back
+// along the emitter, anything else may get a block seeded at the hit point.
+void chill(BeamTrace& beam, const eng::RaycastHit2D& hit, eng::RigidBody2D& body, eng::Vec2 dir) {
+    body.setVelocity(body.velocity() * beam.freezeforce);
+    body.setAngularVelocity(body.angularVelocity() * beam.freezeforce);
+    if (hit.distance < BeamTrace::IceNearDistance) body.AddForce(dir * BeamTrace::IceNearPush);
+    eng::GameObject& hitObject = hit.collider->gameObject();
+    if (hitObject.CompareTag(kIceTag)) {
+        eng::Transform& t = hitObject.transform();
+        if (t.localScale().x < BeamTrace::IceGrowBelow) {
+            t.setLocalScale(t.localScale() * BeamTrace::IceGrowth);
+            t.setRotation(t.rotation() + eng::Random::Range(-BeamTrace::IceTurn, BeamTrace::IceTurn));
+        }
+        t.setPosition(t.position() + beam.emitterUp * (BeamTrace::IcePushBack * eng::Time::fixedDeltaTime()));
+        return;
+    }
+    const int odds = core::PhysicsLayers::isFighterLayer(hitObject.layer()) ? BeamTrace::IceSeedOnFighter : BeamTrace::IceSeedElsewhere;
+    if (eng::Random::Range(0, odds) != 0) return;
+    weapons::elementManager* pool = weapons::elementManager::Instance.get();
+    if (weapons::iceBloc* idle = pool ? pool->firstIce() : nullptr) {
+        eng::Transform& t = idle->transform();
+        t.SetParent(nullptr);
+        t.setPositionAndRotation(hit.point, eng::Random::Range(-BeamTrace::IceTurn, BeamTrace::IceTurn));
+        t.setLocalScale({BeamTrace::IceSeedScale, BeamTrace::IceSeedScale});
+        idle->gameObject().SetActive(true);
+    } else if (beam.iceBloc && *beam.iceBloc) {
+        // A new block keeps its template's size.
+        if (eng::GameObject* made = eng::Instantiate(*beam.iceBloc, hit.point, 0.f))
+            made->transform().setRotation(eng::Random::Range(-BeamTrace::IceTurn, BeamTrace::IceTurn));
+    }
+}
+
+void recoil(const BeamTrace& beam, eng::Vec2 dir) {
+    if (beam.recoil == BeamTrace::Recoil::OwnBody) {
+        if (eng::RigidBody2D* own = beam.body) own->AddForce(dir * beam.knockback);
+        return;
+    }
+    core::ROBOTCONT_CLASS* o = beam.owner;
+    if (!o) return;
+    const bool down = o->getDirection().y < BeamTrace::RecoilStickDown;
+    if (!down && beam.recoil == BeamTrace::Recoil::OwnerStickDown) return;
+    const float share = down ? 1.f : BeamTrace::HalfRecoil;
+    for (eng::RigidBody2D* part : {o->getCorps(), o->getVentre(), o->getBassin()})
+        if (part) part->AddForce(dir * (beam.knockback * share));
+}
+
 }  // namespace
 
 bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex) {
     eng::Vec2 end = origin + dir * length;
     const eng::RaycastHit2D hit = beamCast(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror);
-    core::laserData* laser = beam.laser;
+    core::laserData* laser = beam.form == BeamTrace::Form::Sniper ? nullptr : beam.laser;
     const bool clashHere = laser && laser->hasClash && laser->clashSegIndex == segIndex;
     const bool frontal = clashHere && laser->isFrontalClash;
 
@@ -65,16 +116,32 @@ bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, 
             blocks = true;
         } else {
             beam.rbColl = body;
-            if (!reflects(hit.collider->gameObject(), hit.distance)) {
-                body->AddForce(dir * (beam.plainPush * (clashHere ? BeamTrace::ClashPushShare : 1.f)));
-                blocks = true;
-            } else if (!clashHere) {
-                body->AddForce(dir * (beam.pushforce * BeamTrace::ReflectPush));
-                body->setAngularVelocity(body->angularVelocity() * BeamTrace::ReflectSpin);
-                r = dir - hit.normal * (2.f * eng::Vec2::Dot(dir, hit.normal));
-                reflected = true;
-                blocks = true;
+            switch (beam.form) {
+                case BeamTrace::Form::Ice:
+                    // Every hit ends the ice beam; a clash on it lets the beam through to the flash.
+                    if (!clashHere) chill(beam, hit, *body, dir);
+                    blocks = !clashHere;
+                    break;
+                case BeamTrace::Form::Sniper:
+                    // Flung a moment later by the owner, along this segment.
+                    beam.pushDir = dir;
+                    ++beam.flings;
+                    blocks = true;
+                    reflected = reflects(hit.collider->gameObject(), hit.distance);
+                    break;
+                case BeamTrace::Form::Common:
+                    if (!reflects(hit.collider->gameObject(), hit.distance)) {
+                        body->AddForce(dir * (beam.plainPush * (clashHere ? BeamTrace::ClashPushShare : 1.f)));
+                        blocks = true;
+                    } else if (!clashHere) {
+                        body->AddForce(dir * (beam.pushforce * BeamTrace::ReflectPush));
+                        body->setAngularVelocity(body->angularVelocity() * BeamTrace::ReflectSpin);
+                        reflected = true;
+                        blocks = true;
+                    }
+                    break;
             }
+            if (reflected) r = dir - hit.normal * (2.f * eng::Vec2::Dot(dir, hit.normal));
         }
     }
     if (laser) laser->points.push_back(end);
@@ -86,23 +153,17 @@ bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, 
         if (eng::RigidBody2D* own = beam.body)
             own->setConstraints(frontal ? eng::Constraints2D::FreezeRotation : eng::Constraints2D::None);
 
-    if (segIndex == 0) {
-        if (beam.recoil == BeamTrace::Recoil::OwnBody) {
-            if (eng::RigidBody2D* own = beam.body) own->AddForce(dir * beam.knockback);
-        } else if (core::ROBOTCONT_CLASS* o = beam.owner; o && o->getDirection().y < BeamTrace::RecoilStickDown) {
-            for (eng::RigidBody2D* part : {o->getCorps(), o->getVentre(), o->getBassin()})
-                if (part) part->AddForce(dir * beam.knockback);
-        }
-    }
+    if (segIndex == 0) recoil(beam, dir);
 
     eng::render::LineRenderer* line = beam.line;
     const int count = line ? line->positionCount() : 0;
     for (int j = segIndex + 1; j < count; ++j) line->SetPosition(j, shown);
     if (segIndex < count) line->SetPosition(segIndex, origin);
 
-    if (blocks && beam.tipTags) {
+    if (blocks) {
         ++beam.time;
-        if (eng::GameObject* tip = beam.tip) tip->setTag(beam.time % BeamTrace::TipFlareEvery == 0 ? kFlareTag : kDamageTag);
+        if (eng::GameObject* tip = beam.tip; tip && beam.tipTags)
+            tip->setTag(beam.time % BeamTrace::TipFlareEvery == 0 ? kFlareTag : kDamageTag);
     }
     if (eng::GameObject* tip = beam.tip) {
         tip->SetActive(blocks || clashHere);

@@ -3,6 +3,7 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/object/Ref.h"
+#include "engine/object/Registries.h"
 
 namespace eng {
 class GameObject;
@@ -19,9 +20,10 @@ struct laserData;
 
 namespace weapons::beams {
 
-// What one beam weapon hands the segment tracer: its masks, its record, its line and tip, the
-// push strengths and the recoil it feels. A weapon fills it once and keeps it; the tracer reads
-// and updates it every step without allocating.
+// What one beam weapon hands the segment tracer: its form, its masks, its record, its line and
+// tip, the push strengths and the recoil it feels. A weapon fills it once and keeps it; the
+// tracer reads and updates it every step without allocating (an ice beam that finds the ice
+// pool empty makes a block).
 struct BeamTrace {
     // A reflecting hit pushes this share of `pushforce` and keeps this share of the spin.
     static constexpr float ReflectPush = 0.02f;
@@ -37,9 +39,33 @@ struct BeamTrace {
     // The tip carries the beam-damage tag every this many blocked steps, else the striking tag.
     static constexpr int TipFlareEvery = 5;
 
-    // The owner's recoil: the fighter's trunk with the stick held down (cannon), or the weapon's
+    // The ice beam: a hit this close is pushed on hard; an ice block smaller than the growth
+    // limit grows by the growth factor each step; seeding chances on fighters and elsewhere;
+    // the size of a block taken from the pool; the push-back of a block along the emitter.
+    static constexpr float IceNearDistance = 1.f;
+    static constexpr float IceNearPush = 10000.f;
+    static constexpr float IceGrowBelow = 0.7f;
+    static constexpr float IceGrowth = 1.05f;
+    static constexpr int IceSeedOnFighter = 3;
+    static constexpr int IceSeedElsewhere = 10;
+    static constexpr float IceSeedScale = 0.3f;
+    static constexpr float IceTurn = 360.f;
+    static constexpr float IcePushBack = -0.5f;
+    // The half recoil of the ice beam with the stick not held down.
+    static constexpr float HalfRecoil = 0.5f;
+
+    // How the segments behave. Common (cannon, mine): plain hits are pushed, mirrors reflect.
+    // Ice: every hit ends the beam; what it hits is slowed and ice is grown or seeded on it.
+    // Sniper: no record and no push at the trace; every hit blocks and asks for a fling, mirrors
+    // reflect.
+    enum class Form { Common, Ice, Sniper };
+
+    // The owner's recoil: the fighter's trunk with the stick held down (cannon, sniper), the
+    // trunk always, at half strength unless the stick is held down (ice beam), or the weapon's
     // own body every step (mine).
-    enum class Recoil { OwnerStickDown, OwnBody };
+    enum class Recoil { OwnerStickDown, OwnerAlways, OwnBody };
+
+    Form form = Form::Common;
 
     uint32_t layerLaser = 0;
     uint32_t layerLaserMirror = 0;
@@ -59,10 +85,19 @@ struct BeamTrace {
     float knockback = 0.f;
     // The tip switches between the two tags as the beam keeps blocking (cannon).
     bool tipTags = true;
+    // Ice form: the share of speed and spin what the beam touches keeps, the emitter's up axis
+    // (ice blocks are moved back along it) and the block made when the pool has none idle.
+    float freezeforce = 1.f;
+    eng::Vec2 emitterUp{0.f, 1.f};
+    const eng::TemplateRegistry::Builder* iceBloc = nullptr;
 
-    // Updated by the tracer: blocked steps and the last body hit.
+    // Updated by the tracer: blocked segments, the last body hit and, in the sniper form, the
+    // direction of the segment that hit it and how many hits asked for a fling (counted up; the
+    // owner clears it).
     int time = 0;
     eng::Ref<eng::RigidBody2D> rbColl;
+    eng::Vec2 pushDir{};
+    int flings = 0;
 };
 
 // Traces segment `segIndex` of a beam from `origin` along the unit `dir` over `length`: casts,

@@ -1,0 +1,151 @@
+#include "weapons/beams/laserMine.h"
+
+#include <cmath>
+
+#include "core/laserData.h"
+#include "core/laserManager.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "weapons/WeaponSettings.h"
+
+namespace weapons::beams {
+
+namespace {
+const std::string kStartMineLaser(WeaponSettings::CallStartMineLaser);
+const std::string kHideWeapon(WeaponSettings::CallHideWeapon);
+}  // namespace
+
+laserMine::laserMine() {
+    WeapType = core::WeaponId::lasermine;
+    handSideOffset = HandSideOffset;
+    weaponSideOffset = WeaponSideOffset;
+    throwing.speed = ThrowSpeed;
+    throwing.gravityScale = FlightGravity;
+    throwing.neutralDelay = NeutralDelay;
+}
+
+void laserMine::Start() {
+    ThrownWeapon::Start();
+    loadClip(laserSFXAddress, laserSFX);
+}
+
+void laserMine::prepareLaunch() {
+    fired = true;
+    ThrownWeapon::prepareLaunch();
+}
+
+void laserMine::removeWeap() {
+    // The throw lets go of the hand and the mine flies on; a mine lost from the hand before it
+    // was thrown goes as a held weapon goes.
+    if (!fired) {
+        dropFromHand();
+        return;
+    }
+    if (!beginDrop()) return;
+    releaseHand();
+}
+
+void laserMine::OnCollisionEnter2D(const eng::Collision2D& collision) {
+    if (connected) return;
+    connected = true;
+    Invoke(kStartMineLaser, BeamDelay, [this] { startMineLaser(); });
+    if (eng::render::SpriteRenderer* indicator = spIndic.get()) indicator->setColor(StuckColour);
+    touchedObject = collision.gameObject;
+    normalDir = collision.contactCount() > 0 ? collision.GetContact(0).normal : eng::Vec2{0.f, 1.f};
+    if (eng::RigidBody2D* body = rb.get()) {
+        body->setRotation(std::atan2(normalDir.y, normalDir.x) * eng::Mathf::Rad2Deg - 90.f);
+        body->setVelocity({});
+        body->setAngularVelocity(0.f);
+        body->setGravityScale(StuckGravity);
+        body->setConstraints(eng::Constraints2D::FreezeRotation);
+        body->setMass(StuckMass);
+    }
+    // Pinned to the touched body, or to its place in the world when it has none (the ground); a
+    // body already on its way out (a block broken away) is not held.
+    eng::RigidBody2D* other = collision.rigidbody;
+    if (other && other->gameObject().isDestroying()) return;
+    if (eng::HingeJoint2D* hinge = hjConnect.get()) {
+        hinge->setConnectedBody(other);
+        hinge->setEnabled(true);
+    }
+}
+
+void laserMine::startMineLaser() {
+    if (!isActiveAndEnabled()) return;
+    laserOn = true;
+    playOnce(laserSFX, SoundVolume);
+    if (eng::RigidBody2D* body = rb.get()) body->setConstraints(eng::Constraints2D::None);
+    laser = std::make_shared<core::laserData>();
+    laser->setOwner(this);
+    // Its own beam: it clashes with its thrower's beams too.
+    laser->characterOwner = &gameObject();
+    laser->rb = rb.get();
+    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+}
+
+void laserMine::FixedUpdate() {
+    if (!laserOn || !laser) return;
+    const eng::Vec2 up = transform().up();
+    const eng::Vec2 origin = transform().position() + up * BeamStart;
+    laser->points.clear();
+    laser->points.push_back(origin);
+    beam.form = BeamTrace::Form::Common;
+    beam.layerLaser = layerLaser;
+    beam.layerLaserMirror = layerLaserMirror;
+    beam.laser = laser.get();
+    beam.line = laserLine.get();
+    beam.tip = explosion.get();
+    beam.tipParticles = nullptr;
+    beam.body = rb.get();
+    beam.freezeOnFrontalClash = false;
+    beam.owner = nullptr;
+    beam.recoil = BeamTrace::Recoil::OwnBody;
+    beam.plainPush = pushforce;
+    beam.pushforce = pushforce;
+    beam.knockback = knockback;
+    beam.tipTags = false;
+    traceLaser(beam, origin, up, BeamLength, 0);
+    if (eng::RigidBody2D* body = rb.get()) body->setAngularDrag(BeamAngularDamping);
+    pushforce = forceGraf.Evaluate(i) * pushforceMax;
+    i += LifeStep;
+    if (eng::render::LineRenderer* line = laserLine.get()) line->setWidthMultiplier(forceGraf.Evaluate(i) * WidthShare);
+    if (i >= 1.f) stopBeam();
+}
+
+void laserMine::stopBeam() {
+    laserOn = false;
+    setEnabled(false);
+    if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(false);
+    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    Invoke(kHideWeapon, HideDelay, [this] { hideWeapon(); });
+    unregister();
+}
+
+void laserMine::hideWeapon() { gameObject().SetActive(false); }
+
+void laserMine::unregister() {
+    if (laser)
+        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
+    laser.reset();
+}
+
+void laserMine::OnDisable() {
+    ThrownWeapon::OnDisable();
+    // Switched off or hidden however it went: its beam leaves the registry.
+    laserOn = false;
+    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    unregister();
+}
+
+void laserMine::OnDestroy() {
+    unregister();
+    if (eng::GameObject* tip = explosion.get()) eng::Destroy(tip);
+}
+
+}  // namespace weapons::beams

@@ -1,0 +1,94 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/laserClashHandler.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/object/Ref.h"
+#include "engine/render/AnimationCurve.h"
+#include "weapons/beams/traceLaser.h"
+#include "weapons/thrown/ThrownWeapon.h"
+
+namespace eng {
+class GameObject;
+class HingeJoint2D;
+namespace render {
+class LineRenderer;
+class SpriteRenderer;
+}  // namespace render
+}  // namespace eng
+namespace core {
+struct laserData;
+}
+
+namespace weapons::beams {
+
+// The laser mine: thrown on the first punch (the thrown weapons' timed throw), it sticks to the
+// first thing it touches, its up axis along that surface's normal, pinned there by its own
+// hinge and lit red; half a second later it fires a shoving beam along its up axis until its
+// force curve runs out (about 167 steps), then switches off and is hidden half a second later.
+// Its beam is its own for clashes, apart from its thrower's.
+class laserMine : public ThrownWeapon, public core::laserClashHandler {
+public:
+    static constexpr float HandSideOffset = -0.4f;
+    static constexpr float WeaponSideOffset = 0.49f;
+    static constexpr float ThrowSpeed = 20.f;
+    static constexpr float FlightGravity = 1.5f;
+    static constexpr float NeutralDelay = 1.f;
+    static constexpr float StuckGravity = 0.5f;
+    static constexpr float StuckMass = 10.f;
+    static constexpr float BeamDelay = 0.5f;
+    static constexpr float HideDelay = 0.5f;
+    // The beam leaves this far up from the mine's centre.
+    static constexpr float BeamStart = 0.5f;
+    static constexpr float BeamLength = 100.f;
+    static constexpr float LifeStep = 0.006f;
+    static constexpr float WidthShare = 1.6f;
+    static constexpr float BeamAngularDamping = 10.f;
+    static constexpr float SoundVolume = 0.05f;
+    static constexpr eng::Color StuckColour{1.f, 0.f, 0.f, 1.f};
+
+    eng::Ref<eng::render::SpriteRenderer> spIndic;
+    bool connected = false;
+    eng::Ref<eng::GameObject> touchedObject;
+    // Disabled in the template; it pins the mine where it sticks.
+    eng::Ref<eng::HingeJoint2D> hjConnect;
+    eng::Vec2 normalDir{};
+    eng::Ref<eng::render::LineRenderer> laserLine;
+    eng::Ref<eng::GameObject> explosion;
+    std::shared_ptr<const eng::AudioClip> laserSFX;
+    std::string laserSFXAddress;
+    uint32_t layerLaser = 0;
+    uint32_t layerLaserMirror = 0;
+    eng::render::AnimationCurve forceGraf;
+    float pushforce = 0.f;
+    float pushforceMax = 0.f;
+    float knockback = 0.f;
+    float i = 0.f;
+    bool laserOn = false;
+    bool fired = false;
+    std::shared_ptr<core::laserData> laser;
+    BeamTrace beam;
+
+    laserMine();
+    void Start() override;
+    bool throwGate() const override { return !fired && !dropped(); }
+    void prepareLaunch() override;
+    void removeWeap() override;
+    void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+    void startMineLaser();
+    void hideWeapon();
+    void FixedUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
+    void OnNoClash() override {}
+
+private:
+    void stopBeam();
+    void unregister();
+};
+
+}  // namespace weapons::beams
