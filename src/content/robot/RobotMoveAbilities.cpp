@@ -105,10 +105,11 @@ r::ParticleSystem* chargeSparks(eng::GameObject& glow, const Color& colour) {
     return ps;
 }
 
-// A trail of streaks left where the part has been, for about a third of a second.
+// A trail of puffs left where the part has been, for about a third of a second.
 eng::GameObject* dashTrail(eng::Transform& parent, const Color& colour, int order) {
     eng::GameObject* go = eng::GameObject::Create("dashTrail", &parent);
-    auto* ps = fadingParticles(*go, colour, Color{colour.r, colour.g, colour.b, 0.f}, order);
+    // White over its life, so the start colour (the part's, once it is sorted) shows as it is.
+    auto* ps = fadingParticles(*go, Color{1.f, 1.f, 1.f, 1.f}, Color{1.f, 1.f, 1.f, 0.f}, order);
     ps->main.playOnAwake = false;
     ps->main.looping = false;
     ps->main.duration = 0.3f;
