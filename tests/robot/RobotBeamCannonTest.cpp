@@ -104,6 +104,26 @@ TEST_F(BeamAndCannon, ABeamReflectsOffAStrikingBuildingPieceAndPushesItAlong) {
     EXPECT_FALSE(laser->explosion->activeSelf()) << "the last segment hit nothing";
 }
 
+TEST_F(BeamAndCannon, ALineOfThreePointsReflectsAtMostTwice) {
+    // Four striking building pieces turned 45 degrees, each sending the beam on at a right angle:
+    // down, right, up, left.
+    constexpr float kHalfDiagonal = 1.41421356f;
+    const float firstFace = 8.f + 3.5f - kHalfDiagonal - 3.f;
+    const Vec2 at[4] = {{8.f, 3.5f}, {firstFace - 0.7f, -5.f}, {14.f, -4.986f}, {13.986f, 10.f}};
+    eng::GameObject* mirror[4];
+    for (int i = 0; i < 4; ++i) mirror[i] = box(at[i], 45.f, "damage", core::PhysicsLayers::Building);
+    steps(1);
+    ASSERT_EQ(line->positionCount(), 3);
+    laser->pushforceMax = 12.f;
+    laser->traceLaser({2.f, 3.f}, {1.f, 0.f}, robot::laserPunch::BeamLength, 0);
+    const Vec2 pushed[4] = {{12.f, 0.f}, {0.f, -12.f}, {12.f, 0.f}, {0.f, 0.f}};
+    for (int i = 0; i < 4; ++i)
+        expectNear(mirror[i]->GetComponent<eng::RigidBody2D>()->velocity(), pushed[i],
+                   i < 3 ? "each segment pushes what it meets" : "the third reflection traces no fourth segment");
+    expectNear(line->GetPosition(1), {firstFace, 2.5f}, "the second segment starts past the first mirror");
+    EXPECT_NEAR(line->GetPosition(2).y, -4.286f, 1e-2f) << "the third past the second";
+}
+
 TEST_F(BeamAndCannon, AnEmptySkySceneryAndAStickHeldDownShapeTheBeam) {
     EXPECT_FALSE(laser->traceLaser({2.f, 3.f}, {1.f, 0.f}, robot::laserPunch::BeamLength, 0));
     expectNear(line->GetPosition(2), {102.f, 3.f}, "nothing hit: the full 100 units");

@@ -15,7 +15,14 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "robot/FootTurbo.h"
 #include "robot/RobotFixture.h"
+#include "robot/laserPunch.h"
+#include "robot/miniTelep.h"
+#include "robot/projectilePunch.h"
+#include "robot/rocketPunch.h"
+#include "robot/turboAb.h"
+#include "weapons/destroyOnHit.h"
 #include "robot/pied.h"
 #include "support/StubFighter.h"
 
@@ -272,6 +279,37 @@ TEST_F(RobotDeath, TheDeathRunsOnceWhateverKillsAndLeavesTheMatch) {
     seconds(0.55f);
     EXPECT_EQ(b->hmJambe1.min, -90.f);
     EXPECT_EQ(b->hmJambe1.max, 90.f);
+}
+
+TEST_F(RobotDeath, ADeadRobotsPunchFiresNoneOfItsAbilities) {
+    addRival();
+    auto* r = ready();
+    seconds(12.5f);
+    auto* laser = r->gameObject().GetComponentInChildren<robot::laserPunch>(true);
+    auto* cannon = r->gameObject().GetComponentInChildren<robot::projectilePunch>(true);
+    auto* rocket = r->gameObject().GetComponentInChildren<robot::rocketPunch>(true);
+    auto* dash = r->gameObject().GetComponentInChildren<robot::FootTurbo>(true);
+    auto* jump = r->gameObject().GetComponentInChildren<robot::miniTelep>(true);
+    auto* turbo = r->gameObject().GetComponentInChildren<robot::turboAb>(true);
+    ASSERT_TRUE(laser && cannon && rocket && dash && jump && turbo);
+    for (const robot::partAbility* a : {static_cast<robot::partAbility*>(laser), static_cast<robot::partAbility*>(cannon),
+                                        static_cast<robot::partAbility*>(dash), static_cast<robot::partAbility*>(jump),
+                                        static_cast<robot::partAbility*>(turbo)})
+        ASSERT_TRUE(a->isReady) << "every charge is up";
+    ASSERT_TRUE(r->canPunch);
+
+    r->lostHead();
+    ASSERT_FALSE(r->isAlive());
+    const eng::Vec2 rootAt = r->transform().position();
+    r->punch();
+    seconds(0.5f);
+    EXPECT_TRUE(laser->isReady && cannon->isReady && dash->isReady && jump->isReady && turbo->isReady) << "no charge was spent";
+    EXPECT_FALSE(laser->laserOn);
+    for (const auto& b : cannon->bullet.bullets()) EXPECT_FALSE(b->gameObject().activeSelf());
+    EXPECT_TRUE(rocket->indic->activeSelf()) << "the marker stays";
+    EXPECT_FALSE(dash->isDashing);
+    EXPECT_FALSE(turbo->enabled());
+    EXPECT_EQ(r->transform().position(), rootAt) << "no jump";
 }
 
 TEST_F(RobotDeath, AfterTheMatchHasEndedARobotOnlyGoesLimp) {

@@ -1,7 +1,9 @@
 // The repulse wave on a manual clock, added by its type name as the assembler adds it: it does
 // not charge while a hand holds a weapon, and its wave leaves the part at a punch, pushes the
 // other sides only and comes back.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "body/grabAbility.h"
 #include "engine/physics/LayerMask.h"
@@ -68,6 +70,39 @@ TEST_F(Repulse, APunchThrowsTheWaveOutPushingTheOtherSidesAndItComesBack) {
     seconds(0.55f);
     EXPECT_FALSE(w->activeSelf()) << "the wave has faded";
     EXPECT_EQ(w->transform().parent(), &carrier->transform()) << "and is back on the part";
+}
+
+TEST_F(Repulse, ItFirstChargesWithinAThirdLessOfItsWindowThenWithinItsWindow) {
+    // Five more waves, each drawing its own times; the fixture's wave is the sixth.
+    std::vector<robot::RepulseAb*> waves{wave};
+    for (int i = 0; i < 5; ++i)
+        waves.push_back(dynamic_cast<robot::RepulseAb*>(carrier->gameObject().AddComponentByName(std::string(robot::RobotSettings::AbilityRepulse))));
+    const float start = engine->clock().time;
+    std::vector<float> charged(waves.size(), -1.f);
+    auto watch = [&](float from) {
+        for (float t = 0.f; t < 12.f; t += 0.02f) {
+            steps(1);
+            for (size_t i = 0; i < waves.size(); ++i)
+                if (charged[i] < 0.f && waves[i]->isReady) charged[i] = engine->clock().time - from;
+        }
+    };
+    watch(start);
+    for (float t : charged) {
+        EXPECT_GE(t, 5.f / 1.5f - 0.05f);
+        EXPECT_LE(t, 10.f / 1.5f + 0.05f);
+    }
+    EXPECT_GT(*std::max_element(charged.begin(), charged.end()) - *std::min_element(charged.begin(), charged.end()), 0.1f)
+        << "a window, not a fixed delay";
+
+    punch();
+    const float fired = engine->clock().time + robot::partAbility::FireDelay;
+    for (auto* w : waves) ASSERT_FALSE(w->isReady);
+    std::fill(charged.begin(), charged.end(), -1.f);
+    watch(fired);
+    for (float t : charged) {
+        EXPECT_GE(t, 5.f - 0.05f);
+        EXPECT_LE(t, 10.f + 0.05f);
+    }
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ struct MatchSetup {
     std::string map = "plain";
     // The computer's difficulty (negative: the set-up's own).
     int difficulty = -1;
+    // The team of each slot (empty: every fighter on its own).
+    std::vector<int> teams{};
 };
 
 class MatchScenarioFixture : public CoreTest {
@@ -62,6 +64,7 @@ protected:
         if (auto number = content::mapNumber(setup.map)) options->map = *number;
         else ADD_FAILURE() << "no map named '" << setup.map << "' in the map table";
         options->difficulty = setup.difficulty;
+        options->teams = setup.teams;
         engine->setService(options);
         content::registerContent(*engine);
         engine->scenes().LoadScene(content::kMatchScene);
