@@ -38,6 +38,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "menus/Abs_UI_Robot.h"
 #include "robot/RobotSettings.h"
+#include "robot/flyingHelp.h"
+#include "robot/footPulse.h"
 
 namespace content {
 
@@ -53,6 +55,7 @@ constexpr const char* kPivot = "fighters/humanoid/pivot";
 constexpr const char* kPilot = "fighters/humanoid/pilot";
 constexpr const char* kSoleAbility = "humanoidSole";
 constexpr const char* kHeadAbility = "humanoidHead";
+constexpr const char* kChestAbility = "humanoidChest";
 
 // The pelvis sits this far below the spawn point, so the feet start just over the ground.
 constexpr eng::Vec2 kPelvisAt{0.f, -2.95f};
@@ -69,6 +72,11 @@ constexpr float kHeadArmour = 0.5f;
 // Blocks left in the head at which the fighter dies (the trunk's are the assembler's default 1).
 constexpr int kHeadDeath = 0;
 constexpr float kSoleFriction = 0.15f;
+// The chest's lift in the air (steering force, hold-up force; the fighter weighs about 250): a
+// jump floats, and held up it climbs only with a foot's pulse; and a foot pulse's speed.
+constexpr float kLiftSteering = 75.f;
+constexpr float kLiftHold = 50.f;
+constexpr float kFootPulseSpeed = 8.f;
 // The chest's movement assist toward the stick.
 constexpr float kAssistForce = 10.f;
 // Where the joints sit, against the point where the sprites meet: the head a little lower, the
@@ -170,12 +178,28 @@ body::BodyPartSettings* record(std::vector<body::BodyPartSettings>& list, BodyPa
     return nullptr;
 }
 
-// The soles slide a little, so a foot left behind by the stride does not trip the body.
+// The soles slide a little, so a foot left behind by the stride does not trip the body; a foot's
+// pulse (listed after the sole, so tuned at start) throws the trunk up like a second jump.
 class humanoidSole : public eng::Component {
 public:
     void Awake() override {
         static const auto sole = eng::PhysicsMaterial2D::Make(kSoleFriction, 0.f);
         if (auto* rb = GetComponent<eng::RigidBody2D>()) rb->setSharedMaterial(sole);
+    }
+    void Start() override {
+        if (auto* pulse = GetComponent<robot::footPulse>()) pulse->speed = kFootPulseSpeed;
+    }
+};
+
+// The chest's lift in the air, tuned for this fighter's weight (listed after the lift, so tuned at
+// start).
+class humanoidChest : public eng::Component {
+public:
+    void Start() override {
+        if (auto* lift = GetComponent<robot::flyingHelp>()) {
+            lift->flyFactor = kLiftSteering;
+            lift->antiFall = kLiftHold;
+        }
     }
 };
 
@@ -291,7 +315,8 @@ eng::GameObject* buildHumanoid() {
     record(settings, BodyPartType::Body)->mass = kChestMass;
     // The chest throws a repulse wave at a punch and holds the fighter up in the air.
     auto* chestRecord = record(settings, BodyPartType::Body);
-    chestRecord->ability = {std::string(robot::RobotSettings::AbilityRepulse), std::string(robot::RobotSettings::AbilityFlyingHelp)};
+    chestRecord->ability = {std::string(robot::RobotSettings::AbilityRepulse), std::string(robot::RobotSettings::AbilityFlyingHelp),
+                            kChestAbility};
     auto* headRecord = record(settings, BodyPartType::Head);
     headRecord->mass = kHeadMass;
     headRecord->anchorOffsetY = headRecord->connectAnchorOffsetY = kHeadAnchorShift;
@@ -342,6 +367,7 @@ void registerHumanoid(eng::Engine& engine) {
     engine.templates().registerTemplate(kPilot, [] { return creature::buildPilotFigure("humanoidPilot"); });
     engine.componentTypes().registerType<humanoidSole>(kSoleAbility);
     engine.componentTypes().registerType<humanoidHead>(kHeadAbility);
+    engine.componentTypes().registerType<humanoidChest>(kChestAbility);
     auto& registry = eng::assets::install(engine).registry();
     // The match's template, its short name, and the same template as the selection page's
     // picture (its picture assembler builds it there), framed under the character's name like
