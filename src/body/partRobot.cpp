@@ -505,6 +505,7 @@ void partRobot::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (collision.ownCollider && &collision.ownCollider->gameObject() != &gameObject()) return;
     onCollEnter.invoke(collision);
     core::GroundImpactParticles::Emit(collision);
+    if (isOwnDebris(collision)) return;
     const float e = contactEnergy(collision);
     if (!(e > DamageThreshold) || (invincible && human()) || collided) return;
     if (collision.contactCount() == 0) return;
@@ -515,6 +516,19 @@ void partRobot::OnCollisionEnter2D(const eng::Collision2D& collision) {
         collided = true;
         Invoke(call(BodySettings::CallCollidedOff), CollidedTime, [this] { collided = false; });
     }
+}
+
+bool partRobot::isOwnDebris(const eng::Collision2D& collision) const {
+    const core::ROBOTCONT_CLASS* own = rc.get();
+    if (!own || !collision.gameObject) return false;
+    // The debris collider hangs on the broken block; a block that fell in a cascade hangs on the
+    // block that broke first, which belonged to the same fighter.
+    const eng::Transform* holder = collision.gameObject->transform().parent();
+    const parts* block = holder ? holder->gameObject().GetComponent<parts>() : nullptr;
+    if (!block) block = collision.gameObject->GetComponent<parts>();
+    if (!block || block->connected) return false;
+    const partRobot* from = block->ownerPart.get();
+    return from && from->rc.get() == own;
 }
 
 void partRobot::OnTriggerEnter2D(eng::Collider2D* other) {

@@ -197,6 +197,11 @@ private:
     void playSound(const std::shared_ptr<const core::soundReceip>& sounds, float volume);
     // Damage a block by a loss computed in 32 bits; breaks it at zero.
     bool damage(parts& block, int32_t newHitPoints);
+    // Whether the other object is a broken-off block of this part's own fighter. Flung out at
+    // speed from inside the body, such debris bounces off the fighter without harm: counted as
+    // ground it broke more of the fighter's blocks, whose debris broke more again, until a fall
+    // had shattered the whole fighter.
+    bool isOwnDebris(const eng::Collision2D& collision) const;
 
     bool initialised_ = false;
     bool invincibleDue_ = false;

@@ -3,10 +3,13 @@
 // map's pool fills itself one object a physics step.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "body/BodySettings.h"
 #include "body/DebrisPool.h"
+#include "core/MECHA_DATA_CLASS.h"
 #include "body/BlockPartFixture.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -77,6 +80,59 @@ TEST_F(BlockPartTest, BlocksBorrowIdleDebrisAndGoWithoutWhenThePoolIsSpent) {
     EXPECT_EQ(busy->transform().parent(), nullptr);
     // Nothing idle is left: a block goes without.
     EXPECT_EQ(body::DebrisPool::lendTo(block(part, 4)->transform()), nullptr);
+    body::DebrisPool::Instance.reset();
+}
+
+// A fighter's own broken-off block, with or without a lent debris object, bounces off the rest of
+// that fighter without harm; the same debris breaks a block of another fighter, and so does any
+// plain hit of the same strength.
+TEST_F(BlockPartTest, AFightersOwnDebrisHitsItHarmlesslyButBreaksAnotherFightersBlocks) {
+    auto* pool = eng::GameObject::Create("pool")->AddComponent<body::DebrisPool>();
+    body::DebrisPool::Instance = pool;
+    eng::GameObject* lent = idleDebris("d1");
+    pool->debris = {lent};
+    body::partRobot* shedding = makePart("shedding", {});
+    body::partRobot* sameFighter = makePart("sameFighter", {3.f, 0.f});
+    auto* otherObject = eng::GameObject::Create("other");
+    auto* other = otherObject->AddComponent<blocktest::CountingFighter>();
+    other->initClass(std::make_shared<core::MECHA_DATA_CLASS>());
+    other->human = true;
+    body::partRobot* otherFighter = makePart("otherFighter", {6.f, 0.f});
+    otherFighter->rc = other;
+    settle();
+    // The top row goes: the whole part falls, the first block breaking takes the lent object.
+    for (int i = 0; i < 4; ++i) {
+        smash(shedding, i);
+        steps(1);
+    }
+    ASSERT_EQ(shedding->blocActive, 0);
+    ASSERT_TRUE(lent->activeSelf());
+    body::parts* broken = block(shedding, 0);
+
+    const auto debrisHit = [this](body::partRobot* part, eng::GameObject* debris) {
+        std::vector<eng::ContactPoint2D> points(1);
+        points[0].point = block(part, 5)->transform().position();
+        eng::Collision2D c;
+        c.gameObject = debris;
+        c.relativeVelocity = {60.f, 0.f};
+        c.setSource(&points, &blocktest::fillFromList);
+        part->vel = {8.f, 0.f};
+        part->OnCollisionEnter2D(c);
+    };
+    for (eng::GameObject* debris : {lent, &broken->gameObject()}) {
+        SCOPED_TRACE(debris->name());
+        const int before = sameFighter->blocActive;
+        debrisHit(sameFighter, debris);
+        steps(1);
+        EXPECT_EQ(sameFighter->blocActive, before) << "its own debris";
+    }
+    const int before = otherFighter->blocActive;
+    debrisHit(otherFighter, lent);
+    steps(1);
+    EXPECT_LT(otherFighter->blocActive, before) << "another fighter's debris";
+    const int sameBefore = sameFighter->blocActive;
+    smash(sameFighter, 5);
+    EXPECT_LT(sameFighter->blocActive, sameBefore) << "a plain hit still breaks its blocks";
     body::DebrisPool::Instance.reset();
 }
 
