@@ -1,4 +1,4 @@
-// Bullets of every element fired at a computer fighter standing on the plain map: the explosion
+// Bullets of every element fired at computer fighters standing on the plain map: the explosion
 // breaks blocks, the ice freezes a part and thaws, the fire patch burns out, and after a few
 // seconds nothing they made is still about.
 #include <gtest/gtest.h>
@@ -25,10 +25,12 @@ using weapons::BulletElement;
 
 class ElementShots : public WeaponScenarioFixture {
 protected:
+    static constexpr float kGunBulletSpeed = 26.f;
+
     // The target's blocks still attached, over all its parts.
 
     // A test emitter: one bullet of the element, fired for `shooter`'s side from 2.5 units left of
-    // the target's torso straight at it.
+    // the target's torso straight at it, at the gun's own bullet speed.
     eng::GameObject* shoot(BulletElement element, core::ROBOTCONT_CLASS* shooter, core::ROBOTCONT_CLASS* target) {
         pools.emplace_back();
         weapons::BulletPool& pool = pools.back();
@@ -40,7 +42,7 @@ protected:
         shot.owner = shooter;
         shot.shotPoint = &muzzle->transform();
         shot.direction = {1.f, 0.f};
-        shot.speedBullet = 60.f;
+        shot.speedBullet = kGunBulletSpeed;
         return weapons::fireBullet(shot, [&pool] { return pool.firstIdleObject(); });
     }
 
@@ -75,8 +77,9 @@ TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehi
     EXPECT_GE(broken, 2) << "blocks broken by the explosion";
     EXPECT_LE(broken, 8) << "a few, not a limb";
 
-    // The ice: a part frozen, then thawed.
-    eng::GameObject* cold = shoot(BulletElement::ice, ape, kaiju);
+    // The ice: a part frozen, then thawed. It goes at the ape: the blocks the blast broke off the
+    // kaiju fly along with it and would take the shot.
+    eng::GameObject* cold = shoot(BulletElement::ice, kaiju, ape);
     ASSERT_TRUE(cold);
     eng::Ref<body::partRobot> frozen;
     float hardened = 0.f;
