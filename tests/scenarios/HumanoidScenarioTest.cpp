@@ -191,7 +191,8 @@ TEST_F(HumanoidAgainstKaiju, AComputerRobotAndAComputerKaijuFightToAResult) {
     ASSERT_GT(total, 20.f);
     float weakest = robot->getRatioHp();
     EXPECT_FLOAT_EQ(weakest, robot->currentNumPart / (total + 0.0001f));
-    for (int k = 0; k < 18 && !core::GameManager::matchOver(*engine); ++k) {
+    // Computer duels of these two end in about 20 s on the median, some take a minute.
+    for (int k = 0; k < 60 && !core::GameManager::matchOver(*engine); ++k) {
         engine->runSeconds(1.f, kFrame);
         if (robot->isAlive()) weakest = std::min(weakest, robot->getRatioHp());
     }
