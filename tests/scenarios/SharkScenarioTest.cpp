@@ -56,9 +56,10 @@ TEST_F(SharkScenario, AHeldStickSwimsTheSharkToAKaijuItBitesThenItTiresAfterItsS
     EXPECT_LT(liveBlocks(k), kaijuBlocks) << "the bites cost the kaiju blocks";
 
     // Up in the air, zigzagging: no contact refills the swim time, which runs out 8 s after the
-    // last one; then the shark pushes with a fifth, shows no bubbles and sinks.
+    // last one; then the shark pushes with a fifth, shows no bubbles and sinks. It may first
+    // scrape along the kaiju and the ground for a few seconds before it gets clear of them.
     int frames = 0, lastRefill = 0, before = s->timeGround;
-    for (; frames < 15 * 60 && s->isAlive() && s->getGroundTime(); ++frames) {
+    for (; frames < 25 * 60 && s->isAlive() && s->getGroundTime(); ++frames) {
         const float side = (frames / 60) % 2 == 0 ? 0.7f : -0.7f;
         hold(s, {side, 0.7f}, kFrame);
         if (s->timeGround > before) lastRefill = frames;

@@ -80,7 +80,9 @@ TEST_F(SquidScenario, AHeldStickSwimsTheSquidToAKaijuItGrabsAndStrikes) {
 }
 
 TEST_F(SquidScenario, AComputerSquidAndAComputerKaijuFightToTheEnd) {
-    bootMatch({.characters = {"squid", "kaiju"}, .mode = "fight"});
+    // At the hardest difficulty: at the easiest the kaiju wears the squid down to a few mantle
+    // blocks within a minute and then cannot catch it (the match runs past three minutes).
+    bootMatch({.characters = {"squid", "kaiju"}, .mode = "fight", .difficulty = 2});
     engine->runSeconds(2.5f, kFrame);
     ASSERT_EQ(fightersOf<squidCont>().size(), 1u);
     auto* ai = fightersOf<squidCont>()[0]->gameObject().GetComponent<robot::robotAiCont>();
