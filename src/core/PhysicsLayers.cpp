@@ -22,6 +22,7 @@ eng::LayerCollisionMatrix PhysicsLayers::matrix() {
 void PhysicsLayers::apply(eng::Physics2DModule& physics) {
     eng::LayerNames& names = physics.layerNames();
     names.set(Prop, std::string(PropName));
+    names.set(Water, std::string(WaterName));
     names.set(DroppedWeapon, std::string(DroppedWeaponName));
     names.set(Building, std::string(BuildingName));
     for (int team = 0; team < 4; ++team) {

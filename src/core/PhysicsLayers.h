@@ -16,6 +16,8 @@ struct PhysicsLayers {
     static constexpr int Default = 0;
     // The trigger areas of the maps' knock-about props: no ground, wall or shot cast meets them.
     static constexpr int Prop = 2;
+    // The maps' water: the ground sensors' water probe looks for it, and no ground cast meets it.
+    static constexpr int Water = 4;
     static constexpr int DroppedWeapon = 7;  // weapons let go of; they meet every side
     static constexpr int Building = 8;       // buildings, and thrown things once neutral
     // Each team has a fighter layer and the layer of its weapons and ability objects.
@@ -24,6 +26,7 @@ struct PhysicsLayers {
 
     // Names of the layers above (settings).
     static constexpr std::string_view PropName = "Props";
+    static constexpr std::string_view WaterName = "Water";
     static constexpr std::string_view DroppedWeaponName = "DroppedWeapon";
     static constexpr std::string_view BuildingName = "Building";
     static constexpr std::string_view TeamFighterName[4] = {"Team1", "Team2", "Team3", "Team4"};

@@ -1,6 +1,7 @@
 // Sharks in matches, started as the command line starts them: one steered by a held stick on the
 // plain map swims to a kaiju and bites it, then tires once its swim time from the last contact
-// is spent; a computer shark and a computer ape fight to the end.
+// is spent; in the harbour's water it keeps its swim time; a computer shark and a computer ape
+// fight to the end.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -79,6 +80,28 @@ TEST_F(SharkScenario, AHeldStickSwimsTheSharkToAKaijuItBitesThenItTiresAfterItsS
     EXPECT_LT(s->getHead()->position().y, high - 0.5f);
     const eng::Vec2 p = s->getHead()->position();
     ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+    expectNothingRefused();
+}
+
+TEST_F(SharkScenario, InTheHarboursWaterTheSharkKeepsItsSwimTime) {
+    bootMatch({.characters = {"shark", "kaiju"}, .map = "harbour"});
+    engine->runSeconds(2.5f, kFrame);
+    sharkCont* s = fightersOf<sharkCont>().at(0);
+    // Nose up in the open water between two piers, well away from posts, quays and the seabed.
+    const eng::Vec2 c = s->rbBodyMid->position(), to{-12.f, -6.f};
+    for (auto& ref : s->rb) {
+        eng::RigidBody2D* b = ref.get();
+        const eng::Vec2 d = b->position() - c;
+        b->SetTransform(to + eng::Vec2{-d.y, d.x}, b->rotation() + 90.f);
+        b->setVelocity({});
+    }
+    int least = s->timeGround;
+    for (int i = 0; i < 10 * 60; ++i) {
+        hold(s, {}, kFrame);
+        least = std::min(least, s->timeGround);
+    }
+    EXPECT_GT(least, 0) << "the water under it counts as a contact";
+    EXPECT_LT(s->getHead()->position().y, 1.f) << "it stayed in the water";
     expectNothingRefused();
 }
 

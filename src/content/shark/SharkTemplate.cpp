@@ -113,10 +113,10 @@ eng::render::ParticleSystem* bubbles(eng::Transform* parent, Vec2 at) {
     auto* ps = go->AddComponent<eng::render::ParticleSystem>();
     ps->main.looping = true;
     ps->main.duration = 1.f;
-    ps->main.startLifetime = eng::render::MinMaxCurve(0.8f, 1.4f);
+    ps->main.startLifetime = eng::render::MinMaxCurve(1.2f, 2.f);
     ps->main.startSpeed = eng::render::MinMaxCurve(0.3f, 0.9f);
-    ps->main.startSize = eng::render::MinMaxCurve(0.08f, 0.22f);
-    ps->main.startColor = eng::render::MinMaxGradient(Color{0.85f, 0.95f, 1.f, 0.9f}, Color{0.6f, 0.85f, 1.f, 0.7f});
+    ps->main.startSize = eng::render::MinMaxCurve(0.2f, 0.42f);
+    ps->main.startColor = eng::render::MinMaxGradient(Color{0.92f, 0.98f, 1.f, 1.f}, Color{0.55f, 0.8f, 1.f, 1.f});
     ps->main.simulationSpace = eng::render::SimulationSpace::World;
     ps->main.clock = eng::render::SimulationClock::Fixed;
     ps->main.gravityModifier = -0.15f;
@@ -126,7 +126,7 @@ eng::render::ParticleSystem* bubbles(eng::Transform* parent, Vec2 at) {
     ps->shape.shapeType = eng::render::ShapeType::Circle;
     ps->shape.radius = 0.3f;
     ps->colorOverLifetime.enabled = true;
-    ps->colorOverLifetime.color = eng::render::Gradient::TwoColor(Color{1.f, 1.f, 1.f, 1.f}, Color{0.8f, 0.95f, 1.f, 0.f});
+    ps->colorOverLifetime.color = eng::render::Gradient::TwoColor(Color{1.f, 1.f, 1.f, 1.f}, Color{0.8f, 0.95f, 1.f, 0.2f});
     ps->setSortingOrder(kBubbleOrder);
     go->SetActive(false);
     return ps;

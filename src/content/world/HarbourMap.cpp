@@ -6,6 +6,7 @@
 
 #include "body/BodySettings.h"
 #include "content/world/MapKit.h"
+#include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Mesh.h"
@@ -144,6 +145,8 @@ void rocks(MapKit& kit) {
 
 void water(eng::Transform& parent) {
     eng::GameObject* go = eng::GameObject::Create("harbourWater", &parent);
+    // On the water layer, where the fighters' water probes find it.
+    go->setLayer(core::PhysicsLayers::Water);
     go->AddComponent<eng::render::MeshRenderer>();
     auto* w = go->AddComponent<world::Water2D>();
     w->width = 2.f * (kBasinHalf - kWaterGap);
