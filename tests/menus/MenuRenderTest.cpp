@@ -365,6 +365,46 @@ TEST_F(MenuRender, TheHumanoidPreviewShowsItsPiecesInTheSlot) {
     EXPECT_GT(changed, 100);
 }
 
+// The shark's preview: its pieces drawn from its atlas in the slot, its head and middle in the
+// slot's colours, between the slot's edges and under its name.
+TEST_F(MenuRender, TheSharkPreviewShowsItsPiecesInTheSlot) {
+    menu().setNumPlayer(2);
+    menu().cpuChange(0);
+    menu().setMainPage(false);
+    menu().setSelectionPage(true);
+    menu().setColorPl(1, 1);
+    menu().setCharacter(1, static_cast<int>(core::CharacterKind::shark));
+    engine->runSeconds(menus::UI_Opacity::ClearTime, kFrame);
+    const bool written = eng::render::WritePng(file("shark.png").string(), render->lastFrame());
+    EXPECT_TRUE(written);
+    keepPng(file("shark.png"));
+
+    auto* preview = dynamic_cast<menus::Abs_UI_Robot*>(core::charManager::Instance->robot_menu[1].get());
+    ASSERT_TRUE(preview);
+    ASSERT_TRUE(preview->enabled());
+    const core::ROBOT_COLOR& set = preview->colSets.at(static_cast<size_t>(slotColour(1)));
+    for (const char* piece : {"tete", "corps"}) {
+        eng::Transform* t = preview->gameObject().transform().FindDeep(piece);
+        ASSERT_TRUE(t) << piece;
+        const eng::Color32 got = render->lastFrame().at(static_cast<int>(t->position().x), static_cast<int>(kHeight - t->position().y));
+        const eng::Color32 want = eng::Color32::From(std::string(piece) == "tete" ? set.Tete : set.corps);
+        const float k = static_cast<float>(got.r + got.g + got.b) / static_cast<float>(want.r + want.g + want.b);
+        EXPECT_GT(k, 0.6f) << piece;
+        EXPECT_LT(k, 1.1f) << piece;
+        EXPECT_NEAR(got.r, k * want.r, 20.f) << piece;
+        EXPECT_NEAR(got.b, k * want.b, 20.f) << piece;
+    }
+    const auto slotBox = eng::ui::RectTransform::Of(menu().previewHolder[1].get())->worldRect();
+    for (const char* end : {"tailTop", "jawBot"}) {
+        const float x = preview->gameObject().transform().FindDeep(end)->position().x;
+        EXPECT_GT(x, slotBox.x) << end;
+        EXPECT_LT(x, slotBox.x + slotBox.width) << end;
+    }
+    eng::Transform* name = core::charManager::Instance->charactBotGameObj[1]->transform().FindDeep("Name");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->gameObject().GetComponent<eng::ui::Text>()->text, "SHARK");
+}
+
 // The reward track window open over the main page with a save at 30 XP: the cards reached are
 // left of the marker, the greyed ones right of it, and the view is scrolled to show the marker.
 TEST_F(MenuRender, TheRewardWindowGreysOnlyTheCardsRightOfTheMarker) {

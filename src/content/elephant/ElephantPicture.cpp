@@ -53,10 +53,8 @@ eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId 
     tag->partType = type;
     tag->partIndex = index;
     tag->ratioRot = sway;
-    // The picture's pivots keep the turn between a piece's parent and the upright: a quarter turn
-    // under the lying trunk pieces.
-    tag->startRotation = -parent.transform().rotation();
-    if (tag->startRotation < -180.f) tag->startRotation += 360.f;
+    // A pivot starts turned as the piece's parent, so no start angle keeps the pose drawn here.
+    tag->startRotation = 0.f;
     return go;
 }
 

@@ -31,10 +31,10 @@ using namespace SharkBodyPlan;
 
 constexpr const char* kPivot = "fighters/shark/pivot";
 // Canvas units a unit, the rise that stands the picture under the character's name, its sway.
-constexpr float kPicturePartSize = 42.f;
+constexpr float kPicturePartSize = 50.f;
 // The middle sits this far right of the slot's middle (the shark reaches further back than
 // forward), so the whole shark lies between the slot's arrows.
-constexpr Vec2 kPictureShift{0.2f, 0.f};
+constexpr Vec2 kPictureShift{0.35f, 0.f};
 constexpr float kPictureRise = 150.f;
 constexpr float kPictureSway = 8.f;
 constexpr float kPictureSwaySpeed = 1.5f;
@@ -53,10 +53,8 @@ eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId 
     tag->partType = type;
     tag->partIndex = index;
     tag->ratioRot = sway;
-    // The pivots keep the turn between a piece's parent and the upright.
-    tag->startRotation = -parent.transform().rotation();
-    if (tag->startRotation < -180.f) tag->startRotation += 360.f;
-    if (tag->startRotation > 180.f) tag->startRotation -= 360.f;
+    // A pivot starts turned as the piece's parent, so no start angle keeps the pose drawn here.
+    tag->startRotation = 0.f;
     return go;
 }
 
