@@ -45,6 +45,8 @@ inline constexpr std::string_view CallChangeDir = "changeDir";
 inline constexpr std::string_view CallDelayCol = "delayCol";
 inline constexpr std::string_view CallTurnBack = "turnBack";
 inline constexpr std::string_view CallRerollCruiseSpeed = "rerollCruiseSpeed";
+inline constexpr std::string_view CallArmBreak = "armBreak";
+inline constexpr std::string_view CallCloseConnect = "closeConnect";
 
 // ---- Animator parameters -------------------------------------------------------------------------
 // Set on a stick person's animator when a hard push knocks it over.
@@ -61,6 +63,10 @@ inline constexpr std::string_view LogBlockUnowned = "building block has no build
 inline constexpr std::string_view LogNoSounds = "building has no sounds at ";
 inline constexpr std::string_view LogNoLaserSound = "hazard laser has no sound at ";
 inline constexpr std::string_view LogChunkNoPicture = "building chunk has no picture to cut, it stays whole: ";
+inline constexpr std::string_view LogNoBreakManager =
+    "breakable platform finds no platform manager in the scene, it neither pools nor splits: ";
+inline constexpr std::string_view LogNoPlatformTemplate = "platform manager has no platform template: ";
+inline constexpr std::string_view LogTemplateNoPlatform = "platform template gave no breakable platform: ";
 inline constexpr std::string_view LogGridMismatch =
     "block grid's cells or sizes do not match its columns and rows, it stays as it is: ";
 

@@ -4,15 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "body/BodySettings.h"
+#include "content/world/CityBuildings.h"
+#include "content/world/HarbourPiers.h"
 #include "content/world/MapKit.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/ShapePainter.h"
-#include "engine/render/SpriteRenderer.h"
 #include "world/Water2D.h"
 
 namespace content {
@@ -22,8 +20,9 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-// The basin: water from quay face to quay face with its rest line at y 0, the seabed below.
+// The basin: water from quay face to quay face with its rest line at kWaterLine, the seabed below.
 constexpr float kBasinHalf = 20.f;
+constexpr float kWaterLine = -0.9f;
 constexpr float kSeabedTop = -12.f;
 constexpr float kSeabedDepth = 3.f;
 // The water stops just short of the quays and the seabed, so its trigger box holds only what is in it.
@@ -35,27 +34,27 @@ constexpr float kWallX = kBasinHalf + kQuayWidth + 1.f;
 // The walls beyond the quays stand from the quays' foot up to this height.
 constexpr float kWallWidth = 2.f;
 constexpr float kWallTop = 39.f;
-// The piers under the start points: decks of planks on posts.
-struct PierPlace {
-    float centre;
-    float width;
-};
-// Under the start points of two, three and four fighters.
-constexpr PierPlace kPiers[] = {{-15.5f, 3.f}, {-7.f, 6.f}, {0.f, 3.f}, {7.f, 6.f}, {15.5f, 3.f}};
-constexpr float kDeckTop = 0.8f;
-constexpr float kDeckThickness = 0.3f;
-constexpr float kPostWidth = 0.25f;
-constexpr float kPostSpacing = 2.f;
+// The piers under the start points of two, three and four fighters: the old jetty on the left
+// and in the middle, the walkway on the right.
+constexpr PierPlace kPiers[] = {{-15.5f, 3.f, PierKind::Jetty},
+                                {-7.f, 6.f, PierKind::Jetty},
+                                {0.f, 3.f, PierKind::Jetty},
+                                {7.f, 6.f, PierKind::Walkway},
+                                {15.5f, 3.f, PierKind::Walkway}};
+// The decks are no higher than the fighters' feet hang when they enter, so that no plank starts
+// inside a foot.
+constexpr float kDeckTop = 0.f;
+// A warehouse on each quay, its grid in cells, standing back from the basin's edge.
+constexpr BuildingPlace kWarehouses[] = {{BuildingKind::BrickHouse, 4, 3, -27.f, 2, false},
+                                         {BuildingKind::BrickHouse, 5, 3, 27.5f, 1, false}};
 // Loose debris objects ready for broken blocks.
 constexpr int kDebrisSlots = 60;
 // The water over the fighters (their bands end below this) and under the victory label.
 constexpr int kWaterOrder = 90;
-constexpr int kDeckOrder = 20;
-constexpr int kPostOrder = MapKit::TerrainOrder + 1;
 constexpr int kBasinWallOrder = MapKit::TerrainOrder - 2;
 constexpr int kFarSeaOrder = MapKit::SkyOrder + 5;
 // The dark back of the basin stays below the lowest the surface dips, the far sea shows above it.
-constexpr float kBasinWallTopY = -1.5f;
+constexpr float kBasinWallTopY = kWaterLine - 1.5f;
 
 const Color kSkyTop = Color::FromBytes(120, 178, 228);
 const Color kSkyBottom = Color::FromBytes(224, 236, 240);
@@ -68,9 +67,6 @@ const Color kQuayEdge = Color::FromBytes(176, 170, 156);
 const Color kSand = Color::FromBytes(150, 136, 100);
 const Color kRock = Color::FromBytes(88, 92, 90);
 const Color kRockEdge = Color::FromBytes(56, 60, 60);
-const Color kWood = Color::FromBytes(150, 104, 62);
-const Color kWoodDark = Color::FromBytes(96, 64, 36);
-const Color kPost = Color::FromBytes(84, 58, 36);
 const Color kWall = Color::FromBytes(92, 90, 86);
 
 MapValues harbourValues() {
@@ -99,39 +95,6 @@ void band(eng::Transform& parent, const std::string& name, Vec2 lo, Vec2 hi, con
     r->setSortingOrder(order);
 }
 
-eng::render::SpritePtr plankSprite(float width) {
-    constexpr float ppu = 20.f;
-    const int w = static_cast<int>(width * ppu), h = static_cast<int>(kDeckThickness * ppu);
-    eng::render::ShapePainter p(w, h, kWood);
-    p.fillRect({0.f, 0.f, static_cast<float>(w), 1.5f}, kWoodDark);
-    for (int x = 0; x < w; x += static_cast<int>(ppu * 0.75f)) p.fillRect({static_cast<float>(x), 0.f, 1.f, static_cast<float>(h)}, kWoodDark);
-    return p.toSprite(ppu);
-}
-
-// A pier deck with the ground tag, its posts standing in the water down to the seabed.
-void pier(eng::Transform& parent, const PierPlace& place, const eng::render::SpritePtr& post) {
-    eng::GameObject* deck = eng::GameObject::Create("pier", &parent);
-    deck->setTag(std::string(body::BodySettings::GroundTag));
-    deck->transform().setLocalPosition({place.centre, kDeckTop - kDeckThickness * 0.5f});
-    deck->AddComponent<eng::BoxCollider2D>()->setSize({place.width, kDeckThickness});
-    deck->AddComponent<eng::render::SpriteRenderer>(plankSprite(place.width))->setSortingOrder(kDeckOrder);
-    const float postHeight = kDeckTop - kDeckThickness - kSeabedTop;
-    const int posts = static_cast<int>(place.width / kPostSpacing) + 1;
-    const float step = posts > 1 ? (place.width - 2.f * kPostWidth) / static_cast<float>(posts - 1) : 0.f;
-    for (int i = 0; i < posts; ++i) {
-        eng::GameObject* go = eng::GameObject::Create("post", &parent);
-        const float x = place.centre - place.width * 0.5f + kPostWidth + step * static_cast<float>(i);
-        go->transform().setLocalPosition({x, kSeabedTop + postHeight * 0.5f});
-        go->transform().setLocalScale({kPostWidth, postHeight});
-        go->setTag(std::string(body::BodySettings::GroundTag));
-        // Solid: a fighter in the water can push off them to climb out.
-        go->AddComponent<eng::BoxCollider2D>()->setSize({1.f, 1.f});
-        auto* r = go->AddComponent<eng::render::SpriteRenderer>(post);
-        r->setColor(kPost);
-        r->setSortingOrder(kPostOrder);
-    }
-}
-
 // Rocks on the seabed, from the kit's terrain shapes.
 void rocks(MapKit& kit) {
     const std::vector<std::pair<Vec2, std::vector<Vec2>>> shapes = {
@@ -150,7 +113,8 @@ void water(eng::Transform& parent) {
     go->AddComponent<eng::render::MeshRenderer>();
     auto* w = go->AddComponent<world::Water2D>();
     w->width = 2.f * (kBasinHalf - kWaterGap);
-    w->depth = -kSeabedTop - kWaterGap;
+    go->transform().setLocalPosition({0.f, kWaterLine});
+    w->depth = kWaterLine - kSeabedTop - kWaterGap;
     w->sortingOrder = kWaterOrder;
     w->resolution = 80;
     w->enableFloating = true;
@@ -186,9 +150,9 @@ eng::GameObject* buildHarbourMap() {
     }
     rocks(kit);
 
-    eng::render::ShapePainter white(4, 4, Color::white());
-    const auto post = white.toSprite(4.f);
-    for (const PierPlace& p : kPiers) pier(root, p, post);
+    for (const BuildingPlace& w : kWarehouses) buildBuilding(root, w, kQuayTop);
+    buildPierPools(root);
+    for (const PierPlace& p : kPiers) buildPier(root, p, kDeckTop, kSeabedTop);
     water(root);
     kit.debrisPool(kDebrisSlots);
     return kit.root();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/world/MapKit.h"
+#include "content/world/StomachFloor.h"
 #include "content/world/StomachLife.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
@@ -23,6 +24,9 @@ constexpr float kFloorDepth = 12.f;
 constexpr float kLining = 10.f;
 // The walls' feet, just under the floor's top.
 constexpr float kWallFoot = -0.2f;
+// The living floor: blocks from -kLivingFloorHalf to kLivingFloorHalf, reaching down this far.
+constexpr float kLivingFloorHalf = 17.f;
+constexpr float kLivingFloorDepth = 1.f;
 // The ledge under the third start point, and the ledges on the walls (middle x, top y, width).
 constexpr float kLedges[][3] = {{0.f, 11.f, 8.f}, {-21.f, 9.5f, 7.f}, {21.f, 9.5f, 7.f}, {-24.f, 19.f, 6.f}, {24.f, 19.f, 6.f}};
 constexpr float kLedgeDepth = 1.4f;
@@ -73,10 +77,16 @@ void piece(MapKit& kit, const char* name, Vec2 centre, std::vector<Vec2> outline
 eng::GameObject* buildStomachMap() {
     MapKit kit("stomachMap", stomachValues());
     kit.sky(kSkyTop, kSkyBottom);
-    // The floor: a gently folded top under the start points.
+    // The floor: gently folded towards the walls; under and between the start points a row of
+    // living blocks fills a shallow trough in it.
     std::vector<Vec2> floor{{kWallX + 2.f, -kFloorDepth}, {-kWallX - 2.f, -kFloorDepth}};
-    folds(floor, {-kWallX - 2.f, 0.f}, {kWallX + 2.f, 0.f}, 9, -0.35f);
+    folds(floor, {-kWallX - 2.f, 0.f}, {-kLivingFloorHalf, 0.f}, 4, -0.35f);
+    floor.push_back({-kLivingFloorHalf, 0.f});
+    floor.push_back({-kLivingFloorHalf, -kLivingFloorDepth});
+    floor.push_back({kLivingFloorHalf, -kLivingFloorDepth});
+    folds(floor, {kLivingFloorHalf, 0.f}, {kWallX + 2.f, 0.f}, 4, -0.35f);
     piece(kit, "stomachFloor", {0.f, -kFloorDepth * 0.5f}, floor, kFloorFill);
+    StomachFloor::blocks(kit.root()->transform(), -kLivingFloorHalf, kLivingFloorHalf, 0.f, kLivingFloorDepth);
     // The walls and the ceiling, folded along their inner faces, standing on the floor.
     for (float side : {-1.f, 1.f}) {
         std::vector<Vec2> wall;
@@ -106,6 +116,7 @@ eng::GameObject* buildStomachMap() {
     // The walls' faces for the clinging particles.
     for (float side : {-1.f, 1.f})
         for (float y : {4.f, 13.f, 26.f}) surfaces.push_back({{side * (kWallX - kFoldReach), y}, {-side, 0.f}, 2.f});
+    StomachFloor::appearingLedges(kit.root()->transform());
     StomachLife::populate(kit.root()->transform(), surfaces);
     kit.debrisPool(kDebrisSlots);
     return kit.root();
