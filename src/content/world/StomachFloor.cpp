@@ -26,8 +26,9 @@ constexpr float kBlockWidth = 2.f;
 constexpr float kBlockMass = 30.f;
 constexpr float kBlockDrag = 3.f;
 constexpr float kPixelsPerUnit = 20.f;
-// The ledges that come and go (middle x, top y, width) and their thickness.
-constexpr float kLedges[][3] = {{-12.f, 6.5f, 5.f}, {12.f, 6.5f, 5.f}, {-9.f, 16.f, 5.f}, {9.f, 16.f, 5.f}};
+// The ledges that come and go (middle x, top y, width), clear of where the fighters enter, and
+// their thickness.
+constexpr float kLedges[][3] = {{-12.f, 8.f, 5.f}, {12.f, 8.f, 5.f}, {-9.f, 16.f, 5.f}, {9.f, 16.f, 5.f}};
 constexpr float kLedgeThickness = 0.5f;
 constexpr int kLedgeOrder = MapKit::GroundOrder + 1;
 constexpr int kBlockOrder = MapKit::TerrainOrder + 1;
