@@ -82,7 +82,9 @@ TEST_F(LivingPlatforms, ALedgeIsSolidWhileItFadesOutAndNotWhileItFadesIn) {
     int fading = 0;
     for (; l->state == Phase::Disappearing && fading < 100; ++fading) {
         ASSERT_TRUE(l->bc->enabled()) << "still solid as it fades";
-        if (fading == 25) EXPECT_NEAR(l->sp->color().a, 1.f - l->t, 1e-4f) << "alpha from the fade-out curve";
+        if (fading == 25) {
+            EXPECT_NEAR(l->sp->color().a, 1.f - l->t, 1e-4f) << "alpha from the fade-out curve";
+        }
         steps(1);
     }
     EXPECT_NEAR(fading, 50, 1) << "a fade takes 1 / speedAnim steps";
@@ -138,7 +140,9 @@ TEST_F(LivingPlatforms, AStruckBlockComesLooseAndSettlesExactlyAtHomeAfterTwoHun
         steps(1);
         ++loose;
         lowest = std::min(lowest, b->rb->position().y);
-        if (loose == 10) EXPECT_FLOAT_EQ(b->forcePush, stomachSol::StartPush + 10.f) << "the pull grows by 1 a step";
+        if (loose == 10) {
+            EXPECT_FLOAT_EQ(b->forcePush, stomachSol::StartPush + 10.f) << "the pull grows by 1 a step";
+        }
     }
     EXPECT_LT(lowest, home.y - 0.001f) << "knocked down by the strike";
     EXPECT_FALSE(b->enabled()) << "settled";
