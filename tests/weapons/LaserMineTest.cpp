@@ -124,7 +124,7 @@ TEST_F(LaserMine, AMineLostBeforeItsThrowIsDroppedAndIgnoresThePunch) {
     EXPECT_FALSE(m->GigaDrill);
 }
 
-TEST_F(LaserMine, ABodyOnItsWayOutIsNotHeldByTheHinge) {
+TEST_F(LaserMine, OnlyAThrownMineSticksAndABodyOnItsWayOutIsNotHeld) {
     TwoHandFighter* f = shooter();
     laserMine* m = mine(f);
     ASSERT_TRUE(m);
@@ -133,6 +133,14 @@ TEST_F(LaserMine, ABodyOnItsWayOutIsNotHeldByTheHinge) {
     c.gameObject = block;
     c.rigidbody = block->GetComponent<eng::RigidBody2D>();
     c.ownRigidbody = m->rb.get();
+    m->OnCollisionEnter2D(c);
+    EXPECT_FALSE(m->connected) << "a touch in the hand does not stick it";
+    punch(f);
+    until(now(), 0.01f);
+    m->OnCollisionEnter2D(c);
+    EXPECT_FALSE(m->connected) << "nor one between arming and launch";
+    until(now(), 0.02f);
+    ASSERT_FALSE(heldWeapon(f, 0));
     eng::Destroy(block);
     m->OnCollisionEnter2D(c);
     EXPECT_TRUE(m->connected);

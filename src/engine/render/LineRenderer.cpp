@@ -25,7 +25,11 @@ Vec2 LineRenderer::GetPosition(int index) const {
 }
 
 void LineRenderer::setWidth(float start, float end) {
-    widthCurve_ = AnimationCurve::Linear(0.f, start, 1.f, end);
+    // Rewritten in place: a line whose ramp changes every step makes no new curve.
+    while (widthCurve_.length() > 0) widthCurve_.RemoveKey(widthCurve_.length() - 1);
+    const float slope = end - start;
+    widthCurve_.AddKey(Keyframe{0.f, start, 0.f, slope});
+    widthCurve_.AddKey(Keyframe{1.f, end, slope, 0.f});
     widthMultiplier_ = 1.f;
 }
 

@@ -52,7 +52,9 @@ void laserMine::removeWeap() {
 }
 
 void laserMine::OnCollisionEnter2D(const eng::Collision2D& collision) {
-    if (connected) return;
+    // Only a thrown mine sticks: a touch while it is still held (before its collider is off, or
+    // in the moment between arming and launch) does not light it in the hand.
+    if (connected || !fired || !dropped()) return;
     connected = true;
     Invoke(kStartMineLaser, BeamDelay, [this] { startMineLaser(); });
     if (eng::render::SpriteRenderer* indicator = spIndic.get()) indicator->setColor(StuckColour);

@@ -26,7 +26,7 @@ struct laserData;
 namespace weapons::beams {
 
 // The laser mine: thrown on the first punch (the thrown weapons' timed throw), it sticks to the
-// first thing it touches, its up axis along that surface's normal, pinned there by its own
+// first thing it touches once it has left the hand, its up axis along that surface's normal, pinned there by its own
 // hinge and lit red; half a second later it fires a shoving beam along its up axis until its
 // force curve runs out (about 167 steps), then switches off and is hidden half a second later.
 // Its beam is its own for clashes, apart from its thrower's.
