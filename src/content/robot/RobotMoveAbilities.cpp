@@ -69,7 +69,7 @@ constexpr float kBlinkDelay = 12.f;
 constexpr Vec2 kPulseAreaSize{1.4f, 0.9f};
 constexpr Vec2 kPulseAreaOffset{0.f, -0.35f};
 constexpr float kPulsePush = 400.f;
-const Color kPulseColour{0.6f, 0.9f, 1.f, 0.9f};
+const Color kPulseColour{0.25f, 0.55f, 1.f, 1.f};
 
 uint32_t allTeams() {
     uint32_t mask = 0u;
@@ -187,17 +187,17 @@ eng::GameObject* buildFootPulse() {
     push->setUseGlobalAngle(true);
     push->setForceAngle(-90.f);
     push->setForceMagnitude(kPulsePush);
-    auto* ps = fadingParticles(*go, kPulseColour, Color{1.f, 1.f, 1.f, 0.f}, kEffectsOrder);
+    auto* ps = fadingParticles(*go, Color{1.f, 1.f, 1.f, 1.f}, Color{1.f, 1.f, 1.f, 0.f}, kEffectsOrder);
     ps->main.playOnAwake = false;
     ps->main.looping = false;
     ps->main.duration = 0.1f;
-    ps->main.startLifetime = r::MinMaxCurve(0.3f, 0.5f);
-    ps->main.startSpeed = r::MinMaxCurve(2.f, 5.f);
-    ps->main.startSize = r::MinMaxCurve(0.15f, 0.3f);
-    ps->main.startColor = r::MinMaxGradient(kPulseColour);
-    ps->main.maxParticles = 30;
+    ps->main.startLifetime = r::MinMaxCurve(0.5f, 0.8f);
+    ps->main.startSpeed = r::MinMaxCurve(2.5f, 5.f);
+    ps->main.startSize = r::MinMaxCurve(0.45f, 0.8f);
+    ps->main.startColor = r::MinMaxGradient(Color{1.f, 1.f, 1.f, 1.f}, kPulseColour);
+    ps->main.maxParticles = 40;
     ps->emission.rateOverTime = r::MinMaxCurve(0.f);
-    ps->emission.bursts = {r::Burst{0.f, 20, 20, 1, 0.01f, 1.f}};
+    ps->emission.bursts = {r::Burst{0.f, 30, 30, 1, 0.01f, 1.f}};
     ps->shape.shapeType = r::ShapeType::Cone;
     ps->shape.angle = 70.f;
     ps->shape.radius = 0.2f;
