@@ -243,19 +243,24 @@ void partRobot::rebuildColliders() {
         parts* p = b.get();
         if (p && p->state == BlockState::taken && (!p->bc || p->bc->isDestroying())) p->state = BlockState::free;
     }
-    // The colliders that still cover blocks stay, with their offsets; the lost ones leave.
-    std::vector<eng::Ref<eng::BoxCollider2D>> keptColliders;
-    std::vector<eng::Vec2> keptOffsets;
+    // The colliders that still cover blocks stay, with their offsets; the lost ones leave (in
+    // place: this runs in the physics step when blocks break).
+    const size_t offsetsKnown = clOffset.size();
+    clOffset.resize(cl.size());
+    size_t keep = 0;
     for (size_t k = 0; k < cl.size(); ++k) {
         if (eng::BoxCollider2D* c = cl[k].get(); c && !c->isDestroying()) {
-            keptColliders.push_back(cl[k]);
-            keptOffsets.push_back(k < clOffset.size() ? clOffset[k] : c->offset());
+            const eng::Vec2 offset = k < offsetsKnown ? clOffset[k] : c->offset();
+            if (keep != k) cl[keep] = cl[k];
+            clOffset[keep] = offset;
+            ++keep;
         }
     }
-    cl = std::move(keptColliders);
-    clOffset = std::move(keptOffsets);
+    cl.resize(keep);
+    clOffset.resize(keep);
 
-    std::vector<BlockState> states(bloc.size(), BlockState::empty);
+    std::vector<BlockState>& states = statesScratch_;
+    states.assign(bloc.size(), BlockState::empty);
     for (size_t i = 0; i < bloc.size(); ++i)
         if (parts* p = bloc[i].get()) states[i] = p->state;
     for (int index : uncoloredPart) {
@@ -264,7 +269,8 @@ void partRobot::rebuildColliders() {
         if (p && p->connected && !p->isPlaceholder())
             if (eng::render::SpriteRenderer* r = p->sp.get()) r->setColor(unCol.toColor());
     }
-    const std::vector<BlockGrid::Span> spans = BlockGrid::mergeFree(states, columns);
+    std::vector<BlockGrid::Span>& spans = spansScratch_;
+    BlockGrid::mergeFree(states, columns, spans);
     for (size_t i = 0; i < bloc.size(); ++i)
         if (parts* p = bloc[i].get(); p && p->state == BlockState::free && states[i] == BlockState::taken)
             p->state = BlockState::taken;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "body/BlockGrid.h"
 #include "body/PartRotationMode.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
@@ -187,6 +188,9 @@ public:
     void OnTriggerEnter2D(eng::Collider2D* other) override;
 
 private:
+    // Buffers of the collider rebuild, kept between rebuilds.
+    std::vector<BlockState> statesScratch_;
+    std::vector<BlockGrid::Span> spansScratch_;
     eng::Routine generateBlocks();
     eng::Routine connectBlocks();
     void afterEmptied();

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SplineShape2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -90,6 +91,9 @@ world::prefabManag* MapKit::debrisPool(int slots) {
     auto* pool = eng::GameObject::Create("debrisPool", &root_->transform())->AddComponent<world::prefabManag>();
     pool->prefabDebris = {ContentAddresses::kDebrisBlock};
     pool->debris.resize(static_cast<size_t>(slots > 0 ? slots : 0));
+    // The pool makes one debris object a step once the match runs: they are built now, with the
+    // map, and handed out then.
+    if (eng::Engine* engine = eng::Engine::currentOrNull()) engine->stockTemplate(ContentAddresses::kDebrisBlock, slots);
     return pool;
 }
 

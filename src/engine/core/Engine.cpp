@@ -285,6 +285,17 @@ void Engine::setPersistent(GameObject* go) {
 }
 
 GameObject* Engine::instantiate(const std::string& templateName, Vec2 position, float rotation, Transform* parent) {
+    if (auto it = stock_.find(templateName); it != stock_.end()) {
+        std::vector<Ref<GameObject>>& kept = it->second;
+        while (!kept.empty()) {
+            GameObject* go = kept.back().get();
+            kept.pop_back();
+            if (!go || go->isDestroying()) continue;
+            if (parent) go->transform().SetParent(parent, false);
+            go->transform().setPositionAndRotation(position, rotation);
+            return go;
+        }
+    }
     const TemplateRegistry::Builder* b = templates_.find(templateName);
     if (!b) {
         Log::Error("unknown template '", templateName, "'");
@@ -308,6 +319,29 @@ GameObject* Engine::instantiate(const TemplateRegistry::Builder& build, Vec2 pos
     }
     endBuild();
     return root;
+}
+
+void Engine::stockTemplate(const std::string& templateName, int count) {
+    const TemplateRegistry::Builder* b = templates_.find(templateName);
+    if (!b) {
+        Log::Error("unknown template '", templateName, "'");
+        return;
+    }
+    std::vector<Ref<GameObject>>& kept = stock_[templateName];
+    std::erase_if(kept, [](const Ref<GameObject>& r) { return !r.get() || r->isDestroying(); });
+    kept.reserve(kept.size() + static_cast<size_t>(std::max(count, 0)));
+    // Built in the order they will be handed out (the last kept goes first).
+    std::vector<Ref<GameObject>> made;
+    for (int i = 0; i < count; ++i)
+        if (GameObject* go = instantiate(*b, {}, 0.f, nullptr)) made.emplace_back(go);
+    kept.insert(kept.begin(), made.rbegin(), made.rend());
+}
+
+size_t Engine::stockedCount(const std::string& templateName) const {
+    auto it = stock_.find(templateName);
+    if (it == stock_.end()) return 0;
+    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
+                                             [](const Ref<GameObject>& r) { return r.get() && !r->isDestroying(); }));
 }
 
 std::vector<GameObject*> Engine::allObjects() const {
@@ -452,6 +486,7 @@ void Engine::removeFromTable(GameObject* go) {
 }
 
 void Engine::unloadSceneObjects() {
+    stock_.clear();
     forEachModule([&](EngineModule& mod) { mod.onSceneUnloading(); });
     for (auto& o : objects_)
         if (!o->transform().parent() && !o->persistent_) markDestroyRecursive(o.get());

@@ -1,6 +1,7 @@
 #pragma once
 #include <exception>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "engine/object/Clock.h"
 #include "engine/object/Component.h"
 #include "engine/object/EngineModule.h"
+#include "engine/object/Ref.h"
 #include "engine/object/Registries.h"
 #include "engine/object/RoutineScheduler.h"
 #include "engine/object/SceneManager.h"
@@ -92,6 +94,12 @@ public:
     // Builds a registered template; null (with a log line) when the name is unknown.
     GameObject* instantiate(const std::string& templateName, Vec2 position, float rotation, Transform* parent = nullptr);
     GameObject* instantiate(const TemplateRegistry::Builder& build, Vec2 position, float rotation, Transform* parent = nullptr);
+    // Builds `count` instances of a template now and keeps them; later instantiations of that
+    // name hand them out (placed and parented as asked) before building new ones, so a scene
+    // that makes objects of a template while it runs pays for them when it is built. Kept
+    // instances belong to the scene and go with it.
+    void stockTemplate(const std::string& templateName, int count);
+    size_t stockedCount(const std::string& templateName) const;
     std::vector<GameObject*> allObjects() const;
     size_t objectCount() const { return objects_.size(); }
     GameObject* findObject(const std::string& name) const;
@@ -176,6 +184,7 @@ private:
     RoutineScheduler routines_{*this};
     ComponentRegistry componentTypes_;
     TemplateRegistry templates_;
+    std::map<std::string, std::vector<Ref<GameObject>>> stock_;
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unordered_map<std::type_index, EngineModule*> moduleIndex_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;

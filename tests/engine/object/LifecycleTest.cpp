@@ -354,3 +354,38 @@ TEST_F(Lifecycle, ComponentsWaitingForActivationStartInCreationOrder) {
     EXPECT_EQ(count(log, "a:Start"), 1);
     EXPECT_EQ(count(log, "a:FixedUpdate"), 4);
 }
+
+// Stocked instances of a template are built at once and handed out, placed and parented as
+// asked, by later instantiations of that name in the order they were built; one destroyed
+// meanwhile is skipped, and once the stock is spent instances are built again. An unknown
+// name stocks nothing.
+TEST_F(Lifecycle, StockedTemplateInstancesAreHandedOutBeforeNewOnesAreBuilt) {
+    int builds = 0;
+    engine->templates().registerTemplate("crate", [&builds] {
+        ++builds;
+        GameObject* go = GameObject::Create("crate " + std::to_string(builds));
+        go->SetActive(false);
+        return go;
+    });
+    engine->stockTemplate("crate", 3);
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(engine->stockedCount("crate"), 3u);
+    GameObject* parent = GameObject::Create("shelf");
+    GameObject* first = engine->instantiate("crate", {4, 5}, 0.f, &parent->transform());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->name(), "crate 1");
+    EXPECT_EQ(&first->transform().parent()->gameObject(), parent);
+    EXPECT_EQ(first->transform().position(), Vec2(4, 5));
+    // The second kept one is destroyed before it is asked for: the third comes instead.
+    for (GameObject* go : engine->allObjects())
+        if (go->name() == "crate 2") engine->destroy(go);
+    steps(1);
+    EXPECT_EQ(engine->stockedCount("crate"), 1u);
+    EXPECT_EQ(engine->instantiate("crate", {}, 0.f)->name(), "crate 3");
+    EXPECT_EQ(builds, 3);
+    EXPECT_EQ(engine->instantiate("crate", {}, 0.f)->name(), "crate 4");
+    EXPECT_EQ(builds, 4);
+
+    engine->stockTemplate("no such template", 2);
+    EXPECT_EQ(engine->stockedCount("no such template"), 0u);
+}
