@@ -106,13 +106,14 @@ TEST_F(SharkScenario, InTheHarboursWaterTheSharkKeepsItsSwimTime) {
 }
 
 TEST_F(SharkScenario, AComputerSharkAndAComputerApeFightToTheEnd) {
-    bootMatch({.characters = {"shark", "ape"}, .mode = "fight"});
+    bootMatch({.characters = {"shark", "ape"}, .mode = "fight", .difficulty = 2});
     engine->runSeconds(2.5f, kFrame);
     ASSERT_EQ(fightersOf<sharkCont>().size(), 1u);
     auto* ai = fightersOf<sharkCont>()[0]->gameObject().GetComponent<robot::robotAiCont>();
     ASSERT_NE(ai, nullptr);
     EXPECT_TRUE(ai->enabled()) << "the match plays the shark for the computer";
-    for (int k = 0; k < 60 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
+    // At the hardest difficulty, as the command line's scan plays it: about 40 s on the plain map.
+    for (int k = 0; k < 120 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");
     expectNothingRefused();

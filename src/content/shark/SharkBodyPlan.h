@@ -31,9 +31,9 @@ struct SidePiece {
     constexpr PieceSpec spec() const { return {box(), at, mass, order, columns, rows}; }
 };
 
-inline constexpr SidePiece kMiddle{{1.8f, 1.5f}, {0.f, 0.f}, 10.f, 5, 3, 3, kForward};
-inline constexpr SidePiece kHead{{1.8f, 1.3f}, {1.8f, 0.f}, 8.f, 6, 3, 3, kBackward};
-inline constexpr SidePiece kTailEnd{{1.3f, 0.95f}, {-1.55f, 0.05f}, 6.f, 4, 3, 3, kForward};
+inline constexpr SidePiece kMiddle{{1.8f, 1.5f}, {0.f, 0.f}, 10.f, 5, 4, 4, kForward};
+inline constexpr SidePiece kHead{{1.8f, 1.3f}, {1.8f, 0.f}, 8.f, 6, 3, 4, kBackward};
+inline constexpr SidePiece kTailEnd{{1.3f, 0.95f}, {-1.55f, 0.05f}, 6.f, 4, 3, 4, kForward};
 // The jaws under the snout: the lower one carries the mouth's fingers at its tip (its last row).
 inline constexpr SidePiece kJawLow{{0.8f, 0.28f}, {2.2f, -0.5f}, 5.f, 8, 3, 3, kBackward};
 inline constexpr SidePiece kJawHigh{{0.7f, 0.24f}, {2.28f, -0.27f}, 5.f, 7, 2, 2, kBackward};
