@@ -35,7 +35,7 @@ constexpr float kPostWidth = 0.36f;
 constexpr float kJettyMassPerUnit = 25.f;
 constexpr float kJettyBreakForce = 150.f;
 // Their glue holds until a plank is wrenched hard.
-constexpr float kJettyGlueBreak = 20000.f;
+constexpr float kJettyGlueBreak = 3000.f;
 // The walkway's planks: lighter, tougher, their joints giving way under a fighter's weight.
 constexpr float kWalkwayMassPerUnit = 20.f;
 constexpr float kWalkwayBreakForce = 220.f;
