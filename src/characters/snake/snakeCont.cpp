@@ -129,12 +129,25 @@ void snakeCont::pullHead() {
     else if (dirPlayer.x < 0.f) setEyeFacing(false);
 }
 
+float snakeCont::overTheTop(eng::Vec2 forwardAxis, float turn) {
+    if (turn == 0.f) return turn;
+    const float from = std::atan2(forwardAxis.y, forwardAxis.x) * eng::Mathf::Rad2Deg;
+    // How far round, in the turn's own direction, straight down lies.
+    const float toDown = turn > 0.f ? std::fmod(-90.f - from + 720.f, 360.f) : std::fmod(from + 90.f + 720.f, 360.f);
+    if (!(toDown > 0.f && toDown < std::fabs(turn))) return turn;
+    // No faster than the short way would have turned it: a whip over the top slams it down on
+    // the far side.
+    const float other = turn > 0.f ? turn - 360.f : turn + 360.f;
+    return std::copysign(std::min(std::fabs(other), std::fabs(turn)), other);
+}
+
 void snakeCont::steerChain() {
     eng::RigidBody2D* h = segment(Head);
     if (!h) return;
     const float dt = eng::Time::fixedDeltaTime();
     const eng::Vec2 f = forward(h);
     angleHead = eng::Mathf::SignedAngle(f, dirPlayer);
+    if (!readyToFight) angleHead = overTheTop(f, angleHead);
     if (!readyToFight)
         if (eng::HingeJoint2D* neck = hjNeck.get()) {
             const float a = neck->jointAngle();

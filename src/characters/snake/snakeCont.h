@@ -154,6 +154,10 @@ private:
     void setEyeFacing(bool right);
     void driveTongue();
     void pullHead();
+    // A turn of the reared head whose arc passes straight down, taken the other way round, over
+    // the top: the short way a head facing one side and steered to the other swung down through
+    // the ground and broke its blocks there.
+    static float overTheTop(eng::Vec2 forwardAxis, float turn);
     void steerChain();
     void drawTongue();
     void showTongueIndic(bool on);
