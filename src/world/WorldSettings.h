@@ -47,6 +47,9 @@ inline constexpr std::string_view CallTurnBack = "turnBack";
 inline constexpr std::string_view CallRerollCruiseSpeed = "rerollCruiseSpeed";
 inline constexpr std::string_view CallArmBreak = "armBreak";
 inline constexpr std::string_view CallCloseConnect = "closeConnect";
+inline constexpr std::string_view CallProbeAhead = "probeAhead";
+inline constexpr std::string_view CallFireBullet = "fireBullet";
+inline constexpr std::string_view CallHideBullet = "hideBullet";
 
 // ---- Animator parameters -------------------------------------------------------------------------
 // Set on a stick person's animator when a hard push knocks it over.
