@@ -105,6 +105,12 @@ TEST_F(WhipTest, TheStickStandsTheChainOutAlongItAndTheWhipDropsAtSixAndIsGoneAt
     EXPECT_TRUE(h.whip->dropped()) << "dropped at 6 s";
     EXPECT_FALSE(h.whip->gameObject().activeSelf());
     EXPECT_FALSE(heldWeapon(h.f, 0));
+    // The hand's hinge lets the gone handle go: the next weapon hangs on it.
+    weapons::WEAPON_CLASS* next = attach(WeaponId::glasses, h.f, 0);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(h.f->grabs[0]->hjColl->connectedBody(), next->rb.get());
+    EXPECT_TRUE(h.f->grabs[0]->hjColl->enabled());
+    EXPECT_EQ(heldWeapon(h.f, 0), next);
     const eng::Ref<Whip> gone(h.whip);
     seconds(14.9f - (eng::Time::time() - taken));
     EXPECT_TRUE(gone);

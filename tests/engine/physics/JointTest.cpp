@@ -149,6 +149,26 @@ TEST_F(Joints, AJointOutlivesItsConnectedBodyAndReadsUnconnected) {
     EXPECT_TRUE(hinge->hasSimulation());
 }
 
+TEST_F(Joints, AHingeToABodySwitchedOffPinsNothingAndTakesTheNextBody) {
+    // A hand's grab hinge still joined to a weapon whose object went out.
+    anchor->setBodyType(BodyType2D::Dynamic);
+    steps(2);
+    anchor->gameObject().SetActive(false);
+    arm->setVelocity({0.f, 3.f});
+    steps(10);
+    EXPECT_GT(arm->position().y, 0.4f) << "free, not pinned where the body went out";
+    // The next weapon hung on the same hinge holds.
+    RigidBody2D* next = box({-1.f, 5.f}, {2.f, 2.f}, 0, "next");
+    hinge->setConnectedBody(next);
+    hinge->setAutoConfigureConnectedAnchor(false);
+    hinge->setConnectedAnchor({0.f, 0.f});
+    next->setVelocity({4.f, 0.f});
+    steps(20);
+    EXPECT_TRUE(hinge->hasSimulation());
+    EXPECT_NEAR((hinge->worldAnchor() - hinge->worldConnectedAnchor()).magnitude(), 0.f, 0.05f);
+    EXPECT_GT(arm->velocity().x, 2.f) << "taken along by the next body";
+}
+
 TEST_F(Joints, ScaleTwoDoublesTheHingeAnchors) {
     physics->setGravity({0.f, -10.f});
     GameObject* go = GameObject::Create("pendulum");
