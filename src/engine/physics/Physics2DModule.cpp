@@ -126,6 +126,10 @@ std::vector<RaycastHit2D> Physics2DModule::LinecastAll(Vec2 start, Vec2 end, con
     return world_->raycastAll(start, end, filter);
 }
 
+void Physics2DModule::LinecastAll(Vec2 start, Vec2 end, const RayFilter& filter, std::vector<RaycastHit2D>& out) {
+    world_->raycastAllInto(start, end, filter, out);
+}
+
 std::vector<Collider2D*> Physics2DModule::OverlapPointAll(Vec2 point, const ContactFilter2D& filter) {
     return world_->overlapPoint(point, filter);
 }

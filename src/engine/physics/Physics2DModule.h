@@ -65,6 +65,9 @@ public:
     std::vector<RaycastHit2D> RaycastAll(Vec2 origin, Vec2 direction, float distance, const RayFilter& filter);
     RaycastHit2D Linecast(Vec2 start, Vec2 end, const RayFilter& filter);
     std::vector<RaycastHit2D> LinecastAll(Vec2 start, Vec2 end, const RayFilter& filter);
+    // The same into `out` (cleared first): allocates nothing once `out` has grown to the
+    // busiest cast.
+    void LinecastAll(Vec2 start, Vec2 end, const RayFilter& filter, std::vector<RaycastHit2D>& out);
     std::vector<Collider2D*> OverlapPointAll(Vec2 point, const ContactFilter2D& filter);
     std::vector<Collider2D*> OverlapCircleAll(Vec2 center, float radius, const ContactFilter2D& filter);
     std::vector<Collider2D*> OverlapBoxAll(Vec2 center, Vec2 size, float angle, const ContactFilter2D& filter);

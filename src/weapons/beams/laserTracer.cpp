@@ -22,15 +22,14 @@ bool isWeaponOrBuilding(int layer) { return layer == core::PhysicsLayers::Buildi
 
 // The first thing a beam segment meets: solid colliders, and the tips of other beams while they
 // carry the beam-damage tag. Other trigger areas (item bubbles, push fields) let it through.
-eng::RaycastHit2D beamHit(eng::Vec2 from, eng::Vec2 to, uint32_t mask) {
+eng::RaycastHit2D beamHit(eng::Vec2 from, eng::Vec2 to, uint32_t mask, std::vector<eng::RaycastHit2D>& hits) {
     eng::RayFilter filter;
     filter.layerMask = mask;
     filter.hitTriggers = true;
     filter.startInColliders = true;
     eng::Physics2DModule* physics = eng::Physics2D::module();
     if (!physics) return {};
-    std::vector<eng::RaycastHit2D> hits = physics->LinecastAll(from, to, filter);
-    std::stable_sort(hits.begin(), hits.end(), [](const eng::RaycastHit2D& a, const eng::RaycastHit2D& b) { return a.fraction < b.fraction; });
+    physics->LinecastAll(from, to, filter, hits);  // nearest first
     for (const eng::RaycastHit2D& h : hits) {
         if (!h.collider) continue;
         if (!h.collider->isTrigger() || h.collider->gameObject().CompareTag(std::string(body::BodySettings::FlareTag))) return h;
@@ -44,7 +43,7 @@ bool laserTracer::traceLaser(const Beam& beam, eng::Vec2 origin, eng::Vec2 dir, 
     core::laserData* record = beam.record;
     if (!record) return false;
     eng::Vec2 end = origin + dir * length;
-    const eng::RaycastHit2D hit = beamHit(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror);
+    const eng::RaycastHit2D hit = beamHit(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror, hits_);
     const bool clash = record->hasClash && record->clashSegIndex == segIndex;
     const bool frontal = clash && record->isFrontalClash;
 

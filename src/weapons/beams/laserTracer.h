@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/physics/PhysicsQueries.h"
 
 namespace eng {
 class GameObject;
@@ -79,6 +81,9 @@ public:
     // and traces the reflected segment after it while the line has room. True when this segment
     // ended on a blocking hit (the tip shows on it).
     bool traceLaser(const Beam& beam, eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex);
+
+private:
+    std::vector<eng::RaycastHit2D> hits_;  // the casts' buffer, kept between traces
 };
 
 }  // namespace weapons

@@ -107,3 +107,23 @@ TEST_F(Queries, LayerNamesBuildMasks) {
     EXPECT_EQ(LayerMask::GetMask({"Default", "Team2", "nothing"}), (1u << 0) | (1u << 9));
     EXPECT_EQ(LayerMask::LayerToName(9), "Team2");
 }
+
+// A cast into a kept buffer finds what the returning cast finds, nearest first, including the
+// shape it starts inside, and leaves nothing of an earlier cast behind.
+TEST_F(Queries, ACastIntoAKeptBufferFindsWhatTheReturningCastFinds) {
+    RayFilter inside{kAllLayers, true, true};
+    std::vector<RaycastHit2D> kept(5);  // stale contents are dropped
+    physics->LinecastAll({3.f, 0.f}, {12.f, 0.f}, inside, kept);
+    const std::vector<RaycastHit2D> returned = physics->LinecastAll({3.f, 0.f}, {12.f, 0.f}, inside);
+    ASSERT_EQ(kept.size(), 3u);
+    ASSERT_EQ(returned.size(), kept.size());
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].rigidbody, returned[i].rigidbody);
+        EXPECT_FLOAT_EQ(kept[i].fraction, returned[i].fraction);
+    }
+    EXPECT_EQ(kept[0].rigidbody, boxes[0]);
+    EXPECT_FLOAT_EQ(kept[0].fraction, 0.f);
+    EXPECT_EQ(kept[2].rigidbody, boxes[2]);
+    physics->LinecastAll({0.f, 2.f}, {12.f, 2.f}, inside, kept);
+    EXPECT_TRUE(kept.empty());
+}

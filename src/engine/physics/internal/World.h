@@ -91,6 +91,8 @@ public:
     // Queries.
     RaycastHit2D raycast(Vec2 a, Vec2 b, const RayFilter& f);
     std::vector<RaycastHit2D> raycastAll(Vec2 a, Vec2 b, const RayFilter& f);
+    // The same into `out` (cleared first), keeping its buffer.
+    void raycastAllInto(Vec2 a, Vec2 b, const RayFilter& f, std::vector<RaycastHit2D>& out);
     std::vector<Collider2D*> overlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& f,
                                           const Collider2D* exclude);
     std::vector<Collider2D*> overlapPoint(Vec2 p, const ContactFilter2D& f);
@@ -165,6 +167,7 @@ private:
     std::vector<Collider2D*> settleColliders_;
     std::vector<Joint2D*> settleJoints_;
     std::vector<b2Fixture*> fixtureScratch_;
+    std::vector<const detail::ColliderNative*> pointScratch_;  // points found by a cast starting inside
     ShapeList shapeScratch_;
     bool depthDirty_ = true;
     bool settling_ = false;

@@ -103,10 +103,16 @@ RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
 }
 
 std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) {
-    settle();
     std::vector<RaycastHit2D> hits;
+    raycastAllInto(a, b, f, hits);
+    return hits;
+}
+
+void World::raycastAllInto(Vec2 a, Vec2 b, const RayFilter& f, std::vector<RaycastHit2D>& hits) {
+    settle();
+    hits.clear();
     const b2Vec2 p1 = toB2(a), p2 = toB2(b);
-    if (!p1.IsValid() || !p2.IsValid()) return hits;
+    if (!p1.IsValid() || !p2.IsValid()) return;
     const b2Vec2 d = p2 - p1;
     const float len = d.Length();
     if (f.startInColliders) {
@@ -115,9 +121,12 @@ std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) 
         q.mask = f.layerMask;
         q.triggers = f.hitTriggers;
         q.ignore = f.ignoreBody;
+        q.found.swap(pointScratch_);  // its buffer is kept between casts
+        q.found.clear();
         world_->QueryAABB(&q, pointBox(p1));
         b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
         for (const ColliderNative* c : q.found) hits.push_back(makeHit(c, p1, n, 0.f, len));
+        q.found.swap(pointScratch_);
     }
     if (len > 1e-6f) {
         struct Cast : b2RayCastCallback {
@@ -145,8 +154,10 @@ std::vector<RaycastHit2D> World::raycastAll(Vec2 a, Vec2 b, const RayFilter& f) 
         cast.out = &hits;
         world_->RayCast(&cast, p1, p2);
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
-    return hits;
+    // Nearest first, ties in the order found: an insertion sort (a cast meets a few colliders,
+    // and std::stable_sort would take a buffer from the heap).
+    for (size_t i = 1; i < hits.size(); ++i)
+        for (size_t j = i; j > 0 && hits[j].fraction < hits[j - 1].fraction; --j) std::swap(hits[j], hits[j - 1]);
 }
 
 std::vector<Collider2D*> World::overlapShape(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& f,
