@@ -4,8 +4,10 @@
 #include <memory>
 
 #include "content/world/CityMap.h"
+#include "content/world/DeepSeaMap.h"
 #include "content/world/HarbourMap.h"
 #include "content/world/PlainMap.h"
+#include "content/world/SpaceMap.h"
 #include "content/world/StomachMap.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/AssetRegistry.h"
@@ -22,6 +24,8 @@ constexpr MapRow kMaps[] = {
     {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},
     {"harbour", "maps/harbour", "HARBOUR", &buildHarbourMap},
     {"plain", "maps/plain", "TRAINING FIELD", &buildPlainMap},
+    {"space", "maps/space", "SPACE STATION", &buildSpaceMap},
+    {"deepsea", "maps/deepsea", "DEEP SEA", &buildDeepSeaMap},
 };
 
 }  // namespace

@@ -48,6 +48,8 @@ constexpr float kImpactScale = 2.2f;
 // The charge bar lies across the saucer's hull and fills from left to right.
 constexpr Vec2 kBarHolderAt{-3.43f, -0.05f};
 constexpr float kBarHolderScale = 0.8f;
+// A hanging emitter's charge bar lies along the girder beside its hinge.
+constexpr Vec2 kGirderBarAt{-1.2f, 0.3f};
 constexpr float kPpu = 20.f;
 
 const Color kBeamCore = Color::FromBytes(236, 255, 240);
@@ -121,11 +123,10 @@ eng::GameObject* impact(eng::Transform& parent, eng::Collider2D** collider) {
     return go;
 }
 
-}  // namespace
-
-eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
-    // The mount follows the saucer's body; the hum plays from it.
-    eng::GameObject* mount = eng::GameObject::Create("saucerLaser", &parent);
+// The mount at `at` (the saucer carries it; a hanging one stays put), the emitter hinged under
+// it, and the charge bar at `barAt` on the mount.
+eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec2 at, Vec2 barAt) {
+    eng::GameObject* mount = eng::GameObject::Create(name, &parent);
     mount->transform().setLocalPosition(at);
     mount->AddComponent<eng::RigidBody2D>()->setBodyType(eng::BodyType2D::Kinematic);
     auto* hum = mount->AddComponent<eng::AudioSource>();
@@ -149,7 +150,7 @@ eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
     glow->setEnabled(false);
 
     eng::GameObject* holder = eng::GameObject::Create("chargeBarHolder", &mount->transform());
-    holder->transform().setLocalPosition(kBarHolderAt);
+    holder->transform().setLocalPosition(barAt);
     holder->transform().setLocalRotation(90.f);
     holder->transform().setLocalScale({kBarHolderScale, kBarHolderScale});
     eng::GameObject* bar = eng::GameObject::Create("chargeBar", &holder->transform());
@@ -182,6 +183,17 @@ eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
     laser->humSource = hum;
     laser->humAddress = SoundAddresses::kBeamLoop;
     return mount;
+}
+
+}  // namespace
+
+eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
+    // The mount follows the saucer's body; the hum plays from it.
+    return buildLaser(parent, "saucerLaser", at, kBarHolderAt);
+}
+
+eng::GameObject* buildHangingLaser(eng::Transform& parent, Vec2 at) {
+    return buildLaser(parent, "hangingLaser", at, kGirderBarAt);
 }
 
 }  // namespace content

@@ -11,5 +11,8 @@ namespace content {
 // The flying saucer's laser: a mount the saucer carries, the emitter hung from it on a hinge with
 // its aiming line, beam, impact flash, glow, charge bar, hum and firing sound. Returns the mount.
 eng::GameObject* buildSaucerLaser(eng::Transform& parent, eng::Vec2 at);
+// The same emitter hung from a fixed mount at `at` (a ceiling girder), its charge bar along the
+// girder. Returns the mount.
+eng::GameObject* buildHangingLaser(eng::Transform& parent, eng::Vec2 at);
 
 }  // namespace content

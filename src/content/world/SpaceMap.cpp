@@ -1,0 +1,156 @@
+#include "content/world/SpaceMap.h"
+
+#include <string>
+
+#include "content/world/MapCraft.h"
+#include "content/world/MapKit.h"
+#include "content/world/SaucerLaser.h"
+#include "core/PhysicsLayers.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+// The deck ends short of the walls: a fighter knocked past its ends falls out into space.
+constexpr float kDeckHalf = 18.f;
+constexpr float kDeckTop = 0.f;
+constexpr float kDeckDepth = 2.f;
+// The hall's frame: walls from below the kill line up to the ceiling girders, a girder under
+// the open ends, all of it what the ship's feeler keeps clear of.
+constexpr float kWallX = 25.f;
+constexpr float kWallWidth = 2.f;
+constexpr float kFrameBottom = -18.f;
+constexpr float kCeilingY = 30.f;
+constexpr float kGirderDepth = 1.f;
+// The upper walkways, clear above the fighters' start points.
+constexpr float kWalkwayY = 12.f;
+constexpr float kWalkwayX = 9.5f;
+constexpr float kWalkwayWidth = 5.f;
+constexpr float kWalkwayDepth = 0.5f;
+// The ship starts high in the middle of the hall.
+constexpr Vec2 kShipAt{0.f, 18.f};
+// The emitters hang from the ceiling girders over the deck.
+constexpr float kEmitterXs[] = {-11.f, 11.f};
+// Mirror panels hang on hinges from the ceiling, outside the emitters' sweeps' middle.
+constexpr float kMirrorXs[] = {-20.f, 20.f};
+constexpr Vec2 kMirrorSize{0.4f, 5.f};
+constexpr float kMirrorMass = 2.f;
+constexpr float kMirrorSpinDrag = 0.6f;
+// Stars behind the station.
+constexpr int kStars = 90;
+constexpr int kStarOrder = MapKit::SkyOrder + 2;
+constexpr int kBackWallOrder = MapKit::SkyOrder + 4;
+constexpr int kDebrisSlots = 60;
+
+const Color kSpaceTop = Color::FromBytes(6, 8, 22);
+const Color kSpaceBottom = Color::FromBytes(22, 18, 48);
+const Color kDeck = Color::FromBytes(120, 128, 142);
+const Color kFrame = Color::FromBytes(72, 80, 96);
+const Color kWalkway = Color::FromBytes(150, 160, 176);
+const Color kMirror = Color::FromBytes(200, 236, 255);
+const Color kStar = Color::FromBytes(255, 255, 240);
+
+MapValues spaceValues() {
+    MapValues v;
+    // Low gravity: the pick-ups' sinking test (y at or below -5) still lets half of them sink.
+    v.gravity = {0.f, -5.f};
+    v.itemMin = {-16.f, 3.f};
+    v.itemMax = {16.f, 20.f};
+    v.killMin = {-36.f, -14.f};
+    v.killMax = {36.f, 60.f};
+    v.ceilingY = 28.f;
+    v.ceilingPull = 10.f;
+    return v;
+}
+
+// Stars scattered by a fixed sequence: the same sky every match, and no draw from the match's
+// random source.
+void stars(eng::Transform& parent, const MapValues& v) {
+    eng::render::ShapePainter dot(2, 2, kStar);
+    const auto picture = dot.toSprite(10.f);
+    uint32_t s = 12345u;
+    auto next = [&s] {
+        s = s * 1664525u + 1013904223u;
+        return static_cast<float>(s >> 8) / static_cast<float>(1u << 24);
+    };
+    for (int i = 0; i < kStars; ++i) {
+        eng::GameObject* star = eng::GameObject::Create("star", &parent);
+        star->transform().setLocalPosition({v.killMin.x + (v.killMax.x - v.killMin.x) * next(),
+                                            v.killMin.y + (v.killMax.y - v.killMin.y) * next()});
+        const float size = 0.5f + next();
+        star->transform().setLocalScale({size, size});
+        auto* r = star->AddComponent<eng::render::SpriteRenderer>(picture);
+        r->setColor({1.f, 1.f, 1.f, 0.4f + 0.6f * next()});
+        r->setSortingOrder(kStarOrder);
+    }
+}
+
+// The station's back wall behind the hall, darker than the frame: the hall reads as indoors.
+void backWall(eng::Transform& parent) {
+    eng::render::ShapePainter p(4, 4, Color::FromBytes(30, 34, 52));
+    eng::GameObject* go = eng::GameObject::Create("backWall", &parent);
+    go->transform().setLocalPosition({0.f, (kDeckTop + kCeilingY) * 0.5f});
+    go->transform().setLocalScale({2.f * (kWallX - kWallWidth * 0.5f), kCeilingY - kDeckTop});
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(p.toSprite(4.f));
+    r->setColor({1.f, 1.f, 1.f, 0.55f});
+    r->setSortingOrder(kBackWallOrder);
+}
+
+// A mirror panel on layer 0, hinged at its top to the ceiling: a beam's push swings it.
+void mirror(eng::Transform& parent, float x) {
+    eng::GameObject* go = eng::GameObject::Create("mirrorPanel", &parent);
+    go->setLayer(core::PhysicsLayers::Default);
+    const float top = kCeilingY - kGirderDepth * 0.5f;
+    go->transform().setLocalPosition({x, top - kMirrorSize.y * 0.5f});
+    auto* body = go->AddComponent<eng::RigidBody2D>();
+    body->setMass(kMirrorMass);
+    body->setAngularDrag(kMirrorSpinDrag);
+    go->AddComponent<eng::BoxCollider2D>()->setSize(kMirrorSize);
+    auto* hinge = go->AddComponent<eng::HingeJoint2D>();
+    hinge->setAnchor({0.f, kMirrorSize.y * 0.5f});
+    hinge->setConnectedAnchor({x, top});
+    eng::GameObject* picture = eng::GameObject::Create("picture", &go->transform());
+    picture->transform().setLocalScale(kMirrorSize);
+    eng::render::ShapePainter p(4, 4, kMirror);
+    auto* r = picture->AddComponent<eng::render::SpriteRenderer>(p.toSprite(4.f));
+    r->setSortingOrder(MapKit::GroundOrder + 1);
+}
+
+}  // namespace
+
+eng::GameObject* buildSpaceMap() {
+    const MapValues values = spaceValues();
+    MapKit kit("spaceMap", values);
+    kit.sky(kSpaceTop, kSpaceBottom);
+    eng::Transform& root = kit.root()->transform();
+    stars(root, values);
+    backWall(root);
+
+    kit.ground("deck", {0.f, kDeckTop - kDeckDepth * 0.5f}, {2.f * kDeckHalf, kDeckDepth}, kDeck);
+    for (float side : {-1.f, 1.f}) {
+        const bool left = side < 0.f;
+        kit.wall(left ? "wallLeft" : "wallRight", {side * kWallX, (kFrameBottom + kCeilingY) * 0.5f},
+                 {kWallWidth, kCeilingY - kFrameBottom + kGirderDepth}, kFrame);
+        kit.ground(left ? "walkwayLeft" : "walkwayRight", {side * kWalkwayX, kWalkwayY}, {kWalkwayWidth, kWalkwayDepth},
+                   kWalkway);
+    }
+    kit.wall("ceilingGirder", {0.f, kCeilingY}, {2.f * kWallX, kGirderDepth}, kFrame);
+    kit.wall("lowerGirder", {0.f, kFrameBottom}, {2.f * kWallX, kGirderDepth}, kFrame);
+
+    for (float x : kEmitterXs) buildHangingLaser(root, {x, kCeilingY - kGirderDepth * 0.5f});
+    for (float x : kMirrorXs) mirror(root, x);
+    buildSpaceShip(root, kShipAt);
+    kit.debrisPool(kDebrisSlots);
+    return kit.root();
+}
+
+}  // namespace content

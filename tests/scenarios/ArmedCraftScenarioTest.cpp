@@ -1,0 +1,125 @@
+// The armed craft in a match: the space ship roams the station's hall and fires, a hanging
+// laser pushes a fighter in its path; the submarine roams the trench, where a fighter knocked
+// off a rock floats up slowly.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/fighter/testFighterCont.h"
+#include "core/ROBOTLIFE_CLASS.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
+#include "engine/physics/RigidBody2D.h"
+#include "support/MatchScenarioFixture.h"
+#include "world/SpaceLaser.h"
+#include "world/spaceShipBehav.h"
+#include "world/subMarineCont.h"
+#include "world/structure.h"
+#include "world/structureManager.h"
+
+namespace {
+
+class ArmedCraftScenario : public MatchScenarioFixture {
+protected:
+    template <class T>
+    T* onlyCraft() {
+        auto list = eng::FindObjectsOfType<T>(true);
+        EXPECT_EQ(list.size(), 1u);
+        return list.empty() ? nullptr : list[0];
+    }
+    static eng::Vec2 where(const world::mapCraft& c) {
+        const world::structure* p = c.firstPiece();
+        return p ? p->transform().position() : eng::Vec2{};
+    }
+};
+
+TEST_F(ArmedCraftScenario, TheShipRoamsInsideTheHallAndFires) {
+    bootMatch({.map = "space"});
+    engine->runSeconds(0.2f, kFrame);
+    EXPECT_EQ(field("map"), "space");
+    auto* ship = onlyCraft<world::spaceShipBehav>();
+    ASSERT_NE(ship, nullptr);
+    ASSERT_FALSE(ship->Bullet.empty());
+    eng::GameObject& bullet = ship->Bullet[0]->gameObject();
+    int shots = 0;
+    bool flying = false;
+    eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    const eng::Vec2 start = where(*ship);
+    float farthest = 0.f;
+    for (int frame = 0; frame < static_cast<int>(60.f / kFrame); ++frame) {
+        engine->runFrames(1, kFrame);
+        ASSERT_FALSE(ship->gaveUp()) << "at " << frame * kFrame << " s";
+        const eng::Vec2 p = where(*ship);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        farthest = std::max(farthest, eng::Vec2::Distance(p, start));
+        if (bullet.activeSelf() && !flying) ++shots;
+        flying = bullet.activeSelf();
+    }
+    EXPECT_GT(farthest, 8.f) << "it roams";
+    EXPECT_GE(lo.x, -24.f);
+    EXPECT_LE(hi.x, 24.f);
+    EXPECT_GE(lo.y, -17.5f);
+    EXPECT_LE(hi.y, 29.5f);
+    EXPECT_GE(shots, 5);
+}
+
+TEST_F(ArmedCraftScenario, AHangingLaserPushesAFighterInItsPath) {
+    bootMatch({.map = "space"});
+    engine->runSeconds(0.2f, kFrame);
+    auto lasers = eng::FindObjectsOfType<world::SpaceLaser>(true);
+    ASSERT_GE(lasers.size(), 2u);
+    ASSERT_LE(lasers.size(), 3u);
+    auto list = fightersOf<content::testFighterCont>();
+    ASSERT_FALSE(list.empty());
+    content::testFighterCont* f = list[0];
+    world::SpaceLaser* laser = lasers[0];
+    // Hold the fighter under the beam until the laser fires.
+    const auto bodies = f->getRobotLife()->getAllRb();
+    float fastest = 0.f;
+    for (int frame = 0; frame < static_cast<int>(12.f / kFrame) && fastest < 3.f; ++frame) {
+        const eng::Vec2 muzzle = laser->shotPoint->transform().position();
+        if (laser->stateCharge) {
+            const eng::Vec2 target = muzzle + laser->aim() * 8.f;
+            const eng::Vec2 off = target - f->getBassin()->position();
+            for (eng::RigidBody2D* b : bodies) {
+                b->setPosition(b->position() + off);
+                b->setVelocity({});
+            }
+        } else {
+            for (eng::RigidBody2D* b : bodies) fastest = std::max(fastest, b->velocity().magnitude());
+        }
+        engine->runFrames(1, kFrame);
+    }
+    EXPECT_GT(fastest, 3.f) << "the beam knocks it away";
+}
+
+TEST_F(ArmedCraftScenario, TheSubmarineRoamsAndAFighterKnockedOffARockDriftsSlowly) {
+    bootMatch({.map = "deepsea"});
+    engine->runSeconds(0.2f, kFrame);
+    EXPECT_EQ(field("map"), "deepsea");
+    auto* sub = onlyCraft<world::subMarineCont>();
+    ASSERT_NE(sub, nullptr);
+    engine->runSeconds(1.5f, kFrame);
+    const eng::Vec2 start = where(*sub);
+    auto list = fightersOf<content::testFighterCont>();
+    ASSERT_FALSE(list.empty());
+    content::testFighterCont* f = list[0];
+    const auto bodies = f->getRobotLife()->getAllRb();
+    // Knocked up off its rock, it is carried by the water: it never falls fast.
+    for (int frame = 0; frame < 10; ++frame) {
+        for (eng::RigidBody2D* b : bodies) b->setVelocity({2.f, 10.f});
+        engine->runFrames(1, kFrame);
+    }
+    float fastestDown = 0.f;
+    for (int frame = 0; frame < static_cast<int>(6.f / kFrame); ++frame) {
+        engine->runFrames(1, kFrame);
+        fastestDown = std::max(fastestDown, -f->getBassin()->velocity().y);
+    }
+    EXPECT_LT(fastestDown, 4.f) << "slowly";
+    EXPECT_TRUE(f->isAlive());
+    EXPECT_GT(eng::Vec2::Distance(where(*sub), start), 3.f) << "the submarine roams";
+}
+
+}  // namespace
