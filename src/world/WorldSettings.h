@@ -50,6 +50,8 @@ inline constexpr std::string_view CallCloseConnect = "closeConnect";
 inline constexpr std::string_view CallProbeAhead = "probeAhead";
 inline constexpr std::string_view CallFireBullet = "fireBullet";
 inline constexpr std::string_view CallHideBullet = "hideBullet";
+inline constexpr std::string_view CallKeepInArea = "keepInArea";
+inline constexpr std::string_view CallFlockCheck = "check";
 
 // ---- Animator parameters -------------------------------------------------------------------------
 // Set on a stick person's animator when a hard push knocks it over.

@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SmoothNoise.h"
 
 namespace eng::render {
 
@@ -218,6 +219,12 @@ void ParticleSystem::Simulate(float dt) {
             extra = {velocityOverLifetime.x.Evaluate(life, p.random), velocityOverLifetime.y.Evaluate(life, p.random)};
             bool extraWorld = velocityOverLifetime.space == SimulationSpace::World;
             if (extraWorld != world) extra = world ? tr.TransformDirection(extra) : tr.InverseTransformDirection(extra);
+        }
+        if (noise.enabled) {
+            // Two curves a particle, picked by its own random fraction.
+            const uint32_t seed = static_cast<uint32_t>(p.random * 16777215.f);
+            const float at = p.age() * noise.frequency;
+            extra += Vec2{SmoothNoise(at, seed * 2u), SmoothNoise(at, seed * 2u + 1u)} * noise.strength;
         }
         p.position += (p.velocity + extra) * dt;
         float spin = p.angularVelocity;

@@ -120,6 +120,14 @@ public:
         bool enabled = false;
         MinMaxCurve angularVelocity{0.f};  // degrees per second
     };
+    // A smooth random drift added to each particle's velocity: up to `strength` units a second
+    // along each axis, wandering about `frequency` times a second of the particle's age. Each
+    // particle follows its own curve.
+    struct NoiseModule {
+        bool enabled = false;
+        float strength = 1.f;
+        float frequency = 0.5f;
+    };
 
     MainModule main;
     EmissionModule emission;
@@ -128,6 +136,7 @@ public:
     ColorOverLifetimeModule colorOverLifetime;
     SizeOverLifetimeModule sizeOverLifetime;
     RotationOverLifetimeModule rotationOverLifetime;
+    NoiseModule noise;
     // Called when a stopped system runs out of particles and stopAction is Callback.
     std::function<void()> onStopped;
 

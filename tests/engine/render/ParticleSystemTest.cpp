@@ -159,3 +159,38 @@ TEST_F(ParticleTest, FixedClockSystemsStepOnlyInTheFixedStep) {
     engine->runFrames(12, 0.01f);
     EXPECT_EQ(ps->particleCount(), 0);
 }
+
+TEST_F(ParticleTest, NoiseDriftsEachParticleSmoothlyWithinItsStrength) {
+    ParticleSystem* ps = makeSystem();
+    ps->main.simulationSpace = SimulationSpace::World;
+    ps->main.startLifetime = 100.f;
+    ps->shape.enabled = false;
+    EmitParams at;
+    at.position = Vec2{0.f, 0.f};
+    at.velocity = Vec2{0.f, 0.f};
+    ps->Emit(at, 20);
+    ps->noise.enabled = true;
+    ps->noise.strength = 2.f;
+    ps->noise.frequency = 1.f;
+    const float dt = 0.05f;
+    std::vector<Vec2> last(20, Vec2{});
+    std::vector<Vec2> lastStep(20, Vec2{});
+    bool apart = false;
+    for (int k = 0; k < 60; ++k) {
+        ps->Simulate(dt);
+        for (size_t i = 0; i < 20; ++i) {
+            const Vec2 step = ps->particles()[i].position - last[i];
+            // Never faster than the strength along an axis, and no jump between steps.
+            EXPECT_LE(std::abs(step.x), 2.f * dt + 1e-5f);
+            EXPECT_LE(std::abs(step.y), 2.f * dt + 1e-5f);
+            if (k > 0) {
+                EXPECT_LT((step - lastStep[i]).magnitude(), 0.6f * dt) << "particle " << i << " at step " << k;
+            }
+            lastStep[i] = step;
+            last[i] = ps->particles()[i].position;
+        }
+    }
+    for (size_t i = 1; i < 20; ++i) apart = apart || (last[i] - last[0]).magnitude() > 0.2f;
+    EXPECT_TRUE(apart) << "each particle drifts its own way";
+    EXPECT_GT(last[0].magnitude(), 0.05f) << "and the drift moves it";
+}
