@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/world/AmbientLife.h"
 #include "content/world/CityBuildings.h"
 #include "content/world/HarbourPiers.h"
 #include "content/world/MapKit.h"
@@ -55,6 +56,16 @@ constexpr int kBasinWallOrder = MapKit::TerrainOrder - 2;
 constexpr int kFarSeaOrder = MapKit::SkyOrder + 5;
 // The dark back of the basin stays below the lowest the surface dips, the far sea shows above it.
 constexpr float kBasinWallTopY = kWaterLine - 1.5f;
+
+// Clouds over the basin, gulls over the water and a boat moored between the walkways.
+constexpr int kClouds = 3;
+constexpr Vec2 kCloudsMin{-24.f, 5.5f};
+constexpr Vec2 kCloudsMax{24.f, 9.f};
+const Color kCloud = Color(0.94f, 0.96f, 0.99f, 0.95f);
+constexpr int kGulls = 8;
+constexpr Vec2 kGullsAt{0.f, 5.5f};
+constexpr float kGullSpeed = 4.f;
+constexpr float kBoatX = 12.f;
 
 const Color kSkyTop = Color::FromBytes(120, 178, 228);
 const Color kSkyBottom = Color::FromBytes(224, 236, 240);
@@ -154,6 +165,9 @@ eng::GameObject* buildHarbourMap() {
     buildPierPools(root);
     for (const PierPlace& p : kPiers) buildPier(root, p, kDeckTop, kSeabedTop);
     water(root);
+    AmbientLife::boat(root, kBoatX, kWaterLine);
+    AmbientLife::clouds(root, kClouds, kCloudsMin, kCloudsMax, kCloud);
+    AmbientLife::flock(root, kGullsAt, kGulls, kGullSpeed, AmbientLife::FlockLook::Gull);
     kit.debrisPool(kDebrisSlots);
     return kit.root();
 }
