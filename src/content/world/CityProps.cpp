@@ -4,7 +4,6 @@
 #include <string>
 #include <type_traits>
 
-#include "content/world/AmbientLife.h"
 #include "content/world/CityPropPictures.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
@@ -46,10 +45,6 @@ constexpr float kSticksOnPavement[][2] = {{-11.f, 0.6f}, {11.2f, 0.5f}, {-21.f, 
 constexpr float kSticksOnRoofs[][2] = {{0.f, 0.25f}, {5.f, 0.3f}, {10.f, 0.2f}, {14.f, 0.25f}};
 // Trees in planters in front of the buildings.
 constexpr float kTrees[] = {-20.f, -35.f, -49.f, 21.f, 33.f, 47.f};
-// The grass tufts in each planter, on its soil.
-constexpr float kPlanterGrass[] = {-0.42f, -0.2f, 0.22f, 0.44f};
-constexpr float kPlanterSoil = 0.36f;
-constexpr float kPlanterGrassHeight = 0.32f;
 // Street elements: pedestrians (speed) and the furniture.
 constexpr float kPedestrians[] = {0.9f, 0.7f, 1.1f, 0.8f, 0.6f, 1.f};
 constexpr int kLampPosts = 6, kBins = 4;
@@ -122,8 +117,6 @@ void tree(eng::Transform& parent, Vec2 foot, int look) {
     eng::GameObject* box = eng::GameObject::Create("planter", &parent);
     box->transform().setLocalPosition(foot);
     box->AddComponent<eng::render::SpriteRenderer>(Pictures::planter())->setSortingOrder(kTreeOrder + 1);
-    // Grass on the planter's soil, either side of the trunk.
-    for (float dx : kPlanterGrass) AmbientLife::grassTuft(parent, foot + Vec2{dx, kPlanterSoil}, kPlanterGrassHeight);
     auto* t = prop<world::treeObj>(parent, "tree", foot + Vec2{0.f, 0.3f}, Pictures::treeTrunk(), kTreeOrder);
     eng::GameObject* crown = eng::GameObject::Create("crown", &t->transform());
     crown->transform().setLocalPosition({0.f, 1.8f});
