@@ -1,7 +1,5 @@
 #include "content/elephant/ElephantPicture.h"
 
-#include <memory>
-
 #include "body/BodyPartTag.h"
 #include "body/CharacterUIAssembler.h"
 #include "body/abstractLife.h"
@@ -10,14 +8,11 @@
 #include "content/elephant/ElephantAtlas.h"
 #include "content/elephant/ElephantBodyPlan.h"
 #include "content/elephant/ElephantColorSets.h"
-#include "content/menu/PreviewTemplates.h"
+#include "content/menu/SwayingPicture.h"
 #include "core/CharacterKind.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "menus/Abs_UI_Robot.h"
 
 namespace content {
 
@@ -38,6 +33,7 @@ constexpr float kPictureRise = 150.f;
 constexpr float kPictureSway = 8.f;
 constexpr float kPictureSwaySpeed = 1.5f;
 constexpr int kPreviewKind = static_cast<int>(core::CharacterKind::elephant);
+constexpr SwayingPicture kLook{kPivot, kPicturePartSize, kPictureRise, kPictureSway, kPictureSwaySpeed};
 
 
 eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId part, BodyPartType type, int index, Vec2 at,
@@ -97,31 +93,12 @@ eng::GameObject* buildElephantPicture() {
     eye->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Undefined;
     for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
 
-    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
-    preview->setEnabled(false);
-    preview->life = life;
-    preview->robot = root;
-    auto* assembler = root->AddComponent<body::CharacterUIAssembler>();
-    assembler->UI = preview;
-    assembler->pivotPrefab = kPivot;
-    assembler->rotationRange = kPictureSway;
-    assembler->rotationSpeed = kPictureSwaySpeed;
-    assembler->partSize = kPicturePartSize;
-    assembler->yOffset = kPictureRise;
-    preview->UI_Assembler = assembler;
+    makeSwayingPicture(*root, *life, kLook);
     return root;
 }
 
 void registerElephantPicture(eng::Engine& engine) {
-    engine.templates().registerTemplate(kPivot, [] { return eng::GameObject::Create("pivot"); });
-    auto& registry = eng::assets::install(engine).registry();
-    if (registry.isRegistered(ContentAddresses::kElephantPreview)) return;
-    registry.registerAsset<eng::TemplateAsset>(ContentAddresses::kElephantPreview, [] {
-        auto t = std::make_shared<eng::TemplateAsset>();
-        t->name = ContentAddresses::kElephantPreview;
-        t->build = [] { return PreviewTemplates::framed(kPreviewKind, buildElephantPicture()); };
-        return t;
-    });
+    registerSwayingPicture(engine, ContentAddresses::kElephantPreview, kLook, kPreviewKind, buildElephantPicture);
 }
 
 }  // namespace content

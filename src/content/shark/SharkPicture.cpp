@@ -1,6 +1,5 @@
 #include "content/shark/SharkPicture.h"
 
-#include <memory>
 #include <tuple>
 
 #include "body/BodyPartTag.h"
@@ -8,17 +7,14 @@
 #include "body/abstractLife.h"
 #include "characters/shark/sharkCont.h"
 #include "content/ContentAddresses.h"
-#include "content/menu/PreviewTemplates.h"
+#include "content/menu/SwayingPicture.h"
 #include "content/shark/SharkAtlas.h"
 #include "content/shark/SharkBodyPlan.h"
 #include "content/shark/SharkColorSets.h"
 #include "core/CharacterKind.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "menus/Abs_UI_Robot.h"
 
 namespace content {
 
@@ -39,6 +35,7 @@ constexpr float kPictureRise = 150.f;
 constexpr float kPictureSway = 8.f;
 constexpr float kPictureSwaySpeed = 1.5f;
 constexpr int kPreviewKind = static_cast<int>(core::CharacterKind::shark);
+constexpr SwayingPicture kLook{kPivot, kPicturePartSize, kPictureRise, kPictureSway, kPictureSwaySpeed};
 
 eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId part, BodyPartType type, int index, Vec2 at,
                               float rotation, int order, float sway) {
@@ -101,31 +98,12 @@ eng::GameObject* buildSharkPicture() {
     eye->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Undefined;
     for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
 
-    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
-    preview->setEnabled(false);
-    preview->life = life;
-    preview->robot = root;
-    auto* assembler = root->AddComponent<body::CharacterUIAssembler>();
-    assembler->UI = preview;
-    assembler->pivotPrefab = kPivot;
-    assembler->rotationRange = kPictureSway;
-    assembler->rotationSpeed = kPictureSwaySpeed;
-    assembler->partSize = kPicturePartSize;
-    assembler->yOffset = kPictureRise;
-    preview->UI_Assembler = assembler;
+    makeSwayingPicture(*root, *life, kLook);
     return root;
 }
 
 void registerSharkPicture(eng::Engine& engine) {
-    engine.templates().registerTemplate(kPivot, [] { return eng::GameObject::Create("pivot"); });
-    auto& registry = eng::assets::install(engine).registry();
-    if (registry.isRegistered(ContentAddresses::kSharkPreview)) return;
-    registry.registerAsset<eng::TemplateAsset>(ContentAddresses::kSharkPreview, [] {
-        auto t = std::make_shared<eng::TemplateAsset>();
-        t->name = ContentAddresses::kSharkPreview;
-        t->build = [] { return PreviewTemplates::framed(kPreviewKind, buildSharkPicture()); };
-        return t;
-    });
+    registerSwayingPicture(engine, ContentAddresses::kSharkPreview, kLook, kPreviewKind, buildSharkPicture);
 }
 
 }  // namespace content
