@@ -5,6 +5,7 @@
 
 #include "body/hitEffector.h"
 #include "content/world/CityBuildings.h"
+#include "content/world/MovingBuilding.h"
 #include "content/world/MapKit.h"
 #include "content/world/SaucerLaser.h"
 #include "core/PhysicsLayers.h"
@@ -33,8 +34,6 @@ using eng::Vec2;
 constexpr float kPpu = 20.f;
 constexpr int kCell = 15;
 // Broken blocks tumble and come to rest on the rubble.
-constexpr float kDebrisFriction = 0.7f;
-constexpr float kDebrisBounce = 0.05f;
 // Vehicles stand a little above what carries them and settle onto it.
 constexpr float kStandGap = 0.05f;
 // The vehicles are drawn in front of the buildings, behind the fighters.
@@ -112,26 +111,6 @@ std::shared_ptr<world::structureData> vehicleData(float mass, float gravity, flo
     return d;
 }
 
-// A vehicle's building at `at` (its centre) from its picture, cut into columns x rows blocks.
-world::structureManager* vehicleBuilding(eng::Transform& parent, const std::string& name, Vec2 at,
-                                         eng::render::SpritePtr picture, int columns, int rows,
-                                         std::shared_ptr<const world::structureData> data) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent);
-    go->setLayer(core::PhysicsLayers::Building);
-    go->transform().setLocalPosition(at);
-    auto* base = go->AddComponent<eng::render::SpriteRenderer>(std::move(picture));
-    base->setSortingOrder(kVehicleOrder);
-    auto* building = go->AddComponent<world::structureManager>();
-    building->structData = std::move(data);
-    building->baseSp = base;
-    building->xLenght = columns;
-    building->yLenght = rows;
-    building->debris = eng::PhysicsMaterial2D::Make(kDebrisFriction, kDebrisBounce);
-    building->hitEffect = body::hitEffector::create(name + "Push", &go->transform());
-    building->punchSoundAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    return building;
-}
-
 template <class T>
 T* drive(world::structureManager* building, Vec2 vel, uint32_t layers, float probe) {
     T* v = building->gameObject().AddComponent<T>();
@@ -198,7 +177,7 @@ eng::render::SpritePtr saucerPicture() {
 // ---- The vehicles --------------------------------------------------------------------------------
 
 void helicopter(eng::Transform& parent) {
-    auto* b = vehicleBuilding(parent, "helicopter", kHeliAt, heliPicture(), kHeliColumns, kHeliRows,
+    auto* b = movingBuilding(parent, "helicopter", kHeliAt, heliPicture(), kHeliColumns, kHeliRows,
                               vehicleData(kHeliMass, 1.f, kHeliDrag, kHeliSpinDrag));
     drive<world::helicoBehav>(b, {}, eng::LayerMask::Bit(core::PhysicsLayers::Default) |
                                          eng::LayerMask::Bit(core::PhysicsLayers::Building), kHeliProbe);
@@ -208,7 +187,7 @@ void cars(eng::Transform& parent, float roadY) {
     const float halfHeight = kCarRows * kCell / kPpu * 0.5f;
     int k = 0;
     for (float x : kCarXs) {
-        auto* b = vehicleBuilding(parent, "car" + std::to_string(k + 1), {x, roadY + halfHeight + kStandGap},
+        auto* b = movingBuilding(parent, "car" + std::to_string(k + 1), {x, roadY + halfHeight + kStandGap},
                                   carPicture(kCarColours[k]), kCarColumns, kCarRows, vehicleData(kCarMass, 1.f, kCarDrag));
         // The second one faces left.
         if (k == 1) b->baseSp->setFlipX(true);
@@ -251,7 +230,7 @@ void tram(eng::Transform& parent) {
     const float firstX = -kTramSpacing * (kTramCars - 1) * 0.5f;
     world::structureManager* before = nullptr;
     for (int k = 0; k < kTramCars; ++k) {
-        auto* b = vehicleBuilding(parent, "tram" + std::to_string(k + 1),
+        auto* b = movingBuilding(parent, "tram" + std::to_string(k + 1),
                                   {firstX + kTramSpacing * static_cast<float>(k), kTrackTop + halfHeight + kStandGap},
                                   tramPicture(), kTramColumns, kTramRows, vehicleData(kTramMass, 1.f, kTramDrag));
         const float way = k == kTramCars - 1 ? -1.f : 1.f;
@@ -263,7 +242,7 @@ void tram(eng::Transform& parent) {
 }
 
 void saucer(eng::Transform& parent) {
-    auto* b = vehicleBuilding(parent, "saucer", kSaucerAt, saucerPicture(), kSaucerColumns, kSaucerRows,
+    auto* b = movingBuilding(parent, "saucer", kSaucerAt, saucerPicture(), kSaucerColumns, kSaucerRows,
                               vehicleData(kSaucerMass, 0.f, 0.f, kSaucerSpinDrag));
     uint32_t below = eng::LayerMask::Bit(core::PhysicsLayers::Building);
     for (int layer : core::PhysicsLayers::TeamFighter) below |= eng::LayerMask::Bit(layer);

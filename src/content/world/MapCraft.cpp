@@ -7,6 +7,7 @@
 #include "body/hitEffector.h"
 #include "content/weapons/GunParts.h"
 #include "content/world/CityBuildings.h"
+#include "content/world/MovingBuilding.h"
 #include "core/PhysicsLayers.h"
 #include "core/ServicesSettings.h"
 #include "engine/object/GameObject.h"
@@ -33,10 +34,7 @@ using eng::Vec2;
 // Every craft is painted at this many pixels a unit, in blocks of kCell pixels.
 constexpr float kPpu = 20.f;
 constexpr int kCell = 15;
-constexpr float kDebrisFriction = 0.7f;
-constexpr float kDebrisBounce = 0.05f;
 // In front of the map's terrain, behind the fighters.
-constexpr int kCraftOrder = kBuildingOrder + 3;
 constexpr int kBullets = 3;
 constexpr float kWallRes = 0.05f;
 // Sturdier than a vehicle: a hard blow breaks a block, a graze does not.
@@ -79,25 +77,6 @@ std::shared_ptr<world::structureData> craftData(float mass, float drag, float sp
     d->solRes = kWallRes;
     d->forceToBreak = kForceToBreak;
     return d;
-}
-
-world::structureManager* craftBuilding(eng::Transform& parent, const std::string& name, Vec2 at,
-                                       eng::render::SpritePtr picture, int columns, int rows,
-                                       std::shared_ptr<const world::structureData> data) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent);
-    go->setLayer(core::PhysicsLayers::Building);
-    go->transform().setLocalPosition(at);
-    auto* base = go->AddComponent<eng::render::SpriteRenderer>(std::move(picture));
-    base->setSortingOrder(kCraftOrder);
-    auto* building = go->AddComponent<world::structureManager>();
-    building->structData = std::move(data);
-    building->baseSp = base;
-    building->xLenght = columns;
-    building->yLenght = rows;
-    building->debris = eng::PhysicsMaterial2D::Make(kDebrisFriction, kDebrisBounce);
-    building->hitEffect = body::hitEffector::create(name + "Push", &go->transform());
-    building->punchSoundAddress = std::string(core::ServicesSettings::HeavyImpactSoundsAddress);
-    return building;
 }
 
 // The craft's bullets from the bullet pool, kept under their own object beside the craft.
@@ -144,7 +123,7 @@ eng::render::SpritePtr subPicture() {
 }  // namespace
 
 world::spaceShipBehav* buildSpaceShip(eng::Transform& parent, Vec2 at) {
-    auto* b = craftBuilding(parent, "spaceShip", at, shipPicture(), kShipColumns, kShipRows,
+    auto* b = movingBuilding(parent, "spaceShip", at, shipPicture(), kShipColumns, kShipRows,
                             craftData(kShipMass, kShipDrag, kShipSpinDrag));
     auto* ship = b->gameObject().AddComponent<world::spaceShipBehav>();
     ship->strManag = b;
@@ -155,7 +134,7 @@ world::spaceShipBehav* buildSpaceShip(eng::Transform& parent, Vec2 at) {
 }
 
 world::subMarineCont* buildSubmarine(eng::Transform& parent, Vec2 at) {
-    auto* b = craftBuilding(parent, "submarine", at, subPicture(), kSubColumns, kSubRows,
+    auto* b = movingBuilding(parent, "submarine", at, subPicture(), kSubColumns, kSubRows,
                             craftData(kSubMass, kSubDrag, kSubSpinDrag));
     auto* sub = b->gameObject().AddComponent<world::subMarineCont>();
     sub->strManag = b;
