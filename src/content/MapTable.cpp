@@ -21,11 +21,11 @@ namespace {
 // One row a map; a map is added by adding its row at its place.
 constexpr MapRow kMaps[] = {
     {"city", "maps/city", "CITY", &buildCityMap},
-    {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},
     {"harbour", "maps/harbour", "HARBOUR", &buildHarbourMap},
-    {"plain", "maps/plain", "TRAINING FIELD", &buildPlainMap},
     {"space", "maps/space", "SPACE STATION", &buildSpaceMap},
     {"deepsea", "maps/deepsea", "DEEP SEA", &buildDeepSeaMap},
+    {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},
+    {"plain", "maps/plain", "TRAINING FIELD", &buildPlainMap},
 };
 
 }  // namespace
