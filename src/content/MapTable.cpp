@@ -7,6 +7,7 @@
 #include "content/world/DeepSeaMap.h"
 #include "content/world/HarbourMap.h"
 #include "content/world/PlainMap.h"
+#include "content/world/RuinsMap.h"
 #include "content/world/SpaceMap.h"
 #include "content/world/StomachMap.h"
 #include "engine/assets/AssetModule.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr MapRow kMaps[] = {
     {"city", "maps/city", "CITY", &buildCityMap},
     {"harbour", "maps/harbour", "HARBOUR", &buildHarbourMap},
+    {"ruins", "maps/ruins", "RUINS", &buildRuinsMap},
     {"space", "maps/space", "SPACE STATION", &buildSpaceMap},
     {"deepsea", "maps/deepsea", "DEEP SEA", &buildDeepSeaMap},
     {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},

@@ -51,6 +51,7 @@ inline constexpr std::string_view CallProbeAhead = "probeAhead";
 inline constexpr std::string_view CallFireBullet = "fireBullet";
 inline constexpr std::string_view CallHideBullet = "hideBullet";
 inline constexpr std::string_view CallKeepInArea = "keepInArea";
+inline constexpr std::string_view CallReactivate = "reactivate";
 inline constexpr std::string_view CallFlockCheck = "check";
 
 // ---- Animator parameters -------------------------------------------------------------------------
@@ -72,6 +73,7 @@ inline constexpr std::string_view LogNoBreakManager =
     "breakable platform finds no platform manager in the scene, it neither pools nor splits: ";
 inline constexpr std::string_view LogNoPlatformTemplate = "platform manager has no platform template: ";
 inline constexpr std::string_view LogTemplateNoPlatform = "platform template gave no breakable platform: ";
+inline constexpr std::string_view LogRuinsNoBackground = "ruins' sky has no background line, it keeps its colours: ";
 inline constexpr std::string_view LogGridMismatch =
     "block grid's cells or sizes do not match its columns and rows, it stays as it is: ";
 

@@ -39,17 +39,30 @@ eng::render::SpritePtr brickCell(int shift) {
     return p.toSprite(n);
 }
 
+// One dressed stone a cell, worn at its corners; `shift` moves its chipped corner.
+eng::render::SpritePtr stoneCell(int shift) {
+    constexpr float n = static_cast<float>(kCellPixels);
+    ShapePainter p(kCellPixels, kCellPixels, kMortar);
+    const eng::render::Rect face{1.f, 1.f, n - 2.f, n - 2.f};
+    p.fillRoundedBox(face, 3.f, eng::render::Paint::linear({0.f, n}, {0.f, 0.f}, kBrick, kBrickDark));
+    const float cx = shift ? n - 4.f : 4.f;
+    p.fillPolygon({{cx - 3.f, n}, {cx + 3.f, n}, {cx, n - 4.f}}, kMortar);
+    p.line({n * 0.3f, n * 0.55f}, {n * 0.55f, n * 0.62f}, 1.f, kBrickDark);
+    return p.toSprite(n);
+}
+
 }  // namespace
 
 eng::GameObject* buildBrickWall(eng::Transform& parent, const std::string& name, eng::Vec2 foot, int columns, int rows,
-                                eng::Vec2 cell) {
+                                eng::Vec2 cell, WallLook look) {
     eng::GameObject* go = eng::GameObject::Create(name, &parent);
     go->setTag(std::string(body::BodySettings::GroundTag));
     go->transform().setLocalPosition(foot);
     auto* wall = go->AddComponent<world::breakBloc>();
     wall->xLenght = columns;
     wall->yLenght = rows;
-    const eng::render::SpritePtr looks[2] = {brickCell(0), brickCell(1)};
+    const eng::render::SpritePtr looks[2] = {look == WallLook::Stone ? stoneCell(0) : brickCell(0),
+                                             look == WallLook::Stone ? stoneCell(1) : brickCell(1)};
     const float left = -0.5f * static_cast<float>(columns - 1) * cell.x;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {

@@ -10,7 +10,6 @@
 #include "content/world/MapKit.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/Water2D.h"
 
@@ -92,20 +91,6 @@ MapValues harbourValues() {
     return v;
 }
 
-// A flat band of colour fading from `top` to `bottom`, no collider.
-void band(eng::Transform& parent, const std::string& name, Vec2 lo, Vec2 hi, const Color& top, const Color& bottom,
-          int order) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent);
-    auto mesh = std::make_shared<eng::render::Mesh>();
-    mesh->vertices = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    const eng::Color32 t = eng::Color32::From(top), b = eng::Color32::From(bottom);
-    mesh->colors = {b, b, t, t};
-    mesh->triangles = {0, 1, 2, 0, 2, 3};
-    auto* r = go->AddComponent<eng::render::MeshRenderer>();
-    r->setMesh(std::move(mesh));
-    r->setSortingOrder(order);
-}
-
 // Rocks on the seabed, from the kit's terrain shapes.
 void rocks(MapKit& kit) {
     const std::vector<std::pair<Vec2, std::vector<Vec2>>> shapes = {
@@ -143,8 +128,8 @@ eng::GameObject* buildHarbourMap() {
     const MapValues values = harbourValues();
     kit.sky(kSkyTop, kSkyBottom);
     eng::Transform& root = kit.root()->transform();
-    band(root, "farSea", {values.killMin.x, kSeabedTop}, {values.killMax.x, 3.f}, kFarSeaTop, kFarSeaBottom, kFarSeaOrder);
-    band(root, "basinWall", {-kBasinHalf, kSeabedTop}, {kBasinHalf, kBasinWallTopY}, kBasinWallTop, kBasinWallBottom,
+    kit.band("farSea", {values.killMin.x, kSeabedTop}, {values.killMax.x, 3.f}, kFarSeaTop, kFarSeaBottom, kFarSeaOrder);
+    kit.band("basinWall", {-kBasinHalf, kSeabedTop}, {kBasinHalf, kBasinWallTopY}, kBasinWallTop, kBasinWallBottom,
          kBasinWallOrder);
 
     kit.ground("seabed", {0.f, kSeabedTop - kSeabedDepth * 0.5f}, {2.f * kBasinHalf, kSeabedDepth}, kSand);

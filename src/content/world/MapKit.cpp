@@ -74,17 +74,21 @@ eng::render::SplineShape2D* MapKit::terrain(const std::string& name, eng::Vec2 a
 }
 
 eng::GameObject* MapKit::sky(const eng::Color& top, const eng::Color& bottom) {
-    eng::GameObject* band = eng::GameObject::Create("sky", &root_->transform());
+    return band("sky", values_.killMin, values_.killMax, top, bottom, SkyOrder);
+}
+
+eng::GameObject* MapKit::band(const std::string& name, eng::Vec2 lo, eng::Vec2 hi, const eng::Color& top,
+                              const eng::Color& bottom, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &root_->transform());
     auto mesh = std::make_shared<eng::render::Mesh>();
-    const eng::Vec2 lo = values_.killMin, hi = values_.killMax;
     mesh->vertices = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
     const eng::Color32 t = eng::Color32::From(top), b = eng::Color32::From(bottom);
     mesh->colors = {b, b, t, t};
     mesh->triangles = {0, 1, 2, 0, 2, 3};
-    auto* r = band->AddComponent<eng::render::MeshRenderer>();
+    auto* r = go->AddComponent<eng::render::MeshRenderer>();
     r->setMesh(std::move(mesh));
-    r->setSortingOrder(SkyOrder);
-    return band;
+    r->setSortingOrder(order);
+    return go;
 }
 
 world::prefabManag* MapKit::debrisPool(int slots) {

@@ -56,6 +56,10 @@ public:
                                         const eng::Color& fill, const eng::Color& edge, float edgeWidth = 0.15f);
     // The sky behind the map: a band over the whole kill rectangle, `top` fading to `bottom`.
     eng::GameObject* sky(const eng::Color& top, const eng::Color& bottom);
+    // A flat rectangle of colour from `lo` to `hi` (map units), `top` fading to `bottom`, drawn at
+    // `order`; nothing collides with it.
+    eng::GameObject* band(const std::string& name, eng::Vec2 lo, eng::Vec2 hi, const eng::Color& top,
+                          const eng::Color& bottom, int order);
     // The debris pool broken blocks borrow from, with `slots` objects.
     world::prefabManag* debrisPool(int slots);
 

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "body/BodySettings.h"
+#include "content/world/AppearingLedge.h"
 #include "content/world/MapKit.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/render/AnimationCurve.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "world/platAppear.h"
 #include "world/stomachSol.h"
 
 namespace content {
@@ -26,11 +25,8 @@ constexpr float kBlockWidth = 2.f;
 constexpr float kBlockMass = 30.f;
 constexpr float kBlockDrag = 3.f;
 constexpr float kPixelsPerUnit = 20.f;
-// The ledges that come and go (middle x, top y, width), clear of where the fighters enter, and
-// their thickness.
+// The ledges that come and go (middle x, top y, width), clear of where the fighters enter.
 constexpr float kLedges[][3] = {{-12.f, 8.f, 5.f}, {12.f, 8.f, 5.f}, {-9.f, 16.f, 5.f}, {9.f, 16.f, 5.f}};
-constexpr float kLedgeThickness = 0.5f;
-constexpr int kLedgeOrder = MapKit::GroundOrder + 1;
 constexpr int kBlockOrder = MapKit::TerrainOrder + 1;
 
 const Color kBlockFill = Color::FromBytes(150, 48, 70);
@@ -44,14 +40,6 @@ eng::render::SpritePtr blockSprite(float width, float depth) {
     p.fillRoundedBox({1.f, 1.f, fw - 2.f, fh - 2.f}, 5.f, eng::render::Paint::linear({0.f, 0.f}, {0.f, fh}, kBlockFill, kBlockTop));
     p.fillEllipse({fw * 0.3f, fh * 0.45f}, {fw * 0.08f, fh * 0.12f}, kBlockSeam);
     p.fillEllipse({fw * 0.72f, fh * 0.35f}, {fw * 0.05f, fh * 0.09f}, kBlockSeam);
-    return p.toSprite(kPixelsPerUnit);
-}
-
-eng::render::SpritePtr ledgeSprite(float width) {
-    const int w = static_cast<int>(width * kPixelsPerUnit), h = static_cast<int>(kLedgeThickness * kPixelsPerUnit);
-    eng::render::ShapePainter p(w, h);
-    p.fillRoundedBox({0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, 4.f, Color::white());
-    p.fillRect({3.f, 1.f, static_cast<float>(w) - 6.f, 2.f}, Color(0.75f, 0.75f, 0.75f, 1.f));
     return p.toSprite(kPixelsPerUnit);
 }
 
@@ -80,22 +68,7 @@ void StomachFloor::blocks(eng::Transform& parent, float left, float right, float
 }
 
 void StomachFloor::appearingLedges(eng::Transform& parent) {
-    for (const auto& l : kLedges) {
-        eng::GameObject* go = eng::GameObject::Create("appearingLedge", &parent);
-        go->setTag(std::string(body::BodySettings::GroundTag));
-        go->transform().setLocalPosition({l[0], l[1] - kLedgeThickness * 0.5f});
-        auto* box = go->AddComponent<eng::BoxCollider2D>();
-        box->setSize({l[2], kLedgeThickness});
-        auto* r = go->AddComponent<eng::render::SpriteRenderer>(ledgeSprite(l[2]));
-        r->setSortingOrder(kLedgeOrder);
-        auto* ledge = go->AddComponent<world::platAppear>();
-        ledge->sp = r;
-        ledge->bc = box;
-        ledge->appearAnim = eng::render::AnimationCurve::EaseInOut(0.f, 0.f, 1.f, 1.f);
-        // It flickers as it goes.
-        ledge->removeAnim = eng::render::AnimationCurve({{0.f, 1.f}, {0.3f, 0.5f}, {0.4f, 0.9f}, {0.7f, 0.3f}, {0.8f, 0.6f}, {1.f, 0.f}});
-        r->setColor(ledge->colOn);
-    }
+    for (const auto& l : kLedges) AppearingLedge::build(parent, l[0], l[1], l[2]);
 }
 
 }  // namespace content
