@@ -138,7 +138,7 @@ TEST_F(KaijuFlight, LostJetBlocksHalveTheCeilingsAndLostFeetFreeArmTwo) {
     EXPECT_EQ(k->propulsor1, 2);
     EXPECT_FLOAT_EQ(k->maxFuel, k->MAX_FUEL * (0.5f + 0.5f * 5.f / 6.f));
     EXPECT_FALSE(k->propulsor[0]->gameObject().activeSelf()) << "its flame goes";
-    EXPECT_FALSE(k->fuelBar[0]->enabled()) << "and its gauge";
+    EXPECT_FALSE(k->fuelBar[0]->gameObject().activeSelf()) << "and its gauge";
     for (int f = 0; f < 2; ++f)
         for (int b : {3, 4, 5})
             if (block(feet[f], b)->connected) breakBlock(feet[f], b);

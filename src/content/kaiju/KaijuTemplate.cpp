@@ -18,6 +18,7 @@
 #include "content/creature/BlockRange.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
+#include "content/creature/JetFittings.h"
 #include "content/creature/PilotFigure.h"
 #include "content/creature/PushFields.h"
 #include "content/creature/RagdollBuilder.h"
@@ -132,32 +133,9 @@ constexpr float kSpikeScale = 1.4f;
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
-eng::render::ParticleSystem* jetFlame(eng::Transform* parent, Vec2 at, int order) {
-    eng::GameObject* go = eng::GameObject::Create("jetFlame", parent);
-    go->transform().setLocalPosition(at);
-    go->transform().setLocalRotation(180.f);
-    auto* ps = go->AddComponent<eng::render::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.looping = true;
-    ps->main.duration = 1.f;
-    ps->main.startLifetime = eng::render::MinMaxCurve(0.15f, 0.3f);
-    ps->main.startSpeed = eng::render::MinMaxCurve(4.f, 7.f);
-    ps->main.startSize = eng::render::MinMaxCurve(0.14f, 0.26f);
-    ps->main.startColor = eng::render::MinMaxGradient(Color{1.f, 0.9f, 0.45f, 1.f}, Color{1.f, 0.5f, 0.1f, 1.f});
-    ps->main.simulationSpace = eng::render::SimulationSpace::World;
-    ps->main.clock = eng::render::SimulationClock::Fixed;
-    ps->main.maxParticles = 40;
-    ps->emission.rateOverTime = eng::render::MinMaxCurve(70.f);
-    ps->shape.shapeType = eng::render::ShapeType::Cone;
-    ps->shape.angle = 10.f;
-    ps->shape.radius = 0.06f;
-    ps->sizeOverLifetime.enabled = true;
-    ps->sizeOverLifetime.size = eng::render::MinMaxCurve::Curve(1.f, eng::render::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
-    ps->colorOverLifetime.enabled = true;
-    ps->colorOverLifetime.color = eng::render::Gradient::TwoColor(Color{1.f, 0.85f, 0.4f, 1.f}, Color{0.9f, 0.2f, 0.05f, 0.f});
-    ps->setSortingOrder(order);
-    return ps;
-}
+// The kaiju's jets burn yellow to orange.
+const creature::JetFlameLook kFlame{0.15f, 0.3f, 4.f, 7.f, 0.14f, 0.26f, Color{1.f, 0.9f, 0.45f, 1.f}, Color{1.f, 0.5f, 0.1f, 1.f},
+                                    10.f, 0.06f, Color{1.f, 0.85f, 0.4f, 1.f}, Color{0.9f, 0.2f, 0.05f, 0.f}};
 
 }  // namespace
 
@@ -302,18 +280,7 @@ eng::GameObject* buildKaiju() {
 
     // Fuel gauges (back and bar) and jet flames over the three jet blocks of each foot; the
     // jet glow under each foot while flying.
-    for (size_t i = 0; i < 6; ++i) {
-        const Piece& p = i < 3 ? pied1 : pied2;
-        const float column = static_cast<float>(i % 3) - 1.f;
-        const Vec2 jet{column * kPied.size.x / 3.f, -kPied.size.y * 0.25f};
-        eng::render::SpriteRenderer* back = nullptr;
-        eng::GameObject* gauge = spriteChild(&p.go->transform(), "fuelBarBack", jet + Vec2{0.f, kGaugeLift}, art::gaugeBack(), p.sprite->sortingOrder() + 1, &back);
-        eng::render::SpriteRenderer* bar = nullptr;
-        spriteChild(&gauge->transform(), "fuelBar", {}, art::gaugeBar(), p.sprite->sortingOrder() + 2, &bar);
-        cont->fuelBarBack[i] = back;
-        cont->fuelBar[i] = bar;
-        cont->propulsor[i] = jetFlame(&p.go->transform(), {jet.x, -kPied.size.y * 0.5f}, p.sprite->sortingOrder() + 1);
-    }
+    creature::fitJets(*cont, pied1, pied2, kPied.size, {art::gaugeBack(), art::gaugeBar(), kGaugeLift, 2}, kFlame);
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
         eng::GameObject* g = spriteChild(&p.go->transform(), "jetGlow", {0.f, -kPied.size.y * 0.6f}, art::glow(), p.sprite->sortingOrder() - 1);

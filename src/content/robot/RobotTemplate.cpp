@@ -13,6 +13,7 @@
 #include "content/creature/BlockRange.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
+#include "content/creature/JetFittings.h"
 #include "content/creature/PilotFigure.h"
 #include "content/creature/PushFields.h"
 #include "content/creature/RagdollBuilder.h"
@@ -139,32 +140,9 @@ constexpr float kGaugeLift = 0.02f;
 
 // ---- Helpers -------------------------------------------------------------------------------------
 
-eng::render::ParticleSystem* jetFlame(eng::Transform* parent, Vec2 at, int order) {
-    eng::GameObject* go = eng::GameObject::Create("jetFlame", parent);
-    go->transform().setLocalPosition(at);
-    go->transform().setLocalRotation(180.f);
-    auto* ps = go->AddComponent<eng::render::ParticleSystem>();
-    ps->main.playOnAwake = false;
-    ps->main.looping = true;
-    ps->main.duration = 1.f;
-    ps->main.startLifetime = eng::render::MinMaxCurve(0.12f, 0.25f);
-    ps->main.startSpeed = eng::render::MinMaxCurve(5.f, 8.f);
-    ps->main.startSize = eng::render::MinMaxCurve(0.12f, 0.22f);
-    ps->main.startColor = eng::render::MinMaxGradient(Color{0.8f, 0.95f, 1.f, 1.f}, Color{1.f, 0.7f, 0.25f, 1.f});
-    ps->main.simulationSpace = eng::render::SimulationSpace::World;
-    ps->main.clock = eng::render::SimulationClock::Fixed;
-    ps->main.maxParticles = 40;
-    ps->emission.rateOverTime = eng::render::MinMaxCurve(70.f);
-    ps->shape.shapeType = eng::render::ShapeType::Cone;
-    ps->shape.angle = 8.f;
-    ps->shape.radius = 0.05f;
-    ps->sizeOverLifetime.enabled = true;
-    ps->sizeOverLifetime.size = eng::render::MinMaxCurve::Curve(1.f, eng::render::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f));
-    ps->colorOverLifetime.enabled = true;
-    ps->colorOverLifetime.color = eng::render::Gradient::TwoColor(Color{0.85f, 0.95f, 1.f, 1.f}, Color{1.f, 0.35f, 0.05f, 0.f});
-    ps->setSortingOrder(order);
-    return ps;
-}
+// The robot's jets burn pale blue to orange.
+const creature::JetFlameLook kFlame{0.12f, 0.25f, 5.f, 8.f, 0.12f, 0.22f, Color{0.8f, 0.95f, 1.f, 1.f}, Color{1.f, 0.7f, 0.25f, 1.f},
+                                    8.f, 0.05f, Color{0.85f, 0.95f, 1.f, 1.f}, Color{1.f, 0.35f, 0.05f, 0.f}};
 
 // A marking that falls off with the block under it.
 eng::render::SpriteRenderer* decal(const Piece& on, const char* name, Vec2 at, const eng::render::SpritePtr& picture, int order) {
@@ -319,19 +297,7 @@ eng::GameObject* buildRobot() {
 
     // Fuel gauges (back and bar) and jet flames over the three jet blocks of each boot; the
     // flame object under each boot, with its jet blast, while flying.
-    for (size_t i = 0; i < RobotController::Jets; ++i) {
-        const Piece& p = i < 3 ? pied1 : pied2;
-        const float column = static_cast<float>(i % 3) - 1.f;
-        const Vec2 jet{column * kPied.size.x / 3.f, -kPied.size.y * 0.25f};
-        eng::render::SpriteRenderer* back = nullptr;
-        eng::GameObject* gauge =
-            spriteChild(&p.go->transform(), "fuelBarBack", jet + Vec2{0.f, kGaugeLift}, art::gaugeBack(), p.sprite->sortingOrder() + 1, &back);
-        eng::render::SpriteRenderer* bar = nullptr;
-        spriteChild(&gauge->transform(), "fuelBar", {}, art::gaugeBar(), p.sprite->sortingOrder() + 1, &bar);
-        cont->fuelBarBack[i] = back;
-        cont->fuelBar[i] = bar;
-        cont->propulsor[i] = jetFlame(&p.go->transform(), {jet.x, -kPied.size.y * 0.5f}, p.sprite->sortingOrder() + 1);
-    }
+    creature::fitJets(*cont, pied1, pied2, kPied.size, {art::gaugeBack(), art::gaugeBar(), kGaugeLift, 1}, kFlame);
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
         eng::GameObject* flame = creature::followField(*root, "flame", p.rb, kJetAt);

@@ -1,0 +1,199 @@
+#include "characters/common/jetCreatureCont.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "body/partRobot.h"
+#include "body/parts.h"
+#include "characters/common/blockLoss.h"
+#include "core/ROBOTLIFE_CLASS.h"
+#include "core/ROBOT_COLOR.h"
+#include "engine/math/Mathf.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace characters {
+
+namespace {
+
+std::vector<int> jetBlocks() {
+    return {jetCreatureCont::JetBlocks[0], jetCreatureCont::JetBlocks[1], jetCreatureCont::JetBlocks[2]};
+}
+std::vector<int> fingerBlocks() {
+    return {jetCreatureCont::FingerBlocks[0], jetCreatureCont::FingerBlocks[1], jetCreatureCont::FingerBlocks[2]};
+}
+
+}  // namespace
+
+// ---- Contract ------------------------------------------------------------------------------------
+
+body::partRobot* jetCreatureCont::getHandPart(int hand) {
+    if (hand < 0 || hand > 1) return nullptr;
+    return handPart[static_cast<size_t>(hand)].get();
+}
+
+// ---- Start ---------------------------------------------------------------------------------------
+
+void jetCreatureCont::recordHingeLimits() {
+    jmPied1 = recordOf(hjPied1.get());
+    jmPied2 = recordOf(hjPied2.get());
+    hmJambe1 = recordOf(hjJambe1.get());
+    hmJambe2 = recordOf(hjJambe2.get());
+    recordArmLimits();
+}
+
+void jetCreatureCont::recordFullValues() {
+    MaxFlySpeed = flySpeed;
+    maxFuel = MAX_FUEL = fuel;
+}
+
+void jetCreatureCont::tintFuelBar() {
+    core::ROBOTLIFE_CLASS* life = getRobotLife();
+    const core::ROBOT_COLOR* c = life ? life->getRobotColor() : nullptr;
+    if (!c) return;
+    colFuelBar[1] = eng::Color{c->pied.r, c->pied.g, c->pied.b, 1.f};
+}
+
+void jetCreatureCont::releaseBodies() {
+    if (eng::RigidBody2D* pelvis = bassin.get()) pelvis->setConstraints(eng::Constraints2D::None);
+    for (eng::RigidBody2D* f : {pied1.get(), pied2.get()})
+        if (f) f->setBodyType(eng::BodyType2D::Dynamic);
+    if (!stateScript.empty())
+        if (eng::Component* walk = stateScript[0].get()) walk->setEnabled(true);
+    attachJetsToBlocks();
+}
+
+void jetCreatureCont::attachJetsToBlocks() {
+    for (size_t i = 0; i < propulsor.size(); ++i) {
+        body::partRobot* part = footPart[i < JetsPerFoot ? 0 : 1].get();
+        const size_t block = static_cast<size_t>(JetBlocks[i % JetsPerFoot]);
+        if (!part || block >= part->bloc.size()) continue;
+        body::parts* b = part->bloc[block].get();
+        if (!b || !b->connected) continue;
+        eng::Transform* to = &b->transform();
+        if (eng::render::SpriteRenderer* back = fuelBarBack[i].get()) back->transform().SetParent(to, true);
+        if (eng::render::ParticleSystem* flame = propulsor[i].get()) flame->transform().SetParent(to, true);
+    }
+}
+
+// ---- Physics step --------------------------------------------------------------------------------
+
+void jetCreatureCont::FixedUpdate() {
+    if (stun > 0) --stun;
+    protocolStep();
+    if (HAND) steerArms();
+    setLimits();
+}
+
+void jetCreatureCont::setLimits() {
+    applyRecord(hjPied1.get(), jmPied1);
+    applyRecord(hjPied2.get(), jmPied2);
+    applyRecord(hjJambe1.get(), hmJambe1);
+    applyRecord(hjJambe2.get(), hmJambe2);
+}
+
+// ---- Jets and gauges -----------------------------------------------------------------------------
+
+void jetCreatureCont::setPropulsor(bool on) {
+    for (auto& p : propulsor) {
+        eng::render::ParticleSystem* flame = p.get();
+        if (!flame) continue;
+        if (on) flame->Play();
+        else flame->Stop();
+    }
+}
+
+void jetCreatureCont::setFuelBar() {
+    // A capacity gone to nothing shows empty gauges.
+    const float ratio = maxFuel > 0.f ? eng::Mathf::Clamp(fuel / maxFuel, 0.f, 1.f) : 0.f;
+    const eng::Color& colour = fuel < LIMIT_FUEL ? colFuelBar[0] : colFuelBar[1];
+    for (auto& b : fuelBar) {
+        eng::render::SpriteRenderer* bar = b.get();
+        if (!bar) continue;
+        eng::Transform& t = bar->transform();
+        t.setLocalScale({t.localScale().x, ratio});
+        t.setLocalPosition({t.localPosition().x, GaugeHeight * ratio - GaugeHeight});
+        bar->setColor(colour);
+    }
+}
+
+void jetCreatureCont::disablePropulsor(int i) {
+    if (i < 0 || i >= Jets) return;
+    const size_t k = static_cast<size_t>(i);
+    if (eng::render::ParticleSystem* flame = propulsor[k].get()) {
+        flame->Stop();
+        flame->gameObject().SetActive(false);
+    }
+    if (eng::render::SpriteRenderer* bar = fuelBar[k].get()) bar->gameObject().SetActive(false);
+    if (eng::render::SpriteRenderer* back = fuelBarBack[k].get()) back->gameObject().SetActive(false);
+}
+
+void jetCreatureCont::recountJets() {
+    propulsor1 = liveBlocks(footPart[0].get(), jetBlocks());
+    propulsor2 = liveBlocks(footPart[1].get(), jetBlocks());
+}
+
+// ---- Losses -------------------------------------------------------------------------------------
+
+void jetCreatureCont::destroySit() {
+    sits -= SeatsPerLoss;
+    if (sits <= 0) lostHead();
+}
+
+void jetCreatureCont::propulsor1Destroid() {
+    --propulsor1;
+    flySpeed = eng::Mathf::Clamp(flySpeed - JetThrustLoss, 0.f, MaxThrust);
+    maxFuel = std::max(0.f, maxFuel - JetFuelLoss);
+}
+
+void jetCreatureCont::propulsor2Destroid() {
+    --propulsor2;
+    flySpeed = eng::Mathf::Clamp(flySpeed - JetThrustLoss, 0.f, MaxThrust);
+    maxFuel = std::max(0.f, maxFuel - JetFuelLoss);
+}
+
+void jetCreatureCont::lostArm(int hand) {
+    int& arms = hand == 0 ? num1Bras : num2Bras;
+    int& fingers = hand == 0 ? num1Finger : num2Finger;
+    --arms;
+    // Recounted from the hand's finger blocks; a hand that is gone holds nothing.
+    fingers = liveBlocks(handPart[static_cast<size_t>(hand)].get(), fingerBlocks());
+}
+
+void jetCreatureCont::Lostbras1() { lostArm(0); }
+void jetCreatureCont::Lostbras2() { lostArm(1); }
+
+void jetCreatureCont::lowerGrip(float& strength, float x) { strength = std::max(MinGripStrength, strength - x); }
+
+void jetCreatureCont::Lostfinger1() {
+    num1Finger = std::max(0, num1Finger - 1);
+    lowerGrip(grabHand1Strenght, FingerGripLoss);
+}
+
+void jetCreatureCont::Lostfinger2() {
+    num2Finger = std::max(0, num2Finger - 1);
+    lowerGrip(grabHand2Strenght, FingerGripLoss);
+}
+
+void jetCreatureCont::lowerStrenght1(float x) { lowerGrip(grabHand1Strenght, x); }
+void jetCreatureCont::lowerStrenght2(float x) { lowerGrip(grabHand2Strenght, x); }
+
+void jetCreatureCont::stunEffect(float x) { stun = static_cast<int>(eng::Mathf::Clamp(x, MinStun, MaxStun)); }
+
+// ---- Death ---------------------------------------------------------------------------------------
+
+void jetCreatureCont::onDeath() {
+    armedCreatureCont::onDeath();
+    setPropulsor(false);
+}
+
+void jetCreatureCont::goLimp() {
+    hmJambe1 = hmJambe2 = {-LimpHip, LimpHip};
+    jmPied1 = jmPied2 = {-LimpAnkle, LimpAnkle};
+    setLimits();
+}
+
+}  // namespace characters
