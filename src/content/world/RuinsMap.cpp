@@ -137,8 +137,10 @@ void floors(MapKit& kit) {
         piece(kit, side < 0.f ? "floorLeft" : "floorRight", {side * kFloorEnd * 0.5f, -kFloorDepth * 0.5f}, outline,
               kFloorFill, kFloorEdge);
     }
-    piece(kit, "floorMiddle", {0.f, -1.2f},
-          {{-kMiddleHalf, -kMiddleSink}, {kMiddleHalf, -kMiddleSink}, {kMiddleHalf - 0.2f, -2.f}, {-kMiddleHalf + 0.3f, -2.1f}},
+    // It has sunk onto the steps below.
+    piece(kit, "floorMiddle", {0.f, -(kMiddleSink + kFloorDepth) * 0.5f},
+          {{-kMiddleHalf, -kMiddleSink}, {kMiddleHalf, -kMiddleSink}, {kMiddleHalf - 0.2f, -kFloorDepth},
+           {-kMiddleHalf + 0.3f, -kFloorDepth}},
           kMiddleFill, kFloorEdge);
     kit.ground("upperStep", {0.f, -kFloorDepth - kStepHeight * 0.5f}, {2.f * kUpperStepHalf, kStepHeight}, kUpperStep);
     kit.ground("lowerStep", {0.f, -kFloorDepth - kStepHeight * 1.5f}, {2.f * kLowerStepHalf, kStepHeight}, kLowerStep);
