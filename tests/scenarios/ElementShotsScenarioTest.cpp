@@ -26,12 +26,16 @@ using weapons::BulletElement;
 class ElementShots : public WeaponScenarioFixture {
 protected:
     static constexpr float kGunBulletSpeed = 26.f;
+    // Too slow to break a block of the part it strikes: the ice forms against the fighter itself
+    // instead of against a block its own bullet knocked loose.
+    static constexpr float kSoftBulletSpeed = 12.f;
 
     // The target's blocks still attached, over all its parts.
 
     // A test emitter: one bullet of the element, fired for `shooter`'s side from 2.5 units left of
-    // the target's torso straight at it, at the gun's own bullet speed.
-    eng::GameObject* shoot(BulletElement element, core::ROBOTCONT_CLASS* shooter, core::ROBOTCONT_CLASS* target) {
+    // the target's torso straight at it, at the gun's own bullet speed unless given another.
+    eng::GameObject* shoot(BulletElement element, core::ROBOTCONT_CLASS* shooter, core::ROBOTCONT_CLASS* target,
+                           float speed = kGunBulletSpeed) {
         pools.emplace_back();
         weapons::BulletPool& pool = pools.back();
         pool.fill(*engine->templates().find(std::string(weapons::WeaponSettings::BulletTemplate)), 1,
@@ -42,7 +46,7 @@ protected:
         shot.owner = shooter;
         shot.shotPoint = &muzzle->transform();
         shot.direction = {1.f, 0.f};
-        shot.speedBullet = kGunBulletSpeed;
+        shot.speedBullet = speed;
         return weapons::fireBullet(shot, [&pool] { return pool.firstIdleObject(); });
     }
 
@@ -77,9 +81,9 @@ TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehi
     EXPECT_GE(broken, 2) << "blocks broken by the explosion";
     EXPECT_LE(broken, 8) << "a few, not a limb";
 
-    // The ice: a part frozen, then thawed. It goes at the ape: the blocks the blast broke off the
-    // kaiju fly along with it and would take the shot.
-    eng::GameObject* cold = shoot(BulletElement::ice, kaiju, ape);
+    // The ice: a part frozen, then thawed. It goes at the ape, softly: the blocks the blast broke
+    // off the kaiju fly along with it and would take the shot.
+    eng::GameObject* cold = shoot(BulletElement::ice, kaiju, ape, kSoftBulletSpeed);
     ASSERT_TRUE(cold);
     eng::Ref<body::partRobot> frozen;
     float hardened = 0.f;

@@ -46,7 +46,7 @@ TEST_F(TankScenario, ItDrivesAlongTheStickAndItsShellCostsAKaijuBlocks) {
 }
 
 TEST_F(TankScenario, AComputerTankAndAComputerApeFightToAResult) {
-    bootMatch({.characters = {"tank", "ape"}, .mode = "fight", .difficulty = 2});
+    bootMatch({.characters = {"ape", "tank"}, .mode = "fight", .difficulty = 2});
     for (int k = 0; k < 90 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");

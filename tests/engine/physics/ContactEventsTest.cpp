@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -54,6 +55,22 @@ struct Destroyer : Component {
         // The body is gone from the simulation at the next flush; touching it now is still safe.
         if (c.rigidbody) c.rigidbody->AddForce({0.f, 10.f});
     }
+};
+
+// Breaks itself on its first hit, and reads what hit it while doing so.
+struct BreaksOnHit : Component {
+    std::vector<std::string>* heard = nullptr;  // "<own name> <kind> <other's name>"; outlives it
+    bool broken = false;
+    void hit(const char* kind, Collider2D* other) {
+        heard->push_back(gameObject().name() + " " + kind + " " + other->gameObject().name());
+        if (broken) return;
+        broken = true;
+        engine().destroy(&gameObject());
+    }
+    void OnCollisionEnter2D(const Collision2D& c) override {
+        hit(c.contactCount() > 0 ? "enter" : "enter-without-points", c.collider);
+    }
+    void OnTriggerEnter2D(Collider2D* other) override { hit("tenter", other); }
 };
 
 }  // namespace
@@ -199,6 +216,29 @@ TEST_F(PhysicsTest, HandlerDestroyingTheOtherBodyIsSafeAndLaterEventsAreSkipped)
     // The bullet goes on falling onto the ground.
     steps(60);
     EXPECT_NEAR(bullet->position().y, 0.15f, 0.03f);
+}
+
+TEST_F(PhysicsTest, BothSidesHearAContactWhenTheFirstSideBreaksItselfOnIt) {
+    // Whichever side hears first destroys itself: the other side still gets the same step's
+    // enter, with the destroyed side readable, and neither hears of the other again.
+    for (bool trigger : {false, true}) {
+        SCOPED_TRACE(trigger ? "trigger" : "collision");
+        physics->setGravity({0.f, 0.f});
+        RigidBody2D* left = box({-2.f, 0.f}, {1.f, 1.f}, 0, "left");
+        RigidBody2D* right = box({2.f, 0.f}, {1.f, 1.f}, 0, "right");
+        if (trigger) right->gameObject().GetComponent<BoxCollider2D>()->setIsTrigger(true);
+        left->setVelocity({10.f, 0.f});
+        right->setVelocity({-10.f, 0.f});
+        std::vector<std::string> heard;
+        left->gameObject().AddComponent<BreaksOnHit>()->heard = &heard;
+        right->gameObject().AddComponent<BreaksOnHit>()->heard = &heard;
+        steps(30);
+        const std::string kind = trigger ? " tenter " : " enter ";
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, (std::vector<std::string>{"left" + kind + "right", "right" + kind + "left"}));
+        EXPECT_EQ(engine->findObject("left"), nullptr);
+        EXPECT_EQ(engine->findObject("right"), nullptr);
+    }
 }
 
 TEST_F(PhysicsTest, DisablingAColliderEndsItsContactsWithAnExit) {

@@ -214,11 +214,15 @@ void ContactTracker::dispatch() {
 void ContactTracker::deliver(const Event& e) {
     Collider2D* a = pairs_[e.pair].a.get();
     Collider2D* b = pairs_[e.pair].b.get();
-    if (!a || !b) return;
+    // A side destroyed by an earlier event hears nothing more, and neither does its partner.
+    if (!a || !b || a->isDestroying() || b->isDestroying()) return;
     deliverSide(e, a, b);
     a = pairs_[e.pair].a.get();
     b = pairs_[e.pair].b.get();
     if (!a || !b) return;
+    // The second side still hears of the contact when the first side's handler destroyed the
+    // first side (a destroyed collider is only freed at the next flush); a side that handler
+    // destroyed hears nothing.
     deliverSide(e, b, a);
 }
 
@@ -266,7 +270,7 @@ void ContactTracker::fillCollision(Collision2D& out, Collider2D* self, Collider2
 }
 
 void ContactTracker::deliverSide(const Event& e, Collider2D* self, Collider2D* other) {
-    if (self->isDestroying() || other->isDestroying()) return;
+    if (self->isDestroying()) return;
     const uint32_t bit = callbackBit(e.trigger, static_cast<int>(e.kind));
     GameObject* objects[2] = {&self->gameObject(), nullptr};
     if (RigidBody2D* rb = self->attachedRigidbody())
@@ -284,7 +288,7 @@ void ContactTracker::deliverSide(const Event& e, Collider2D* self, Collider2D* o
             Component* c = go->components()[i].get();
             if (!(c->handledCallbacks() & bit) || c->isDestroying()) continue;
             Collider2D* o = otherRef.get();
-            if (!o || o->isDestroying()) return;  // destroyed by an earlier handler
+            if (!o) return;  // freed: nothing left to report
             if (e.trigger) {
                 switch (e.kind) {
                     case Kind::Enter: engine.guarded(c, "OnTriggerEnter2D", [c, o] { c->OnTriggerEnter2D(o); }); break;
