@@ -4,16 +4,20 @@
 // the tip's reach or goes out, giving the victim back the constraints it had.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
 #include "engine/object/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/DistanceJoint2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/WeaponTestFixture.h"
 #include "weapons/reach/Whip.h"
@@ -248,6 +252,43 @@ TEST_F(WhipTest, TheVictimIsLetGoWithItsConstraintsWhenTheWhipDropsAndADestroyed
         steps(2);
         EXPECT_FALSE(h.tip->connected);
         EXPECT_TRUE(h.whip->dropped());
+    }
+}
+
+TEST_F(WhipTest, TheChainNeverStartsInsideTheGroundNorPassesThroughIt) {
+    // A floor whose top lies 2 units under the hand: a chain hung straight down from the hand
+    // would reach 3 units into it.
+    eng::Physics2D::setGravity({0.f, -9.81f});
+    eng::GameObject* floor = eng::GameObject::Create("floor");
+    floor->setTag(std::string(body::BodySettings::GroundTag));
+    floor->transform().setPosition({0.f, 0.f});
+    floor->AddComponent<eng::BoxCollider2D>()->setSize({60.f, 5.f});
+    const float top = 2.5f;
+    struct Case {
+        const char* what;
+        eng::Vec2 stick;
+        bool circling;
+    };
+    const Case cases[] = {
+        {"hanging loose", {}, false},
+        {"stood out into the floor", {0.f, -1.f}, false},
+        {"circled through the floor", {}, true},
+    };
+    for (const Case& c : cases) {
+        Held h = take();
+        ASSERT_TRUE(h.whip && h.tip) << c.what;
+        ASSERT_NEAR(h.f->hands[0]->position().y, top + 2.f, 0.01f);
+        float lowest = 1e9f;
+        for (int k = 0; k < 120; ++k) {
+            const float a = static_cast<float>(k) * 0.12f;
+            h.f->setDirection(c.circling ? eng::Vec2{std::cos(a), std::sin(a)} : c.stick);
+            steps(1);
+            for (const eng::Ref<eng::RigidBody2D>& link : h.whip->rb) lowest = std::min(lowest, link->position().y);
+        }
+        EXPECT_GT(lowest, top) << c.what << ": no link inside the floor";
+        eng::Destroy(&h.f->gameObject());
+        eng::Destroy(&h.whip->gameObject());
+        steps(1);
     }
 }
 

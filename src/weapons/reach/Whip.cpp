@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/WeaponSettings.h"
@@ -18,12 +19,19 @@ namespace weapons {
 
 namespace {
 constexpr float kDegrees = 57.29577951308232f;
+// Scenery the chain never lies in: the maps' ground and walls.
+constexpr uint32_t kStaticGroundMask = 1u << core::PhysicsLayers::Default;
+
+eng::Vec2 along(float degrees) { return {std::cos(degrees / kDegrees), std::sin(degrees / kDegrees)}; }
+float degreesOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * kDegrees; }
+float turnBetween(float from, float to) { return std::remainder(to - from, 360.f); }
 const eng::Color kStiffTint{1.f, 0.f, 0.f, 0.8f};
 }  // namespace
 
 void Whip::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
     if (!attachToHand(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset)) return;
     placeOnHand();
+    layOutClear();
     const int layer = gameObject().layer();
     for (const eng::Ref<eng::RigidBody2D>& link : rb)
         if (eng::RigidBody2D* body = link.get()) body->gameObject().setLayer(layer);
@@ -43,6 +51,51 @@ void Whip::placeOnHand() {
     handle->SetTransform(handle->position() + shift, handle->rotation());
     for (const eng::Ref<eng::RigidBody2D>& link : rb)
         if (eng::RigidBody2D* body = link.get()) body->SetTransform(body->position() + shift, body->rotation());
+}
+
+eng::Vec2 Whip::grip() const {
+    const eng::RigidBody2D* handle = rbMain.get();
+    return handle ? handle->transform().TransformPoint({0.f, WeaponSideOffset}) : eng::Vec2{};
+}
+
+bool Whip::clearAlong(eng::Vec2 from, float degrees) const {
+    eng::RayFilter filter;
+    filter.layerMask = kStaticGroundMask;
+    filter.hitTriggers = false;
+    filter.startInColliders = true;
+    const eng::RaycastHit2D hit = eng::Physics2D::Raycast(from, along(degrees), reach_, filter);
+    return !hit || (hit.rigidbody && hit.rigidbody->isDynamic());
+}
+
+void Whip::layOutClear() {
+    eng::RigidBody2D* handle = rbMain.get();
+    if (!handle || rb.empty() || !rb.back()) return;
+    const eng::Vec2 from = grip();
+    const eng::RigidBody2D* last = rb.back().get();
+    const eng::RigidBody2D* beforeLast = rb.size() > 1 && rb[rb.size() - 2] ? rb[rb.size() - 2].get() : handle;
+    reach_ = (last->position() - from).magnitude() + (last->position() - beforeLast->position()).magnitude() / 2.f;
+    const float hanging = degreesOf(last->position() - from);
+    if (clearAlong(from, hanging)) return;
+    // The nearest clear way either side; straight up when the grip itself is in the ground.
+    float turn = turnBetween(hanging, 90.f);
+    for (float t = GroundTurnStep; t <= 180.f; t += GroundTurnStep) {
+        if (clearAlong(from, hanging + t)) {
+            turn = t;
+            break;
+        }
+        if (clearAlong(from, hanging - t)) {
+            turn = -t;
+            break;
+        }
+    }
+    const float c = std::cos(turn / kDegrees), s = std::sin(turn / kDegrees);
+    auto swing = [&](eng::RigidBody2D* body) {
+        const eng::Vec2 r = body->position() - from;
+        body->SetTransform(from + eng::Vec2{r.x * c - r.y * s, r.x * s + r.y * c}, body->rotation() + turn);
+    };
+    swing(handle);
+    for (const eng::Ref<eng::RigidBody2D>& link : rb)
+        if (eng::RigidBody2D* body = link.get()) swing(body);
 }
 
 void Whip::removeWeap() {

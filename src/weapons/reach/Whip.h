@@ -34,6 +34,8 @@ public:
     static constexpr int DroppedLinks = 4;
     // A latched chain: its links' damping and tint.
     static constexpr float StiffDamping = 1.f;
+    // A chain taken in static ground is swung out of it by turns of this size.
+    static constexpr float GroundTurnStep = 15.f;
 
     eng::Ref<eng::RigidBody2D> rbMain;
     eng::Ref<eng::render::SpriteRenderer> spMain;
@@ -57,7 +59,13 @@ private:
     // The whole chain is moved (not turned) so that its grip sits on the hand's pin, which the
     // hinge would otherwise snap it to, flinging the links round each other.
     void placeOnHand();
+    // A chain that would start in static ground is swung round its grip to the nearest clear way.
+    void layOutClear();
+    bool clearAlong(eng::Vec2 grip, float degrees) const;
+    eng::Vec2 grip() const;
     void rehang();
+    // From the grip to the tip's end, measured when taken.
+    float reach_ = 0.f;
 };
 
 }  // namespace weapons
