@@ -5,7 +5,6 @@
 #include "body/BodySettings.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Random.h"
 #include "engine/object/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -14,17 +13,19 @@
 
 namespace world {
 
+void cloud::Awake() { random_.setSeed(gameObject().id() * 0x9E3779B97F4A7C15ULL + 0x6A09E667F3BCC909ULL); }
+
 void cloud::Start() {
-    transform().setPosition({eng::Random::Range(minPos.x, maxPos.x), eng::Random::Range(minPos.y, maxPos.y)});
-    Invoke(std::string(WorldSettings::CallChangeDir), eng::Random::Range(ChangeDirMin, ChangeDirMax), [this] { changeDir(); });
+    transform().setPosition({random_.range(minPos.x, maxPos.x), random_.range(minPos.y, maxPos.y)});
+    Invoke(std::string(WorldSettings::CallChangeDir), random_.range(ChangeDirMin, ChangeDirMax), [this] { changeDir(); });
     InvokeRepeating(std::string(WorldSettings::CallKeepInArea), KeepInAreaFirst, KeepInAreaPeriod, [this] { keepInArea(); });
-    vel = {eng::Random::Range(-StartDrift.x, StartDrift.x), eng::Random::Range(-StartDrift.y, StartDrift.y)};
+    vel = {random_.range(-StartDrift.x, StartDrift.x), random_.range(-StartDrift.y, StartDrift.y)};
 }
 
 void cloud::FixedUpdate() { transform().Translate(vel * eng::Time::fixedDeltaTime()); }
 
 void cloud::changeDir() {
-    vel = {eng::Random::Range(-ChangedDrift.x, ChangedDrift.x), eng::Random::Range(-ChangedDrift.y, ChangedDrift.y)};
+    vel = {random_.range(-ChangedDrift.x, ChangedDrift.x), random_.range(-ChangedDrift.y, ChangedDrift.y)};
 }
 
 void cloud::keepInArea() {
@@ -56,7 +57,7 @@ void cloud::OnTriggerEnter2D(eng::Collider2D* other) {
         clouds->sizeOverLifetime.enabled = true;
     }
     if (cc) cc->setEnabled(false);
-    Invoke(std::string(WorldSettings::CallDelayCol), eng::Random::Range(DelayColMin, DelayColMax), [this] { delayCol(); });
+    Invoke(std::string(WorldSettings::CallDelayCol), random_.range(DelayColMin, DelayColMax), [this] { delayCol(); });
 }
 
 void cloud::delayCol() {

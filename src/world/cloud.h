@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/RandomSource.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Component.h"
 
@@ -39,6 +40,7 @@ public:
     bool delay = false;
     eng::Collider2D* cc = nullptr;
 
+    void Awake() override;
     void Start() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
@@ -46,6 +48,10 @@ public:
     void changeDir();
     void keepInArea();
     void delayCol();
+
+private:
+    // Its own draws, seeded from its object, so a cloud never shifts the match's random numbers.
+    eng::RandomSource random_;
 };
 
 }  // namespace world

@@ -6,7 +6,6 @@
 #include "body/BodySettings.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "world/flockCont.h"
@@ -18,6 +17,8 @@ constexpr float kRad = 57.29577951308232f;
 
 void turn(eng::Transform& t, float degrees) { t.setRotation(t.rotation() + degrees); }
 }  // namespace
+
+void flochAgent::Awake() { random_.setSeed(gameObject().id() * 0xBF58476D1CE4E5B9ULL + 0x94D049BB133111EBULL); }
 
 void flochAgent::OnEnable() {
     flockCont* flock = flockCont::instance.get();
@@ -67,7 +68,7 @@ void flochAgent::behav() {
     t.Translate(t.up() * (speed * dt));
 
     dir = t.up();
-    const float r = eng::Random::Range(-Jitter, Jitter);
+    const float r = random_.range(-Jitter, Jitter);
     if (!flock) return;
 
     const auto& list = flock->flochAgentList;
@@ -79,17 +80,17 @@ void flochAgent::behav() {
         const eng::Vec2 there = o->transform().position();
         const float d2 = (there - here).sqrMagnitude();
         if (d2 > flock->distInteract) {
-            if (eng::Random::Range(0, 3) != 0) {
+            if (random_.range(0, 3) != 0) {
                 state = FlockState::nothing;
-                const flochAgent* a = list[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(list.size())))].get();
+                const flochAgent* a = list[static_cast<size_t>(random_.range(0, static_cast<int>(list.size())))].get();
                 if (a) turn(t, -speedRot * (r + eng::Mathf::SignedAngle(a->transform().up(), dir)) * dt);
             }
         } else if (d2 < flock->distKnockBack) {
-            if (eng::Random::Range(0, 2) != 0) {
+            if (random_.range(0, 2) != 0) {
                 shyFrom = o;
                 break;
             }
-        } else if (eng::Random::Range(0, 3) != 0) {
+        } else if (random_.range(0, 3) != 0) {
             state = FlockState::following;
             turn(t, (r + eng::Mathf::SignedAngle(there - here, dir)) * speedRot * dt);
         }

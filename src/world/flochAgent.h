@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/math/RandomSource.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Component.h"
 
@@ -34,12 +35,17 @@ public:
     float speedRot = 20.f;
     FlockState state = FlockState::nothing;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
 
     void behav();
+
+private:
+    // Its own draws, seeded from its object, so a flock never shifts the match's random numbers.
+    eng::RandomSource random_;
 };
 
 }  // namespace world

@@ -14,6 +14,7 @@
 #include "core/laserManager.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
 #include "engine/render/LineRenderer.h"
@@ -37,8 +38,9 @@ protected:
     static void clearUnderTheSaucer() {
         for (world::mapVehicle* v : eng::FindObjectsOfType<world::mapVehicle>(true))
             if (v->gameObject().name() != "saucer") v->gameObject().SetActive(false);
-        for (eng::GameObject* go : eng::FindObjectsOfType<eng::GameObject>(true))
-            if (go->name() == "tramTrack") go->SetActive(false);
+        // Found through its collider: the object search goes by component.
+        for (eng::Collider2D* c : eng::FindObjectsOfType<eng::Collider2D>(true))
+            if (c->gameObject().name() == "tramTrack") c->gameObject().SetActive(false);
     }
     static world::SpaceLaser* saucerLaser() {
         const auto lasers = eng::FindObjectsOfType<world::SpaceLaser>(true);
@@ -193,6 +195,8 @@ TEST_F(CityVehicles, ATramCarAKaijuTakesHoldOfDrivesNoMoreEvenOnceLetGo) {
     for (world::SpaceLaser* laser : eng::FindObjectsOfType<world::SpaceLaser>(true)) laser->gameObject().SetActive(false);
     auto* kaiju = dynamic_cast<characters::VorgaxCont*>(core::GameManager::Instance->fighters[0].get());
     ASSERT_TRUE(kaiju);
+    // The kaiju stands under the middle car, so the tram comes within reach wherever it is.
+    kaiju->gameObject().transform().setPosition({bodyOf(tram()[1])->position().x, 3.9f});
     world::trainrbBehav* grabbed = nullptr;
     for (int i = 0; i < 60 && !grabbed; ++i) {
         // Up at the nearest car.

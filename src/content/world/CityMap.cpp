@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/world/AmbientLife.h"
 #include "content/world/CityBuildings.h"
 #include "content/world/CityVehicles.h"
 #include "content/world/CityChunks.h"
@@ -61,6 +62,16 @@ const Color kWall = Color::FromBytes(44, 46, 56);
 const Color kSkyTop = Color::FromBytes(36, 44, 96);
 const Color kSkyBottom = Color::FromBytes(236, 142, 104);
 const Color kSkyline = Color::FromBytes(52, 50, 82);
+// Clouds in the sky band over the roofs, lit by the low sun.
+constexpr int kClouds = 4;
+constexpr Vec2 kCloudsMin{-36.f, 7.5f};
+constexpr Vec2 kCloudsMax{36.f, 11.f};
+const Color kCloud = Color(1.f, 0.9f, 0.86f, 0.8f);
+// A flock of birds over the roofs, and a strip of park on the road between the kerbs.
+constexpr int kBirds = 12;
+constexpr Vec2 kBirdsAt{0.f, 8.5f};
+constexpr float kBirdSpeed = 5.f;
+constexpr float kParkFrom = -4.5f, kParkTo = 4.5f;
 
 MapValues cityValues() {
     MapValues v;
@@ -235,6 +246,11 @@ eng::GameObject* buildCityMap() {
     buildCityVehicles(root, 0.f);
     buildCityProps(root, roofs, kPavementTop);
     kit.debrisPool(kDebrisSlots);
+    // The ambient life last: it only decorates, so the map's other objects stay as they are.
+    buildPlanterGrass(root, kPavementTop);
+    AmbientLife::parkStrip(root, kParkFrom, kParkTo, 0.f);
+    AmbientLife::clouds(root, kClouds, kCloudsMin, kCloudsMax, kCloud);
+    AmbientLife::flock(root, kBirdsAt, kBirds, kBirdSpeed, AmbientLife::FlockLook::Bird);
     return kit.root();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <type_traits>
 
+#include "content/world/AmbientLife.h"
 #include "content/world/CityPropPictures.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
@@ -45,6 +46,10 @@ constexpr float kSticksOnPavement[][2] = {{-11.f, 0.6f}, {11.2f, 0.5f}, {-21.f, 
 constexpr float kSticksOnRoofs[][2] = {{0.f, 0.25f}, {5.f, 0.3f}, {10.f, 0.2f}, {14.f, 0.25f}};
 // Trees in planters in front of the buildings.
 constexpr float kTrees[] = {-20.f, -35.f, -49.f, 21.f, 33.f, 47.f};
+// The grass tufts in each planter, on its soil.
+constexpr float kPlanterGrass[] = {-0.42f, -0.2f, 0.22f, 0.44f};
+constexpr float kPlanterSoil = 0.36f;
+constexpr float kPlanterGrassHeight = 0.32f;
 // Street elements: pedestrians (speed) and the furniture.
 constexpr float kPedestrians[] = {0.9f, 0.7f, 1.1f, 0.8f, 0.6f, 1.f};
 constexpr int kLampPosts = 6, kBins = 4;
@@ -153,6 +158,14 @@ void buildCityProps(eng::Transform& parent, const std::vector<RoofSpot>& roofs, 
         element(at, "pedestrian", street, Pictures::pedestrian(i), kPedestrians[i], true);
     for (int i = 0; i < kLampPosts; ++i) element(at, "lampPost", street, Pictures::lampPost(), 0.f, false);
     for (int i = 0; i < kBins; ++i) element(at, "bin", street, Pictures::bin(), 0.f, false);
+}
+
+void buildPlanterGrass(eng::Transform& parent, float street) {
+    eng::GameObject* root = eng::GameObject::Create("planterGrass", &parent);
+    // Grass on each planter's soil, either side of the trunk.
+    for (float x : kTrees)
+        for (float dx : kPlanterGrass)
+            AmbientLife::grassTuft(root->transform(), {x + dx, street + kPlanterSoil}, kPlanterGrassHeight);
 }
 
 }  // namespace content

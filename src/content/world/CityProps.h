@@ -18,5 +18,7 @@ struct RoofSpot {
 // hovering over the roofs, stick people on the pavements and roofs, trees in planters, and
 // pedestrians, lamp posts and bins along the street line. `street` is the y of the street line.
 void buildCityProps(eng::Transform& parent, const std::vector<RoofSpot>& roofs, float street);
+// Grass tufts in the trees' planters, on the street line at `street`.
+void buildPlanterGrass(eng::Transform& parent, float street);
 
 }  // namespace content
