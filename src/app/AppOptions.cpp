@@ -54,7 +54,9 @@ std::string usageText() {
            "  --mode practice|fight\n"
            "development:\n"
            "  --scene N            start at scene N (4: the development tools)\n"
-           "  --log                print debug and info lines (the game keeps them quiet)\n";
+           "  --log                print debug and info lines (the game keeps them quiet)\n"
+           "  --edit-terrain N     edit terrain shape N of the map with the mouse (0 the first); the\n"
+           "                       edited outline is logged when the run ends\n";
 }
 
 AppOptions parseOptions(int argc, char** argv) {
@@ -124,6 +126,7 @@ AppOptions parseOptions(int argc, char** argv) {
         else if (a == "--difficulty") { if (nextInt(n)) o.difficulty = static_cast<int>(n); }
         else if (a == "--mode") next(o.mode);
         else if (a == "--log") o.log = true;
+        else if (a == "--edit-terrain") nextCount(o.editTerrain);
         else if (a == "--scene") {
             if (nextInt(n)) {
                 if (n < 0 || n > std::numeric_limits<int>::max() || !content::isSceneIndex(static_cast<int>(n)))

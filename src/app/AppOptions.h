@@ -28,6 +28,8 @@ struct AppOptions {
     int scene = -1;
     // Development: debug and info lines go to the standard error stream all through the run.
     bool log = false;
+    // Development: the terrain shape of the loaded map the mouse edits (-1: none).
+    int editTerrain = -1;
     std::vector<std::string> errors;
 };
 

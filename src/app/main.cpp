@@ -36,6 +36,7 @@ std::shared_ptr<core::LaunchOptions> launchOptions(const app::AppOptions& o) {
     l->teams = core::LaunchOptions::parseIntList(o.teams);
     l->difficulty = o.difficulty;
     l->mode = o.mode;
+    l->editTerrain = o.editTerrain;
     return l;
 }
 

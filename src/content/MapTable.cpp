@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "content/dev/TerrainEditor.h"
 #include "content/world/CityMap.h"
 #include "content/world/DeepSeaMap.h"
 #include "content/world/HarbourMap.h"
@@ -63,7 +64,11 @@ void registerMaps(eng::Engine& engine) {
         assets.registerAsset<eng::TemplateAsset>(address, [address, build] {
             auto t = std::make_shared<eng::TemplateAsset>();
             t->name = address;
-            t->build = [build] { return build(); };
+            t->build = [build] {
+                eng::GameObject* map = build();
+                attachTerrainEditorIfAsked(map);
+                return map;
+            };
             return t;
         });
     }

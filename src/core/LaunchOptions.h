@@ -25,6 +25,9 @@ struct LaunchOptions {
     std::vector<int> teams;
     int difficulty = -1;
     std::string mode;  // "practice" or "fight"
+    // Development: the terrain shape of the loaded map that the mouse edits (0 the first the map
+    // builder made; -1: none, so no map carries the editor).
+    int editTerrain = -1;
     // Set once the overrides have been written into the set-up (they apply to the first match of
     // the run; replays keep the set-up as it then stands).
     bool applied = false;

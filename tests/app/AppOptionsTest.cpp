@@ -21,6 +21,7 @@ TEST(AppOptions, BadNumbersAreRefused) {
         {"--seconds", "-0.5"},      {"--seconds", "2s"},   {"--frames", "-3"},           {"--bots", "-1"},
         {"--bots", "2147483648"},   {"--players", "-2"},   {"--map", "-4"},              {"--seed", "abc"},
         {"--frames", "99999999999"}, {"--frames"},         {"--bots", ""},
+        {"--edit-terrain", "-1"},   {"--edit-terrain", "one"}, {"--edit-terrain"},
     };
     for (const auto& args : refused) {
         std::string line;
@@ -37,6 +38,9 @@ TEST(AppOptions, GoodNumbersAreTaken) {
     EXPECT_EQ(o.bots, 2147483647);
     EXPECT_EQ(parse({"--seconds", "2.5"}).seconds, 2.5f);
     EXPECT_EQ(parse({}).seconds, -1.f) << "no limit unless asked";
+    EXPECT_EQ(parse({"--edit-terrain", "0"}).editTerrain, 0);
+    EXPECT_EQ(parse({"--edit-terrain", "3"}).editTerrain, 3);
+    EXPECT_EQ(parse({}).editTerrain, -1) << "no map carries the terrain editor unless asked";
 }
 
 // The run may start at any registered scene, and only there.
@@ -49,6 +53,16 @@ TEST(AppOptions, SceneTakesOnlyARegisteredSceneNumber) {
     }
     for (const char* n : {"1", "5", "-1", "99999999999", "four"})
         EXPECT_FALSE(parse({"--scene", n}).errors.empty()) << n;
+}
+
+// The terrain editor is offered among the development tools.
+TEST(AppOptions, HelpListsTheTerrainEditorAsADevelopmentTool) {
+    const std::string help = app::usageText();
+    const size_t tools = help.find("development:");
+    ASSERT_NE(tools, std::string::npos);
+    const size_t option = help.find("--edit-terrain N");
+    ASSERT_NE(option, std::string::npos);
+    EXPECT_GT(option, tools);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ bin="$1"
 fail() { echo "$1"; exit 1; }
 dir=$(mktemp -d) || exit 1
 trap 'rm -rf "$dir"' EXIT
-for args in "--seconds -5" "--seconds nan" "--frames -3" "--bots -1" "--bots 2147483648"; do
+for args in "--seconds -5" "--seconds nan" "--frames -3" "--bots -1" "--bots 2147483648" "--edit-terrain -1" "--edit-terrain x"; do
     # --frames 30 first: a number taken by mistake still ends the run (with status 0, a failure here).
     # shellcheck disable=SC2086
     out=$("$bin" --headless --match --players 0 --bots 2 --data-dir "$dir" --frames 30 $args 2>&1)
