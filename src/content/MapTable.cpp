@@ -11,6 +11,7 @@
 #include "content/world/RuinsMap.h"
 #include "content/world/SpaceMap.h"
 #include "content/world/StomachMap.h"
+#include "content/world/VolcanoMap.h"
 #include "engine/assets/AssetModule.h"
 #include "engine/assets/AssetRegistry.h"
 #include "engine/assets/TemplateAsset.h"
@@ -25,6 +26,7 @@ constexpr MapRow kMaps[] = {
     {"city", "maps/city", "CITY", &buildCityMap},
     {"harbour", "maps/harbour", "HARBOUR", &buildHarbourMap},
     {"ruins", "maps/ruins", "RUINS", &buildRuinsMap},
+    {"volcano", "maps/volcano", "VOLCANO", &buildVolcanoMap},
     {"space", "maps/space", "SPACE STATION", &buildSpaceMap},
     {"deepsea", "maps/deepsea", "DEEP SEA", &buildDeepSeaMap},
     {"stomach", "maps/stomach", "STOMACH", &buildStomachMap},

@@ -53,6 +53,12 @@ inline constexpr std::string_view CallHideBullet = "hideBullet";
 inline constexpr std::string_view CallKeepInArea = "keepInArea";
 inline constexpr std::string_view CallReactivate = "reactivate";
 inline constexpr std::string_view CallFlockCheck = "check";
+// Map behaviours.
+inline constexpr std::string_view CallToggleGravity = "toggleGravity";
+inline constexpr std::string_view CallSwitchTerrain = "switchTerrain";
+inline constexpr std::string_view CallStartBlow = "startBlow";
+inline constexpr std::string_view CallStopBlow = "stopBlow";
+inline constexpr std::string_view CallReverseMove = "reverseMove";
 
 // ---- Animator parameters -------------------------------------------------------------------------
 // Set on a stick person's animator when a hard push knocks it over.
@@ -76,5 +82,12 @@ inline constexpr std::string_view LogTemplateNoPlatform = "platform template gav
 inline constexpr std::string_view LogRuinsNoBackground = "ruins' sky has no background line, it keeps its colours: ";
 inline constexpr std::string_view LogGridMismatch =
     "block grid's cells or sizes do not match its columns and rows, it stays as it is: ";
+// Map behaviours whose map data is short: each leaves its action out.
+inline constexpr std::string_view LogGravityRoomColours =
+    "gravity room needs six colours, its gravity stays as the map set it: ";
+inline constexpr std::string_view LogBarrierCount =
+    "barrier layout needs at least three normal barriers and no more force than normal ones, none is placed: ";
+inline constexpr std::string_view LogVolcanoNoTerrain = "volcano has no terrain pieces, nothing sinks: ";
+inline constexpr std::string_view LogAutoMovePeriod = "constant motion's reversal period is not positive, it never reverses: ";
 
 }  // namespace world::WorldSettings

@@ -1,6 +1,6 @@
-// The armed craft in a match: the space ship roams the station's hall and fires, a hanging
-// laser pushes a fighter in its path; the submarine roams the trench, where a fighter knocked
-// off a rock floats up slowly.
+// The armed craft in a match: the space ship roams the station's weightless hall and fires, a
+// hanging laser pushes a fighter in its path with the station's gravity on and off; the
+// submarine roams the trench, where a fighter knocked off a rock floats up slowly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
 #include "world/SpaceLaser.h"
+#include "world/gravityRoom.h"
 #include "world/spaceShipBehav.h"
 #include "world/subMarineCont.h"
 #include "world/structure.h"
@@ -32,11 +33,23 @@ protected:
         const world::structure* p = c.firstPiece();
         return p ? p->transform().position() : eng::Vec2{};
     }
+    // Holds the station's gravity room in one state for the rest of the test.
+    static void holdRoomGravity(bool on) {
+        auto rooms = eng::FindObjectsOfType<world::gravityRoom>(true);
+        ASSERT_EQ(rooms.size(), 1u);
+        rooms[0]->CancelInvoke();
+        rooms[0]->gravity = on;
+        rooms[0]->applyGravityState();
+    }
 };
+
+// The station under each of its gravity room's two states.
+class SpaceCraftScenario : public ArmedCraftScenario, public testing::WithParamInterface<bool> {};
 
 TEST_F(ArmedCraftScenario, TheShipRoamsInsideTheHallAndFires) {
     bootMatch({.map = "space"});
     engine->runSeconds(0.2f, kFrame);
+    holdRoomGravity(false);
     EXPECT_EQ(field("map"), "space");
     auto* ship = onlyCraft<world::spaceShipBehav>();
     ASSERT_NE(ship, nullptr);
@@ -65,9 +78,10 @@ TEST_F(ArmedCraftScenario, TheShipRoamsInsideTheHallAndFires) {
     EXPECT_GE(shots, 5);
 }
 
-TEST_F(ArmedCraftScenario, AHangingLaserPushesAFighterInItsPath) {
+TEST_P(SpaceCraftScenario, AHangingLaserPushesAFighterInItsPath) {
     bootMatch({.map = "space"});
     engine->runSeconds(0.2f, kFrame);
+    holdRoomGravity(GetParam());
     auto lasers = eng::FindObjectsOfType<world::SpaceLaser>(true);
     ASSERT_GE(lasers.size(), 2u);
     ASSERT_LE(lasers.size(), 3u);
@@ -94,6 +108,9 @@ TEST_F(ArmedCraftScenario, AHangingLaserPushesAFighterInItsPath) {
     }
     EXPECT_GT(fastest, 3.f) << "the beam knocks it away";
 }
+
+INSTANTIATE_TEST_SUITE_P(Gravity, SpaceCraftScenario, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
 
 TEST_F(ArmedCraftScenario, TheSubmarineRoamsAndAFighterKnockedOffARockDriftsSlowly) {
     bootMatch({.map = "deepsea"});

@@ -5,6 +5,7 @@
 #include "content/world/MapCraft.h"
 #include "content/world/MapKit.h"
 #include "content/world/SaucerLaser.h"
+#include "content/world/SpaceGravityRoom.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -134,6 +135,7 @@ eng::GameObject* buildSpaceMap() {
     eng::Transform& root = kit.root()->transform();
     stars(root, values);
     backWall(root);
+    buildSpaceGravityRoom(root);
 
     kit.ground("deck", {0.f, kDeckTop - kDeckDepth * 0.5f}, {2.f * kDeckHalf, kDeckDepth}, kDeck);
     for (float side : {-1.f, 1.f}) {

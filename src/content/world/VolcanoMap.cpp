@@ -1,0 +1,233 @@
+#include "content/world/VolcanoMap.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/world/MapKit.h"
+#include "content/world/VolcanoVents.h"
+#include "engine/object/GameObject.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/RigidBody2D.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/ShapePainter.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SplineShape2D.h"
+#include "world/autoMove.h"
+#include "world/lava.h"
+#include "world/volcanoCont.h"
+
+namespace content {
+
+namespace {
+
+using eng::Color;
+using eng::Vec2;
+
+// The crater floor's top, where the fighters stand; the slabs reach down into the lava.
+constexpr float kFloorTop = 0.f;
+constexpr float kSlabFoot = -11.f;
+// The lava's surface and bottom. The kill line lies inside the pool, two units under the surface,
+// so a fighter that falls in sinks out of sight and dies there. Unlike the other maps, whose kill
+// edges are off screen, this one is on screen: the lava is what the players see kill.
+constexpr float kLavaTop = -4.5f;
+constexpr float kLavaBottom = -16.f;
+constexpr float kKillY = -6.5f;
+// Things in the lava slow down as they sink.
+constexpr float kLavaDrag = 4.f;
+constexpr float kLavaHalf = 34.f;
+// Drawn over the fighters, like water: what sinks in it is hidden.
+constexpr int kLavaOrder = 90;
+constexpr int kGlowOrder = MapKit::TerrainOrder - 1;
+// The middle slabs that sink: their tops go from the floor down to kSinkTo and back.
+constexpr float kSinkTo = -3.f;
+constexpr float kSlabXs[] = {-7.f, 0.f, 7.f};
+constexpr float kSlabHalf = 2.f;
+// The outer floors, from the gaps beside the outer slabs to the crater walls.
+constexpr float kOuterFrom = 11.f;
+constexpr float kWallFoot = 27.f;
+constexpr float kWallTop = 24.f;
+// The rock lifts beside the walls: up for kLiftPeriod seconds, then down as long.
+constexpr float kLiftX = 23.f;
+constexpr float kLiftY = 2.f;
+constexpr float kLiftSpeed = 2.f;
+constexpr float kLiftPeriod = 5.f;
+constexpr float kLiftNeverStops = 1000.f;
+constexpr int kDebrisSlots = 60;
+
+const Color kSkyTop = Color::FromBytes(28, 16, 26);
+const Color kSkyBottom = Color::FromBytes(150, 58, 30);
+const Color kRock = Color::FromBytes(58, 46, 44);
+const Color kRockEdge = Color::FromBytes(30, 22, 22);
+const Color kSlab = Color::FromBytes(78, 56, 50);
+const Color kSlabEdge = Color::FromBytes(170, 70, 30);
+const Color kLavaSurface = Color::FromBytes(255, 214, 96);
+const Color kLavaHot = Color::FromBytes(240, 92, 20);
+const Color kLavaDeep = Color::FromBytes(120, 16, 6);
+// The bright crust at the surface, over the hot body of the pool.
+constexpr float kCrustDepth = 1.2f;
+const Color kGlow = Color::FromBytes(255, 110, 30);
+const Color kRidge = Color::FromBytes(96, 44, 42);
+const Color kRidgeGlow = Color::FromBytes(255, 120, 40);
+// The far ridge behind the crater, and the embers rising off the lava.
+constexpr int kRidgeOrder = MapKit::SkyOrder + 10;
+constexpr float kRidgeFoot = -5.f;
+constexpr float kRidgePixelsPerUnit = 14.f;
+constexpr int kEmberOrder = MapKit::TerrainOrder - 2;
+
+MapValues volcanoValues() {
+    MapValues v;
+    v.gravity = {0.f, -9.81f};
+    v.itemMin = {-18.f, 3.f};
+    v.itemMax = {18.f, 20.f};
+    v.killMin = {-40.f, kKillY};
+    v.killMax = {40.f, 70.f};
+    v.ceilingY = 30.f;
+    v.ceilingPull = 10.f;
+    return v;
+}
+
+// A rectangle of vertex colours, `top` over `bottom`.
+void band(eng::Transform& parent, const std::string& name, Vec2 lo, Vec2 hi, const Color& top, const Color& bottom, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent);
+    auto mesh = std::make_shared<eng::render::Mesh>();
+    mesh->vertices = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
+    const eng::Color32 t = eng::Color32::From(top), b = eng::Color32::From(bottom);
+    mesh->colors = {b, b, t, t};
+    mesh->triangles = {0, 1, 2, 0, 2, 3};
+    auto* r = go->AddComponent<eng::render::MeshRenderer>();
+    r->setMesh(std::move(mesh));
+    r->setSortingOrder(order);
+}
+
+// The pool: bright at its surface, dark red below, with a glow rising off it behind the rocks. It
+// is not solid: a trigger that slows what sinks through it.
+void lavaPool(eng::Transform& parent) {
+    band(parent, "lavaGlow", {-kLavaHalf, kLavaTop}, {kLavaHalf, kLavaTop + 5.f}, {kGlow.r, kGlow.g, kGlow.b, 0.f},
+         {kGlow.r, kGlow.g, kGlow.b, 0.55f}, kGlowOrder);
+    band(parent, "lavaCrust", {-kLavaHalf, kLavaTop - kCrustDepth}, {kLavaHalf, kLavaTop}, kLavaSurface, kLavaHot, kLavaOrder);
+    band(parent, "lavaBody", {-kLavaHalf, kLavaBottom}, {kLavaHalf, kLavaTop - kCrustDepth}, kLavaHot, kLavaDeep, kLavaOrder);
+    eng::GameObject* go = eng::GameObject::Create("lava", &parent);
+    go->transform().setLocalPosition({0.f, (kLavaTop + kLavaBottom) * 0.5f});
+    auto* box = go->AddComponent<eng::BoxCollider2D>();
+    box->setSize({2.f * kLavaHalf, kLavaTop - kLavaBottom});
+    box->setIsTrigger(true);
+    auto* slow = go->AddComponent<eng::AreaEffector2D>();
+    slow->setDrag(kLavaDrag);
+    slow->setAngularDrag(kLavaDrag);
+    go->AddComponent<world::lava>();
+}
+
+// A far ridge of peaks with a smoking cone in the middle, its crater glowing; no collider.
+void ridge(eng::Transform& parent) {
+    constexpr int w = 800, h = 200;
+    eng::render::ShapePainter p(w, h);
+    p.fillPolygon({{0.f, 0.f}, {0.f, 70.f}, {90.f, 110.f}, {170.f, 80.f}, {260.f, 120.f}, {330.f, 175.f}, {370.f, 178.f},
+                   {430.f, 176.f}, {470.f, 172.f}, {540.f, 118.f}, {620.f, 90.f}, {700.f, 120.f}, {800.f, 76.f},
+                   {800.f, 0.f}},
+                  kRidge);
+    p.fillEllipse({400.f, 177.f}, {34.f, 5.f}, kRidgeGlow);
+    p.fillPolygon({{372.f, 176.f}, {428.f, 176.f}, {412.f, 120.f}, {388.f, 120.f}},
+                  eng::render::Paint::linear({0.f, 176.f}, {0.f, 120.f}, kRidgeGlow, kRidge));
+    eng::GameObject* go = eng::GameObject::Create("ridge", &parent);
+    go->transform().setLocalPosition({0.f, kRidgeFoot});
+    go->AddComponent<eng::render::SpriteRenderer>(p.toSprite(kRidgePixelsPerUnit, {0.5f, 0.f}))->setSortingOrder(kRidgeOrder);
+}
+
+// Embers drift up off the whole pool.
+void embers(eng::Transform& parent) {
+    eng::GameObject* go = eng::GameObject::Create("embers", &parent);
+    go->transform().setLocalPosition({0.f, kLavaTop});
+    auto* e = go->AddComponent<eng::render::ParticleSystem>();
+    e->main.startLifetime = eng::render::MinMaxCurve(1.5f, 3.f);
+    e->main.startSpeed = eng::render::MinMaxCurve(0.8f, 2.2f);
+    e->main.startSize = eng::render::MinMaxCurve(0.06f, 0.16f);
+    e->main.startColor = eng::render::MinMaxGradient(Color(1.f, 0.8f, 0.3f, 0.9f), Color(1.f, 0.4f, 0.1f, 0.7f));
+    e->main.maxParticles = 80;
+    e->emission.rateOverTime = 24.f;
+    e->shape.shapeType = eng::render::ShapeType::Edge;
+    e->shape.radius = kLavaHalf;
+    e->setSortingOrder(kEmberOrder);
+}
+
+// A kinematic body under a terrain piece, so that what stands on it rides along when it moves.
+void drive(eng::render::SplineShape2D& shape) {
+    shape.gameObject().AddComponent<eng::RigidBody2D>()->setBodyType(eng::BodyType2D::Kinematic);
+}
+
+// The crater floor: the left floor first, then the three slabs that sink, then the right floor
+// and the crater walls.
+std::vector<eng::GameObject*> craterFloor(MapKit& kit) {
+    kit.terrain("craterFloor", {-kOuterFrom, kFloorTop},
+                {{0.f, kSlabFoot}, {0.2f, -2.f}, {0.f, 0.f}, {-3.f, 0.2f}, {-6.f, 0.f}, {-9.f, 0.3f}, {-12.f, 0.f},
+                 {-16.f, 0.1f}, {-16.f, kSlabFoot}},
+                kRock, kRockEdge, 0.2f);
+    std::vector<eng::GameObject*> slabs;
+    int k = 0;
+    for (float x : kSlabXs) {
+        const float h = kSlabHalf;
+        auto* slab = kit.terrain("slab " + std::to_string(++k), {x, kFloorTop},
+                                 {{-h, 0.f}, {-h + 0.3f, 0.15f}, {h - 0.4f, 0.1f}, {h, 0.f}, {h - 0.3f, kSlabFoot},
+                                  {-h + 0.2f, kSlabFoot}},
+                                 kSlab, kSlabEdge, 0.2f);
+        drive(*slab);
+        slabs.push_back(&slab->gameObject());
+    }
+    kit.terrain("craterFloorRight", {kOuterFrom, kFloorTop},
+                {{0.f, kSlabFoot}, {16.f, kSlabFoot}, {16.f, 0.1f}, {12.f, 0.f}, {9.f, 0.25f}, {6.f, 0.f}, {3.f, 0.2f},
+                 {0.f, 0.f}, {-0.2f, -2.f}},
+                kRock, kRockEdge, 0.2f);
+    for (float side : {-1.f, 1.f}) {
+        const float s = side;
+        kit.terrain(side < 0.f ? "craterWallLeft" : "craterWallRight", {s * kWallFoot, kFloorTop},
+                    {{0.f, -0.1f}, {s * 2.f, 6.f}, {s * 3.f, 12.f}, {s * 5.f, 18.f}, {s * 6.f, kWallTop}, {s * 12.f, kWallTop},
+                     {s * 12.f, kSlabFoot}, {0.f, kSlabFoot}},
+                    kRock, kRockEdge, 0.2f);
+    }
+    return slabs;
+}
+
+// The middle slabs sink one at a time and rise again.
+void sinkingGround(eng::Transform& parent, const std::vector<eng::GameObject*>& slabs) {
+    eng::GameObject* go = eng::GameObject::Create("volcano", &parent);
+    auto* v = go->AddComponent<world::volcanoCont>();
+    for (eng::GameObject* s : slabs) v->terrain.push_back(s);
+    v->hightValue = kFloorTop;
+    v->lowValue = kSinkTo;
+    v->setEnabled(false);
+}
+
+// A rock that rides up and down beside a crater wall.
+void rockLift(MapKit& kit, float x) {
+    auto* rock = kit.terrain(x < 0.f ? "rockLiftLeft" : "rockLiftRight", {x, kLiftY},
+                             {{-2.f, 0.f}, {-1.6f, 0.35f}, {1.5f, 0.3f}, {2.f, 0.f}, {1.2f, -0.9f}, {-1.f, -1.f}}, kSlab,
+                             kSlabEdge, 0.2f);
+    drive(*rock);
+    auto* lift = rock->gameObject().AddComponent<world::autoMove>();
+    lift->move = {0.f, kLiftSpeed};
+    lift->maxY = kLiftNeverStops;
+    lift->TimerReverse = true;
+    lift->time = kLiftPeriod;
+}
+
+}  // namespace
+
+eng::GameObject* buildVolcanoMap() {
+    MapKit kit("volcanoMap", volcanoValues());
+    kit.sky(kSkyTop, kSkyBottom);
+    eng::Transform& root = kit.root()->transform();
+    ridge(root);
+    const std::vector<eng::GameObject*> slabs = craterFloor(kit);
+    sinkingGround(root, slabs);
+    lavaPool(root);
+    embers(root);
+    buildVolcanoVents(root, kFloorTop);
+    for (float x : {-kLiftX, kLiftX}) rockLift(kit, x);
+    kit.debrisPool(kDebrisSlots);
+    return kit.root();
+}
+
+}  // namespace content
