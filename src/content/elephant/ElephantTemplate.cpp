@@ -222,6 +222,9 @@ eng::GameObject* buildElephant() {
     Piece trunk1 = piece(builder, kTrunk1, PartId::Eleph_Trunk, "trunk1", 0.f);
     Piece tip = piece(builder, kTip, PartId::Eleph_Trunk_Tip, "trunkTip", 0.f);
     for (const Piece* p : {&trunk0, &trunk1, &tip}) p->part->solRes = kTrunkGroundRes;
+    // The head and the belly hold their blocks up from the other edge row of their grids: blows
+    // chip them block by block instead of a few cutting a whole vital part loose.
+    for (const Piece* p : {&head, &ventre}) p->part->connectBot = true;
     const Leg backFar = leg(builder, bassin, kBackHipX, kFarLegOrder, "back2");
     const Leg frontFar = leg(builder, ventre, kFrontHipX, kFarLegOrder, "front2");
     const Leg backNear = leg(builder, bassin, kBackHipX, kNearLegOrder, "back1");
@@ -250,10 +253,11 @@ eng::GameObject* buildElephant() {
     hinge(*tip.go, trunk1.rb, {kTrunk0.at.x, kTrunkJoint2Y}, kTrunkWindow);
 
     // The tusk, welded under the head's front: its outline is mirrored when the elephant turns.
+    // It strikes what it meets, as the trunk tip does.
     eng::GameObject* tuskGo = eng::GameObject::Create("defence", &root->transform());
     const Vec2 weldAt = headAt + Vec2{kTuskWeldAlongHead, 0.f};
     tuskGo->transform().setLocalPosition(kPelvisAt + weldAt - elephantCont::TuskAnchorRight);
-    tuskGo->setTag(std::string(body::BodySettings::FighterPartTag));
+    tuskGo->setTag(std::string(body::BodySettings::DamageTag));
     auto* tuskRb = tuskGo->AddComponent<eng::RigidBody2D>();
     tuskRb->setMass(kTuskMass);
     auto* tuskShape = tuskGo->AddComponent<eng::PolygonCollider2D>();
