@@ -44,7 +44,7 @@ constexpr float kPuffRate = 3.5f;
 // The darkest puff, as a share of the cloud's colour.
 constexpr float kPuffShade = 0.86f;
 constexpr Vec2 kCloudSpread{5.5f, 1.2f};
-constexpr Vec2 kCloudArea{6.5f, 2.4f};
+constexpr Vec2 kCloudArea{7.f, 3.6f};
 // A blown cloud's puffs wander this fast and swell as they fade.
 constexpr float kBlownNoise = 1.2f;
 constexpr float kBlownNoiseFrequency = 0.7f;

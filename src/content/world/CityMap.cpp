@@ -62,15 +62,17 @@ const Color kWall = Color::FromBytes(44, 46, 56);
 const Color kSkyTop = Color::FromBytes(36, 44, 96);
 const Color kSkyBottom = Color::FromBytes(236, 142, 104);
 const Color kSkyline = Color::FromBytes(52, 50, 82);
-// Clouds in the sky band over the roofs, lit by the low sun.
+// Clouds in the sky band over the roofs, lit by the low sun. They drift at the tram track's
+// height and hang below it, where a fighter jumping or flying up from the street meets them.
 constexpr int kClouds = 4;
-constexpr Vec2 kCloudsMin{-36.f, 7.5f};
-constexpr Vec2 kCloudsMax{36.f, 11.f};
+constexpr Vec2 kCloudsMin{-36.f, 6.5f};
+constexpr Vec2 kCloudsMax{36.f, 9.5f};
 const Color kCloud = Color(1.f, 0.9f, 0.86f, 0.8f);
-// A flock of birds over the roofs, and a strip of park on the road between the kerbs.
+// A flock of birds over the roofs, slow enough to wheel about the street for a while before it
+// wanders off, and a strip of park on the road between the kerbs.
 constexpr int kBirds = 12;
-constexpr Vec2 kBirdsAt{0.f, 8.5f};
-constexpr float kBirdSpeed = 5.f;
+constexpr Vec2 kBirdsAt{0.f, 9.f};
+constexpr float kBirdSpeed = 2.f;
 constexpr float kParkFrom = -4.5f, kParkTo = 4.5f;
 
 MapValues cityValues() {
