@@ -1,5 +1,7 @@
 #include "menus/InGameReward.h"
 
+#include <algorithm>
+
 #include "core/GAME_STATE.h"
 #include "core/GameManager.h"
 #include "core/powerUpManager.h"
@@ -72,8 +74,11 @@ void InGameReward::revealReward(const core::RewardDefinition& reward, int slot, 
     if (eng::ui::Text* name = card->rewardName.get()) {
         name->color = eng::Color::white();
         name->text = (reward.rewardType == RewardType::Character ? characterLeadIn : weaponLeadIn) + reward.displayName;
+        name->fontSize = std::min(name->fontSize, NameFontSize);
+        const RectTransform* cardRect = RectTransform::Of(go);
+        const float width = cardRect ? std::min(NameWidth, cardRect->sizeDelta().x - 2.f * NameSideMargin) : NameWidth;
         if (RectTransform* rt = RectTransform::Of(&name->gameObject())) {
-            rt->setSizeDelta({NameWidth, NameHeight});
+            rt->setSizeDelta({width, NameHeight});
             rt->setAnchoredPosition(rt->anchoredPosition() + eng::Vec2{0.f, NameRaise});
         }
     }

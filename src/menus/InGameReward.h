@@ -32,6 +32,10 @@ public:
     // The player's own choice of kinds is left alone when the match has fewer enabled.
     static constexpr int MinKindsForPowerUp = 5;
     static constexpr float NameWidth = 300.f, NameHeight = 71.f, NameRaise = 25.f;
+    // The name never runs past the card's sides: its label is at most the card's width less
+    // this on each side, and its letters this large, so a long name wraps onto three lines.
+    static constexpr float NameSideMargin = 8.f;
+    static constexpr float NameFontSize = 20.f;
 
     // ---- Scene data -------------------------------------------------------------------------------
     // The card template (its root carries an ItemExp_UI).

@@ -20,6 +20,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/tween/TweenRunner.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
@@ -121,7 +122,7 @@ TEST_F(UnlockPopUp, AWeaponRewardIsRevealedWithItsSoundThenSwitchedOnForTheNextM
     EXPECT_FLOAT_EQ(backend->history()[0].volume, 0.5f * manager->sfxSource->volume());
     EXPECT_EQ(name(card), "NEW WEAPON: Laser");
     EXPECT_EQ(card->rewardName->color, eng::Color::white());
-    EXPECT_EQ(RectTransform::Of(&card->rewardName->gameObject())->sizeDelta(), (eng::Vec2{300.f, 71.f}));
+    EXPECT_EQ(RectTransform::Of(&card->rewardName->gameObject())->sizeDelta().y, 71.f);
     // The light rays first, then the glow, both behind the card's own parts.
     EXPECT_EQ(card->transform().children().at(0), &popup->lights->transform());
     EXPECT_EQ(card->transform().children().at(1), &popup->glow->transform());
@@ -213,6 +214,31 @@ TEST_F(UnlockPopUp, ACharacterRewardIsPlacedByItsNumberAndLeavesThePowerUpsAlone
     EXPECT_EQ(powers->listOfPower, before);
     EXPECT_EQ(state().WEAPON_NEXT_ROUND, -1);
     EXPECT_FALSE(core::PowerUpFile::read());
+}
+
+// The lead-in and the name stay inside the card, the longest names of the track too.
+TEST_F(UnlockPopUp, TheNameWrapsInsideTheCard) {
+    struct Case {
+        const char* name;
+        RewardType type;
+    };
+    const Case cases[] = {{"CLUB", RewardType::Weapon}, {"FIRE MINI MISSILES", RewardType::WeaponVariant},
+                          {"ELEPHANT", RewardType::Character}};
+    eng::ui::FontMetrics metrics;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        popup->unlockNewItem(reward(c.name, c.type, 3));
+        run(1.4f);
+        ItemExp_UI* card = cards().back();
+        eng::ui::Text& text = *card->rewardName;
+        const eng::Vec2 label = RectTransform::Of(&text.gameObject())->sizeDelta();
+        EXPECT_LE(label.x, rect(card).sizeDelta().x - 2.f * menus::InGameReward::NameSideMargin);
+        const int px = static_cast<int>(text.fontSize);
+        const bool bold = text.fontStyle == eng::ui::Text::FontStyle::Bold;
+        const auto lines = text.layoutLines(px, label.x);
+        for (const std::string& line : lines) EXPECT_LE(metrics.width(line, px, bold), label.x) << line;
+        EXPECT_LE(static_cast<float>(lines.size()) * px * 1.15f, label.y) << lines.size() << " lines";
+    }
 }
 
 TEST_F(UnlockPopUp, TwoRewardsOfOneBookingEachGetTheirOwnCardSideBySide) {

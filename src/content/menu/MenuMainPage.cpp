@@ -89,7 +89,7 @@ void MenuPages::buildMain(MenuWidgets& w, eng::Transform* root) {
     eng::ui::Text* title = MenuWidgets::shadowedLabel(p, "Title", "STOMPFIELD", {kTop, {0.f, -200.f}, {1300.f, 190.f}},
                                                       MenuStyle::TitleSize, MenuStyle::AccentLight, 8.f);
     eng::ui::Text* subtitle =
-        MenuWidgets::label(p, "Subtitle", "GIANT ROBOTS  -  ONE CITY  -  UP TO FOUR PLAYERS", {kTop, {0.f, -318.f}, {1400.f, 50.f}},
+        MenuWidgets::label(p, "Subtitle", "GIANT FIGHTERS  -  SMASHABLE MAPS  -  UP TO FOUR PLAYERS", {kTop, {0.f, -318.f}, {1400.f, 50.f}},
                            MenuStyle::CaptionSize + 4.f, MenuStyle::Caption, Align::MiddleCenter, true);
     // The title and its line still, drawn right after the backdrop: part of its picture.
     title->transform().parent()->gameObject().AddComponent<eng::ui::StaticLayer>();
