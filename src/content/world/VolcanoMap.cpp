@@ -38,7 +38,8 @@ constexpr float kLavaBottom = -16.f;
 constexpr float kKillY = -6.5f;
 // Things in the lava slow down as they sink.
 constexpr float kLavaDrag = 4.f;
-constexpr float kLavaHalf = 34.f;
+// The pool fills the crater between the walls' feet.
+constexpr float kLavaHalf = 27.f;
 // Drawn over the fighters, like water: what sinks in it is hidden.
 constexpr int kLavaOrder = 90;
 constexpr int kGlowOrder = MapKit::TerrainOrder - 1;
@@ -50,6 +51,8 @@ constexpr float kSlabHalf = 2.f;
 constexpr float kOuterFrom = 11.f;
 constexpr float kWallFoot = 27.f;
 constexpr float kWallTop = 24.f;
+// The map's half width: the crater walls reach out to it.
+constexpr float kMapHalf = 56.f;
 // The rock lifts beside the walls: up for kLiftPeriod seconds, then down as long.
 constexpr float kLiftX = 23.f;
 constexpr float kLiftY = 2.f;
@@ -83,8 +86,9 @@ MapValues volcanoValues() {
     v.gravity = {0.f, -9.81f};
     v.itemMin = {-18.f, 3.f};
     v.itemMax = {18.f, 20.f};
-    v.killMin = {-40.f, kKillY};
-    v.killMax = {40.f, 70.f};
+    // Wide enough that the sky fills the view beside the crater walls.
+    v.killMin = {-kMapHalf, kKillY};
+    v.killMax = {kMapHalf, 70.f};
     v.ceilingY = 30.f;
     v.ceilingPull = 10.f;
     return v;
@@ -123,14 +127,16 @@ void lavaPool(eng::Transform& parent) {
 
 // A far ridge of peaks with a smoking cone in the middle, its crater glowing; no collider.
 void ridge(eng::Transform& parent) {
-    constexpr int w = 800, h = 200;
+    constexpr int w = 1200, h = 200;
+    constexpr float mid = w * 0.5f;
     eng::render::ShapePainter p(w, h);
-    p.fillPolygon({{0.f, 0.f}, {0.f, 70.f}, {90.f, 110.f}, {170.f, 80.f}, {260.f, 120.f}, {330.f, 175.f}, {370.f, 178.f},
-                   {430.f, 176.f}, {470.f, 172.f}, {540.f, 118.f}, {620.f, 90.f}, {700.f, 120.f}, {800.f, 76.f},
-                   {800.f, 0.f}},
+    p.fillPolygon({{0.f, 0.f},          {0.f, 90.f},         {120.f, 70.f},       {290.f, 110.f},     {370.f, 80.f},
+                   {460.f, 120.f},      {mid - 70.f, 175.f}, {mid - 30.f, 178.f}, {mid + 30.f, 176.f}, {mid + 70.f, 172.f},
+                   {740.f, 118.f},      {820.f, 90.f},       {900.f, 120.f},      {1060.f, 76.f},     {1200.f, 96.f},
+                   {1200.f, 0.f}},
                   kRidge);
-    p.fillEllipse({400.f, 177.f}, {34.f, 5.f}, kRidgeGlow);
-    p.fillPolygon({{372.f, 176.f}, {428.f, 176.f}, {412.f, 120.f}, {388.f, 120.f}},
+    p.fillEllipse({mid, 177.f}, {34.f, 5.f}, kRidgeGlow);
+    p.fillPolygon({{mid - 28.f, 176.f}, {mid + 28.f, 176.f}, {mid + 12.f, 120.f}, {mid - 12.f, 120.f}},
                   eng::render::Paint::linear({0.f, 176.f}, {0.f, 120.f}, kRidgeGlow, kRidge));
     eng::GameObject* go = eng::GameObject::Create("ridge", &parent);
     go->transform().setLocalPosition({0.f, kRidgeFoot});
@@ -183,8 +189,9 @@ std::vector<eng::GameObject*> craterFloor(MapKit& kit) {
     for (float side : {-1.f, 1.f}) {
         const float s = side;
         kit.terrain(side < 0.f ? "craterWallLeft" : "craterWallRight", {s * kWallFoot, kFloorTop},
-                    {{0.f, -0.1f}, {s * 2.f, 6.f}, {s * 3.f, 12.f}, {s * 5.f, 18.f}, {s * 6.f, kWallTop}, {s * 12.f, kWallTop},
-                     {s * 12.f, kSlabFoot}, {0.f, kSlabFoot}},
+                    {{0.f, -0.1f}, {s * 2.f, 6.f}, {s * 3.f, 12.f}, {s * 5.f, 18.f}, {s * 6.f, kWallTop},
+                     {s * (kMapHalf + 1.f - kWallFoot), kWallTop}, {s * (kMapHalf + 1.f - kWallFoot), kSlabFoot},
+                     {0.f, kSlabFoot}},
                     kRock, kRockEdge, 0.2f);
     }
     return slabs;

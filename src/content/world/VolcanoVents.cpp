@@ -17,10 +17,10 @@ using eng::Vec2;
 
 // Where the vents open, and the column of air above each mouth.
 constexpr float kVentXs[] = {-19.5f, 19.5f};
-constexpr Vec2 kColumn{1.6f, 7.f};
+constexpr Vec2 kColumn{2.4f, 7.f};
 // The blow: its force climbs by kForceStep a step to kMaxForce.
-constexpr float kMaxForce = 320.f;
-constexpr float kForceStep = 16.f;
+constexpr float kMaxForce = 480.f;
+constexpr float kForceStep = 24.f;
 constexpr Vec2 kMouthSize{2.2f, 0.5f};
 constexpr int kMouthOrder = -9;
 constexpr int kSteamOrder = -8;
