@@ -1,8 +1,9 @@
 #include "world/cityMapCont.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/math/RandomSource.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Random.h"
 #include "world/WorldSettings.h"
 
 namespace world {
@@ -13,7 +14,11 @@ void cityMapCont::Start() {
                        forceBarrier.size(), " force)");
         return;
     }
-    if (eng::Random::Range(0, 2) == 0) normalLayout();
+    // The choice reads the match's random numbers without drawing from them: it follows the seed
+    // and changes from match to match, while every later draw of the match stays as it was.
+    eng::RandomSource peek = eng::Engine::current().random();
+    eng::RandomSource own(peek.nextU32() ^ (gameObject().id() * 0x9E3779B97F4A7C15ULL));
+    if (own.range(0, 2) == 0) normalLayout();
     else forceLayout();
 }
 

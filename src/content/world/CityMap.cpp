@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/world/AmbientLife.h"
+#include "content/world/CityBarriers.h"
 #include "content/world/CityBuildings.h"
 #include "content/world/CityVehicles.h"
 #include "content/world/CityChunks.h"
@@ -80,8 +81,9 @@ MapValues cityValues() {
     v.gravity = {0.f, -9.81f};
     v.itemMin = {-25.f, 2.f};
     v.itemMax = {25.f, 20.f};
-    v.killMin = {-75.f, -15.f};
-    v.killMax = {75.f, 90.f};
+    // Around both barrier layouts: the end walls moved out, the sky cap lifted and widened.
+    v.killMin = {-200.f, -15.f};
+    v.killMax = {200.f, 115.f};
     v.ceilingY = 45.f;
     v.ceilingPull = 10.f;
     return v;
@@ -237,8 +239,8 @@ eng::GameObject* buildCityMap() {
     // shows only above it.
     for (eng::GameObject* go : surface)
         if (auto* r = go->GetComponentInChildren<eng::render::SpriteRenderer>()) r->setSortingOrder(kStreetOrder);
-    kit.wall("wallLeft", {-kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
-    kit.wall("wallRight", {kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
+    eng::GameObject* wallLeft = kit.wall("wallLeft", {-kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
+    eng::GameObject* wallRight = kit.wall("wallRight", {kWallX, kWallSize.y * 0.5f - 2.f}, kWallSize, kWall);
     std::vector<RoofSpot> roofs;
     street(root, kLeft, -1.f, roofs);
     street(root, kRight, 1.f, roofs);
@@ -248,6 +250,7 @@ eng::GameObject* buildCityMap() {
     buildCityVehicles(root, 0.f);
     buildCityProps(root, roofs, kPavementTop);
     kit.debrisPool(kDebrisSlots);
+    buildCityBarriers(kit, wallLeft, wallRight);
     // The ambient life last: it only decorates, so the map's other objects stay as they are.
     buildPlanterGrass(root, kPavementTop);
     AmbientLife::parkStrip(root, kParkFrom, kParkTo, 0.f);
