@@ -7,6 +7,7 @@
 #include "body/BlockGrid.h"
 #include "body/BodySettings.h"
 #include "body/MatchRules.h"
+#include "body/grabAbility.h"
 #include "body/parts.h"
 #include "core/GroundImpactParticles.h"
 #include "core/ROBOTCONT_CLASS.h"
@@ -511,7 +512,7 @@ void partRobot::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (collision.ownCollider && &collision.ownCollider->gameObject() != &gameObject()) return;
     onCollEnter.invoke(collision);
     core::GroundImpactParticles::Emit(collision);
-    if (isOwnDebris(collision)) return;
+    if (isOwnDebris(collision) || isHeldByOwnHand(collision)) return;
     const float e = contactEnergy(collision);
     if (!(e > DamageThreshold) || (invincible && human()) || collided) return;
     if (collision.contactCount() == 0) return;
@@ -535,6 +536,18 @@ bool partRobot::isOwnDebris(const eng::Collision2D& collision) const {
     if (!block || block->connected) return false;
     const partRobot* from = block->ownerPart.get();
     return from && from->rc.get() == own;
+}
+
+bool partRobot::isHeldByOwnHand(const eng::Collision2D& collision) const {
+    core::ROBOTCONT_CLASS* own = rc.get();
+    if (!own || !collision.gameObject) return false;
+    const eng::Transform& other = collision.gameObject->transform();
+    for (int hand = 0; hand < 2; ++hand) {
+        const grabAbility* g = own->getGrab(hand);
+        if (!g || !g->grabbed || g->grabType != grabAbility::WeaponGrab) continue;
+        if (const eng::GameObject* held = g->grabbedColl.get(); held && other.IsChildOf(&held->transform())) return true;
+    }
+    return false;
 }
 
 void partRobot::OnTriggerEnter2D(eng::Collider2D* other) {

@@ -206,6 +206,11 @@ private:
     // ground it broke more of the fighter's blocks, whose debris broke more again, until a fall
     // had shattered the whole fighter.
     bool isOwnDebris(const eng::Collision2D& collision) const;
+    // Whether the other object is (part of) a weapon one of this fighter's hands holds. A held
+    // weapon meets its holder only once it has left its side's layer (a whip's chain stiffened
+    // onto the dropped weapons' layer, swung round by its holder's stick): it pushes the holder
+    // but never breaks its blocks.
+    bool isHeldByOwnHand(const eng::Collision2D& collision) const;
 
     bool initialised_ = false;
     bool invincibleDue_ = false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
@@ -16,7 +17,10 @@ namespace {
 
 using core::WeaponId;
 
-class ClampScenario : public WeaponScenarioFixture {};
+class ClampScenario : public WeaponScenarioFixture {
+protected:
+    void pointBlank(bool apeShoots);
+};
 
 TEST_F(ClampScenario, TheKaijuLatchesTheApeAndReelsItIn) {
     bootWeaponMatch({.characters = {"kaiju", "ape"}});
@@ -58,5 +62,37 @@ TEST_F(ClampScenario, TheKaijuLatchesTheApeAndReelsItIn) {
     for (eng::RigidBody2D* b : ape->gameObject().GetComponentsInChildren<eng::RigidBody2D>())
         EXPECT_TRUE(std::isfinite(b->position().x) && std::isfinite(b->position().y));
 }
+
+// A shot at point blank latches at once: strong, but no one-shot kill, and the shooter stays
+// about where it stood.
+void ClampScenario::pointBlank(bool apeShoots) {
+    bootWeaponMatch({.characters = {"kaiju", "ape"}});
+    core::ROBOTCONT_CLASS* shooter = fightersOf<characters::VorgaxCont>().at(0);
+    core::ROBOTCONT_CLASS* victim = fightersOf<characters::brakkaCont>().at(0);
+    if (apeShoots) std::swap(shooter, victim);
+    auto toVictim = [&] { return (victim->getCorps()->position() - shooter->getCorps()->position()).normalized(); };
+    for (int i = 0; i < 60 && (victim->getCorps()->position() - shooter->getCorps()->position()).magnitude() > 3.f; ++i)
+        hold(shooter, toVictim(), 0.1f);
+    auto* claw = dynamic_cast<weapons::Clamp*>(takeWeapon(shooter, WeaponId::clamp));
+    ASSERT_TRUE(claw);
+    const eng::Ref<weapons::Clamp> held(claw);
+    hold(shooter, toVictim(), 0.3f);
+    const int blocks = liveBlocks(victim);
+    const eng::Vec2 from = shooter->getCorps()->position();
+    shooter->punch();
+    float farthest = 0.f;
+    bool latched = false;
+    for (int k = 0; k < 150; ++k) {
+        hold(shooter, eng::Vec2{}, kFrame);
+        farthest = std::max(farthest, (shooter->getCorps()->position() - from).magnitude());
+        latched = latched || (held && held->connect);
+    }
+    EXPECT_TRUE(latched);
+    EXPECT_LT(blocks - liveBlocks(victim), blocks / 3) << "strong, but no one-shot kill";
+    EXPECT_LT(farthest, 8.f) << "the shooter stays about where it stood";
+}
+
+TEST_F(ClampScenario, TheKaijuShootingTheApeAtPointBlank) { pointBlank(false); }
+TEST_F(ClampScenario, TheApeShootingTheKaijuAtPointBlank) { pointBlank(true); }
 
 }  // namespace

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/WeaponScenarioFixture.h"
 #include "weapons/reach/Whip.h"
@@ -51,6 +55,42 @@ TEST_F(WhipScenario, TheKaijuLatchesTheApeWithTheTipAndDragsIt) {
     EXPECT_GT(highest, apeY + 2.f) << "dragged up by the kaiju's stick";
     engine->runSeconds(6.5f, kFrame);
     EXPECT_TRUE(!held || held->dropped()) << "gone by 6 s";
+}
+
+TEST_F(WhipScenario, AStiffenedChainBreaksOtherFightersBlocksButNeverItsHoldersOwn) {
+    bootWeaponMatch({.characters = {"kaiju", "ape"}});
+    auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
+    auto* ape = fightersOf<characters::brakkaCont>().at(0);
+    auto* whip = dynamic_cast<weapons::Whip*>(takeWeapon(kaiju, WeaponId::whip));
+    ASSERT_TRUE(whip);
+    // As a latch leaves it: on the dropped weapons' layer, which meets every side, the holder's too.
+    whip->tangible(false);
+    eng::RigidBody2D* link = whip->rb.at(2).get();
+    // A link slams into the fighter's chest.
+    auto slam = [&](core::ROBOTCONT_CLASS* f) {
+        eng::RigidBody2D* chest = f->getCorps();
+        auto* part = chest->gameObject().GetComponent<body::partRobot>();
+        const int before = liveBlocks(f);
+        std::vector<eng::ContactPoint2D> points(1);
+        points[0].point = chest->position();
+        eng::Collision2D c;
+        c.gameObject = &link->gameObject();
+        c.collider = link->gameObject().GetComponent<eng::Collider2D>();
+        c.rigidbody = link;
+        c.ownCollider = chest->gameObject().GetComponent<eng::Collider2D>();
+        c.ownRigidbody = chest;
+        c.relativeVelocity = {300.f, 0.f};
+        c.setSource(&points, [](const eng::Collision2D& h, std::vector<eng::ContactPoint2D>& out) {
+            out = *static_cast<const std::vector<eng::ContactPoint2D>*>(h.source());
+        });
+        part->OnCollisionEnter2D(c);
+        return before - liveBlocks(f);
+    };
+    EXPECT_GT(slam(ape), 0) << "another fighter's block breaks";
+    EXPECT_EQ(slam(kaiju), 0) << "its holder's never";
+    engine->runFrames(3, kFrame);
+    whip->removeWeap();
+    EXPECT_GT(slam(kaiju), 0) << "a dropped whip is nobody's";
 }
 
 }  // namespace

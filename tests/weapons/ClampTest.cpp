@@ -76,7 +76,7 @@ TEST_F(ClampTest, FiredAtNothingItFliesOutRecoilsItsOwnerComesBackAndEndsAtThree
     EXPECT_TRUE(h.claw->rb->freezeRotation());
     steps(2);
     EXPECT_NEAR((h.claw->rb->velocity() + up * 25.f).magnitude(), 0.f, 1.f) << "out along the hand at 25";
-    EXPECT_NEAR(h.f->torso->velocity().magnitude(), 50.f, 2.f) << "the owner recoils at twice its speed";
+    EXPECT_NEAR(h.f->torso->velocity().magnitude(), 25.f, 1.f) << "the owner recoils, no faster than the claw flies";
     EXPECT_FLOAT_EQ(h.claw->rb->mass(), Clamp::FlightMass);
     const float out = (h.claw->rb->position() - h.f->hands[0]->position()).magnitude();
     h.f->punch();  // a second punch does nothing
@@ -91,6 +91,39 @@ TEST_F(ClampTest, FiredAtNothingItFliesOutRecoilsItsOwnerComesBackAndEndsAtThree
     EXPECT_FALSE(h.claw->gameObject().activeSelf()) << "it vanishes";
     EXPECT_FALSE(h.claw->lr->enabled());
     EXPECT_FALSE(heldWeapon(h.f, 0));
+}
+
+TEST_F(ClampTest, AClawLatchedBeforeItsThrowIsNotThrownAndItsOwnerDoesNotRecoil) {
+    Held h = take();
+    h.f->punch();
+    touch(h.claw, FighterPartTag, 9);  // at point blank, before the throw
+    ASSERT_TRUE(h.claw->connect);
+    steps(2);
+    EXPECT_LT(h.claw->rb->velocity().magnitude(), 5.f) << "not thrown";
+    EXPECT_LT(h.f->torso->velocity().magnitude(), 1.f) << "no recoil";
+}
+
+TEST_F(ClampTest, ALatchedClawPullsTowardTheChestOnlyWhileItIsBeyondLettingGoReach) {
+    for (const float fromChest : {2.5f, 6.f}) {
+        Held h = take();
+        h.f->punch();
+        steps(2);
+        const eng::Vec2 chest = h.f->torso->position();
+        h.claw->rb->SetTransform(chest + eng::Vec2{fromChest, 0.f}, 0.f);
+        h.claw->rb->setVelocity({});
+        eng::RigidBody2D* other = touch(h.claw, "Untagged", 8);
+        ASSERT_TRUE(h.claw->connect);
+        steps(1);
+        const float towardChest = -h.claw->rb->velocity().x;
+        if (fromChest * fromChest < Clamp::CloseSq)
+            EXPECT_LT(towardChest, 0.5f) << fromChest << ": close enough, nothing left to reel";
+        else
+            EXPECT_GT(towardChest, 0.5f) << fromChest << ": reeled in";
+        eng::Destroy(&h.f->gameObject());
+        eng::Destroy(&h.claw->gameObject());
+        eng::Destroy(&other->gameObject());
+        steps(1);
+    }
 }
 
 TEST_F(ClampTest, WhatItTouchesDecidesWhetherAndHowItLatches) {

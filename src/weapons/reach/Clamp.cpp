@@ -62,11 +62,14 @@ void Clamp::launchFromHand() {
     eng::RigidBody2D* body = rb.get();
     if (!body || dropped()) return;
     dirTurbo = transform().up();
-    body->setVelocity(dirTurbo * -LaunchSpeed);
-    if (core::ROBOTCONT_CLASS* owner = rc.get()) {
-        const eng::Vec2 recoil = body->velocity() * -RecoilFactor;
-        if (eng::RigidBody2D* chest = owner->getCorps()) chest->setVelocity(recoil);
-        if (eng::RigidBody2D* pelvis = owner->getBassin()) pelvis->setVelocity(recoil);
+    if (!connect) {
+        body->setVelocity(dirTurbo * -LaunchSpeed);
+        if (core::ROBOTCONT_CLASS* owner = rc.get()) {
+            eng::Vec2 recoil = body->velocity() * -RecoilFactor;
+            if (recoil.magnitude() > RecoilSpeedMax) recoil = recoil.normalized() * RecoilSpeedMax;
+            if (eng::RigidBody2D* chest = owner->getCorps()) chest->setVelocity(recoil);
+            if (eng::RigidBody2D* pelvis = owner->getBassin()) pelvis->setVelocity(recoil);
+        }
     }
     body->setMass(FlightMass);
 }
@@ -144,10 +147,13 @@ void Clamp::latchedStep() {
     if (!chest) return;
     dist = (chest->position() - body->position()).sqrMagnitude();
     chest->AddForce((chest->position() - body->position()) * forceOnSelf);
-    const eng::Vec2 toChest = (chest->position() - body->position()).normalized();
-    body->AddForce(toChest * TowardChest);
-    if (latched && latched->velocity().sqrMagnitude() < 1.f) body->AddForce(toChest * StuckBoost);
-    if (dist < CloseSq && timeGrab > MinLatchedSteps) removeWeap();
+    const bool close = dist < CloseSq;
+    if (!close) {
+        const eng::Vec2 toChest = (chest->position() - body->position()).normalized();
+        body->AddForce(toChest * TowardChest);
+        if (latched && latched->velocity().sqrMagnitude() < 1.f) body->AddForce(toChest * StuckBoost);
+    }
+    if (close && timeGrab > MinLatchedSteps) removeWeap();
 }
 
 void Clamp::OnCollisionEnter2D(const eng::Collision2D& collision) {

@@ -20,6 +20,9 @@ namespace weapons {
 // toward the hand in flight. What it touches it latches on with a hinge of its own: a latched
 // fighter or object is swung and reeled toward the owner, latched ground reels the owner to it.
 // Once the owner has come close it lets go; it is gone at the latest 3.25 s after the shot.
+// A claw that latched before it was thrown (a shot at point blank) is not thrown after all, and
+// a latched claw already within letting-go reach of its owner's chest pulls no further toward
+// it: both drove the shooter and its victim together across the map.
 class Clamp : public TetheredWeapon {
 public:
     static constexpr float HandSideOffset = -0.4f;
@@ -32,6 +35,9 @@ public:
     // once latched.
     static constexpr float LaunchSpeed = 25.f;
     static constexpr float RecoilFactor = 2.f;
+    // The recoil's speed is held to this: at twice the claw's speed (50) the shot alone threw a
+    // fighter twenty units through the air.
+    static constexpr float RecoilSpeedMax = 25.f;
     static constexpr float FlightMass = 300.f;
     static constexpr float LatchedMass = 30.f;
     // The line's pull on the claw in flight.
