@@ -16,12 +16,18 @@ eng::LayerCollisionMatrix PhysicsLayers::matrix() {
         m.set(w, w, false);
         m.set(f, w, false);
     }
+    for (int layer = 0; layer < 32; ++layer) {
+        m.set(CraftGuide, layer, false);
+        m.set(CraftField, layer, layer == Building);
+    }
     return m;
 }
 
 void PhysicsLayers::apply(eng::Physics2DModule& physics) {
     eng::LayerNames& names = physics.layerNames();
     names.set(Prop, std::string(PropName));
+    names.set(CraftGuide, std::string(CraftGuideName));
+    names.set(CraftField, std::string(CraftFieldName));
     names.set(Water, std::string(WaterName));
     names.set(DroppedWeapon, std::string(DroppedWeaponName));
     names.set(Building, std::string(BuildingName));

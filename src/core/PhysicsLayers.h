@@ -16,6 +16,12 @@ struct PhysicsLayers {
     static constexpr int Default = 0;
     // The trigger areas of the maps' knock-about props: no ground, wall or shot cast meets them.
     static constexpr int Prop = 2;
+    // Unseen markers the map craft's feelers steer by: nothing meets them, and no cast but a
+    // craft's feeler looks for them.
+    static constexpr int CraftGuide = 3;
+    // Fields that keep the map craft in: only buildings meet them (fighters, weapons and pick-ups
+    // pass through), and the craft's feelers see them.
+    static constexpr int CraftField = 5;
     // The maps' water: the ground sensors' water probe looks for it, and no ground cast meets it.
     static constexpr int Water = 4;
     static constexpr int DroppedWeapon = 7;  // weapons let go of; they meet every side
@@ -26,6 +32,8 @@ struct PhysicsLayers {
 
     // Names of the layers above (settings).
     static constexpr std::string_view PropName = "Props";
+    static constexpr std::string_view CraftGuideName = "CraftGuides";
+    static constexpr std::string_view CraftFieldName = "CraftFields";
     static constexpr std::string_view WaterName = "Water";
     static constexpr std::string_view DroppedWeaponName = "DroppedWeapon";
     static constexpr std::string_view BuildingName = "Building";
@@ -33,7 +41,8 @@ struct PhysicsLayers {
     static constexpr std::string_view TeamWeaponName[4] = {"Team1Weapon", "Team2Weapon", "Team3Weapon", "Team4Weapon"};
 
     // A team's fighter layer and its own weapon layer meet neither themselves nor each other,
-    // so a fighter's own pieces and team-mates pass through each other; every other pair meets.
+    // so a fighter's own pieces and team-mates pass through each other; the craft guides meet
+    // nothing and the craft fields buildings only; every other pair meets.
     static eng::LayerCollisionMatrix matrix();
     // Names the layers and sets the matrix on the engine's physics.
     static void apply(eng::Physics2DModule& physics);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -62,4 +65,31 @@ TEST_F(Layers, SameTeamPiecesFallThroughAndOtherTeamsLand) {
     engine->runFixedSteps(60);
     EXPECT_LT(ownWeapon->position().y, -1.f);
     EXPECT_NEAR(enemy->position().y, 0.5f, 0.05f);
+}
+
+TEST_F(Layers, CraftFieldsStopOnlyBuildingsAndCraftGuidesStopNothing) {
+    struct Case {
+        int ground;
+        int piece;
+        bool rests;
+    };
+    const Case cases[] = {
+        {PhysicsLayers::CraftField, PhysicsLayers::Building, true},
+        {PhysicsLayers::CraftField, PhysicsLayers::TeamFighter[0], false},
+        {PhysicsLayers::CraftField, PhysicsLayers::DroppedWeapon, false},
+        {PhysicsLayers::CraftField, PhysicsLayers::Default, false},
+        {PhysicsLayers::CraftGuide, PhysicsLayers::Building, false},
+        {PhysicsLayers::CraftGuide, PhysicsLayers::TeamFighter[0], false},
+    };
+    std::vector<RigidBody2D*> falling;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const float x = 5.f * static_cast<float>(i);
+        body({x, 0.f}, cases[i].ground, false);
+        falling.push_back(body({x, 2.f}, cases[i].piece, true));
+    }
+    engine->runFixedSteps(60);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        if (cases[i].rests) EXPECT_NEAR(falling[i]->position().y, 0.5f, 0.05f) << "case " << i;
+        else EXPECT_LT(falling[i]->position().y, -1.f) << "case " << i;
+    }
 }

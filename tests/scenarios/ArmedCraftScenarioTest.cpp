@@ -58,22 +58,28 @@ TEST_F(ArmedCraftScenario, TheShipRoamsInsideTheHallAndFires) {
     int shots = 0;
     bool flying = false;
     eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-    const eng::Vec2 start = where(*ship);
-    float farthest = 0.f;
-    for (int frame = 0; frame < static_cast<int>(60.f / kFrame); ++frame) {
+    // The path flown in each third of the minute: a ship pressed against a surface for good
+    // flies next to nothing in one of them.
+    float path[3] = {};
+    eng::Vec2 last = where(*ship);
+    const int frames = static_cast<int>(60.f / kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
         engine->runFrames(1, kFrame);
         ASSERT_FALSE(ship->gaveUp()) << "at " << frame * kFrame << " s";
         const eng::Vec2 p = where(*ship);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        farthest = std::max(farthest, eng::Vec2::Distance(p, start));
+        path[frame * 3 / frames] += eng::Vec2::Distance(p, last);
+        last = p;
         if (bullet.activeSelf() && !flying) ++shots;
         flying = bullet.activeSelf();
     }
-    EXPECT_GT(farthest, 8.f) << "it roams";
+    for (float length : path) EXPECT_GT(length, 20.f) << "it keeps roaming";
+    // Inside the walls and under the ceiling, and above the deck and the fields over its open
+    // ends, through which only the fighters fall.
     EXPECT_GE(lo.x, -24.f);
     EXPECT_LE(hi.x, 24.f);
-    EXPECT_GE(lo.y, -17.5f);
+    EXPECT_GE(lo.y, 0.5f);
     EXPECT_LE(hi.y, 29.5f);
     EXPECT_GE(shots, 5);
 }

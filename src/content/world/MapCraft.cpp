@@ -36,9 +36,11 @@ constexpr float kPpu = 20.f;
 constexpr int kCell = 15;
 // In front of the map's terrain, behind the fighters.
 constexpr int kBullets = 3;
-constexpr float kWallRes = 0.05f;
-// Sturdier than a vehicle: a hard blow breaks a block, a graze does not.
-constexpr float kForceToBreak = 200.f;
+// A fighter's blow breaks a block as on any building. Scrapes on the ground and walls count a
+// fiftieth: a craft turning hard drives itself into a wall at up to about 20 units a second (and
+// its own debris hits it at its speed), which would cost a block at every brush at a vehicle's
+// toughness.
+constexpr float kWallRes = 0.02f;
 
 // The ship: nose up, three blocks wide and four long; the drag holds it to about 8 units a second
 // and lets it turn without spinning on.
@@ -73,9 +75,7 @@ std::shared_ptr<world::structureData> craftData(float mass, float drag, float sp
     d->canBeGrabbed = true;
     d->rbMass = mass;
     d->gravity = 0.f;
-    // Scrapes on the walls barely mark it; the fighters break it.
     d->solRes = kWallRes;
-    d->forceToBreak = kForceToBreak;
     return d;
 }
 
@@ -95,7 +95,17 @@ void arm(world::mapCraft& craft, eng::Transform& parent, const std::string& name
     craft.bulletCol = kBulletColour;
 }
 
-uint32_t feelerMask() { return eng::LayerMask::Bit(core::PhysicsLayers::Default); }
+// The push a craft gives what it rams reaches fighters and loose things but not buildings: the
+// craft's own light hull lies in it and would be flung away by its own blow.
+void spareOwnHull(world::structureManager& craft) {
+    if (body::hitEffector* push = craft.hitEffect.get()) push->noCity = true;
+}
+
+// The maps' solid ground and walls, the guides behind them and the fields that close them.
+uint32_t feelerMask() {
+    return eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::CraftGuide) |
+           eng::LayerMask::Bit(core::PhysicsLayers::CraftField);
+}
 
 eng::render::SpritePtr shipPicture() {
     const int w = kShipColumns * kCell, h = kShipRows * kCell;
@@ -125,6 +135,7 @@ eng::render::SpritePtr subPicture() {
 world::spaceShipBehav* buildSpaceShip(eng::Transform& parent, Vec2 at) {
     auto* b = movingBuilding(parent, "spaceShip", at, shipPicture(), kShipColumns, kShipRows,
                             craftData(kShipMass, kShipDrag, kShipSpinDrag));
+    spareOwnHull(*b);
     auto* ship = b->gameObject().AddComponent<world::spaceShipBehav>();
     ship->strManag = b;
     ship->layerCheck = feelerMask();
@@ -136,6 +147,7 @@ world::spaceShipBehav* buildSpaceShip(eng::Transform& parent, Vec2 at) {
 world::subMarineCont* buildSubmarine(eng::Transform& parent, Vec2 at) {
     auto* b = movingBuilding(parent, "submarine", at, subPicture(), kSubColumns, kSubRows,
                             craftData(kSubMass, kSubDrag, kSubSpinDrag));
+    spareOwnHull(*b);
     auto* sub = b->gameObject().AddComponent<world::subMarineCont>();
     sub->strManag = b;
     sub->layerCheck = feelerMask();

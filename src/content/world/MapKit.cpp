@@ -4,6 +4,7 @@
 
 #include "body/BodySettings.h"
 #include "content/ContentAddresses.h"
+#include "core/PhysicsLayers.h"
 #include "core/mapBounds.h"
 #include "core/mapSettings.h"
 #include "engine/object/GameObject.h"
@@ -59,6 +60,14 @@ eng::GameObject* MapKit::wall(const std::string& name, eng::Vec2 center, eng::Ve
     return solid(name, center, size, colour);
 }
 
+eng::GameObject* MapKit::guide(const std::string& name, eng::Vec2 center, eng::Vec2 size, bool field) {
+    eng::GameObject* marker = eng::GameObject::Create(name, &root_->transform());
+    marker->setLayer(field ? core::PhysicsLayers::CraftField : core::PhysicsLayers::CraftGuide);
+    marker->transform().setLocalPosition(center);
+    marker->AddComponent<eng::BoxCollider2D>()->setSize(size);
+    return marker;
+}
+
 eng::render::SplineShape2D* MapKit::terrain(const std::string& name, eng::Vec2 at, std::vector<eng::Vec2> outline,
                                             const eng::Color& fill, const eng::Color& edge, float edgeWidth) {
     eng::GameObject* piece = eng::GameObject::Create(name, &root_->transform());
@@ -74,7 +83,8 @@ eng::render::SplineShape2D* MapKit::terrain(const std::string& name, eng::Vec2 a
 }
 
 eng::GameObject* MapKit::sky(const eng::Color& top, const eng::Color& bottom) {
-    return band("sky", values_.killMin, values_.killMax, top, bottom, SkyOrder);
+    const eng::Vec2 margin{SkyMargin, SkyMargin};
+    return band("sky", values_.killMin - margin, values_.killMax + margin, top, bottom, SkyOrder);
 }
 
 eng::GameObject* MapKit::band(const std::string& name, eng::Vec2 lo, eng::Vec2 hi, const eng::Color& top,

@@ -41,6 +41,7 @@ public:
     static constexpr int SkyOrder = -100;
     static constexpr int TerrainOrder = -12;
     static constexpr int GroundOrder = -10;
+    static constexpr float SkyMargin = 40.f;
 
     MapKit(const std::string& name, const MapValues& values);
 
@@ -50,11 +51,15 @@ public:
     eng::GameObject* ground(const std::string& name, eng::Vec2 center, eng::Vec2 size, const eng::Color& colour);
     // A wall: the same solid box, by its own name.
     eng::GameObject* wall(const std::string& name, eng::Vec2 center, eng::Vec2 size, const eng::Color& colour);
+    // An unseen marker on the craft guide layer that only the map craft's feelers meet, or, with
+    // `field`, on the craft field layer, which stops buildings too.
+    eng::GameObject* guide(const std::string& name, eng::Vec2 center, eng::Vec2 size, bool field = false);
     // A closed terrain shape (hills, rocks): the outline in world units around `at`, filled and
     // edged, with a collider that follows the outline; carries the ground tag.
     eng::render::SplineShape2D* terrain(const std::string& name, eng::Vec2 at, std::vector<eng::Vec2> outline,
                                         const eng::Color& fill, const eng::Color& edge, float edgeWidth = 0.15f);
-    // The sky behind the map: a band over the whole kill rectangle, `top` fading to `bottom`.
+    // The sky behind the map: a band over the whole kill rectangle and SkyMargin round it (a
+    // camera near the edge still sees sky), `top` fading to `bottom`.
     eng::GameObject* sky(const eng::Color& top, const eng::Color& bottom);
     // A flat rectangle of colour from `lo` to `hi` (map units), `top` fading to `bottom`, drawn at
     // `order`; nothing collides with it.

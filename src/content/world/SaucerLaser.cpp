@@ -59,9 +59,11 @@ const Color kBar = Color::FromBytes(255, 230, 120);
 
 Color withAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
 
-// Fighters, buildings and the ground, for the first segment and the reflections alike.
-uint32_t beamMask() {
-    uint32_t mask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
+// Fighters and the ground, and buildings where `buildings` is set, for the first segment and the
+// reflections alike.
+uint32_t beamMask(bool buildings) {
+    uint32_t mask = eng::LayerMask::Bit(core::PhysicsLayers::Default);
+    if (buildings) mask |= eng::LayerMask::Bit(core::PhysicsLayers::Building);
     for (int layer : core::PhysicsLayers::TeamFighter) mask |= eng::LayerMask::Bit(layer);
     return mask;
 }
@@ -124,8 +126,9 @@ eng::GameObject* impact(eng::Transform& parent, eng::Collider2D** collider) {
 }
 
 // The mount at `at` (the saucer carries it; a hanging one stays put), the emitter hinged under
-// it, and the charge bar at `barAt` on the mount.
-eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec2 at, Vec2 barAt) {
+// it, and the charge bar at `barAt` on the mount; its beam stops on buildings where `buildings`
+// is set and passes them otherwise.
+eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec2 at, Vec2 barAt, bool buildings) {
     eng::GameObject* mount = eng::GameObject::Create(name, &parent);
     mount->transform().setLocalPosition(at);
     mount->AddComponent<eng::RigidBody2D>()->setBodyType(eng::BodyType2D::Kinematic);
@@ -168,8 +171,8 @@ eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec
     eng::Collider2D* circle = nullptr;
     laser->explosion = impact(mount->transform(), &circle);
     laser->explosionCl = circle;
-    laser->layerLaser = beamMask();
-    laser->layerLaserMirror = beamMask();
+    laser->layerLaser = beamMask(buildings);
+    laser->layerLaserMirror = beamMask(buildings);
     laser->forceGraf = beamCurve();
     laser->pushforceMax = kPushMax;
     laser->widthMax = kWidthMax;
@@ -189,11 +192,13 @@ eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec
 
 eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
     // The mount follows the saucer's body; the hum plays from it.
-    return buildLaser(parent, "saucerLaser", at, kBarHolderAt);
+    return buildLaser(parent, "saucerLaser", at, kBarHolderAt, true);
 }
 
 eng::GameObject* buildHangingLaser(eng::Transform& parent, Vec2 at) {
-    return buildLaser(parent, "hangingLaser", at, kGirderBarAt);
+    // The station's craft flies through the beams: its impact flash would shred the hull in
+    // seconds, long before any fighter reached it.
+    return buildLaser(parent, "hangingLaser", at, kGirderBarAt, false);
 }
 
 }  // namespace content

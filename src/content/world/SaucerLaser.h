@@ -12,7 +12,7 @@ namespace content {
 // its aiming line, beam, impact flash, glow, charge bar, hum and firing sound. Returns the mount.
 eng::GameObject* buildSaucerLaser(eng::Transform& parent, eng::Vec2 at);
 // The same emitter hung from a fixed mount at `at` (a ceiling girder), its charge bar along the
-// girder. Returns the mount.
+// girder; its beam passes buildings (the craft flying through). Returns the mount.
 eng::GameObject* buildHangingLaser(eng::Transform& parent, eng::Vec2 at);
 
 }  // namespace content

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/world/BeamProofHull.h"
 #include "content/world/MapCraft.h"
 #include "content/world/MapKit.h"
 #include "content/world/SaucerLaser.h"
@@ -13,6 +14,8 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
+#include "world/SpaceLaser.h"
+#include "world/spaceShipBehav.h"
 
 namespace content {
 
@@ -32,6 +35,13 @@ constexpr float kWallWidth = 2.f;
 constexpr float kFrameBottom = -18.f;
 constexpr float kCeilingY = 30.f;
 constexpr float kGirderDepth = 1.f;
+// The ship's feeler starts three units ahead of a block, so with its nose against a surface it
+// reaches past it: guides lie there, beyond the walls and the ceiling, under the deck, above
+// and under the walkways, so that its feeler still meets something and turns it off. Over the
+// open ends a faint field level with the deck closes the hall for the ship (the fighters fall
+// through it into space).
+constexpr float kGuideReach = 2.5f;
+constexpr float kGuideDepth = 0.5f;
 // The upper walkways, clear above the fighters' start points.
 constexpr float kWalkwayY = 12.f;
 constexpr float kWalkwayX = 9.5f;
@@ -57,6 +67,8 @@ const Color kSpaceBottom = Color::FromBytes(22, 18, 48);
 const Color kDeck = Color::FromBytes(120, 128, 142);
 const Color kFrame = Color::FromBytes(72, 80, 96);
 const Color kWalkway = Color::FromBytes(150, 160, 176);
+const Color kField = Color::FromBytes(120, 200, 255);
+constexpr float kFieldAlpha = 0.35f;
 const Color kMirror = Color::FromBytes(200, 236, 255);
 const Color kStar = Color::FromBytes(255, 255, 240);
 
@@ -126,6 +138,34 @@ void mirror(eng::Transform& parent, float x) {
     r->setSortingOrder(MapKit::GroundOrder + 1);
 }
 
+void guides(MapKit& kit, eng::Transform& parent) {
+    const float half = kGuideDepth * 0.5f;
+    const float wallInner = kWallX - kWallWidth * 0.5f;
+    const float wallOuter = kWallX + kWallWidth * 0.5f;
+    const float guideX = wallOuter + kGuideReach + half;
+    const float guideTop = kCeilingY + kGirderDepth * 0.5f + kGuideReach + half;
+    for (float side : {-1.f, 1.f})
+        kit.guide("wallGuide", {side * guideX, (kFrameBottom + guideTop) * 0.5f}, {kGuideDepth, guideTop - kFrameBottom});
+    kit.guide("ceilingGuide", {0.f, guideTop}, {2.f * guideX, kGuideDepth});
+    for (float side : {-1.f, 1.f})
+        for (float dir : {-1.f, 1.f})
+            kit.guide("walkwayGuide", {side * kWalkwayX, kWalkwayY + dir * (kWalkwayDepth * 0.5f + kGuideReach + half)},
+                      {kWalkwayWidth, kGuideDepth});
+    kit.guide("underDeckGuide", {0.f, kDeckTop - kDeckDepth - kGuideReach + half}, {2.f * wallInner, kGuideDepth});
+    eng::render::ShapePainter p(4, 4, kField);
+    const auto picture = p.toSprite(4.f);
+    for (float side : {-1.f, 1.f}) {
+        const eng::Vec2 at{side * (kDeckHalf + wallInner) * 0.5f, kDeckTop - half};
+        kit.guide("openEndField", at, {wallInner - kDeckHalf, kGuideDepth}, true);
+        eng::GameObject* field = eng::GameObject::Create("openEndFieldPicture", &parent);
+        field->transform().setLocalPosition(at);
+        field->transform().setLocalScale({wallInner - kDeckHalf, kGuideDepth});
+        auto* r = field->AddComponent<eng::render::SpriteRenderer>(picture);
+        r->setColor({1.f, 1.f, 1.f, kFieldAlpha});
+        r->setSortingOrder(MapKit::GroundOrder - 1);
+    }
+}
+
 }  // namespace
 
 eng::GameObject* buildSpaceMap() {
@@ -147,10 +187,16 @@ eng::GameObject* buildSpaceMap() {
     }
     kit.wall("ceilingGirder", {0.f, kCeilingY}, {2.f * kWallX, kGirderDepth}, kFrame);
     kit.wall("lowerGirder", {0.f, kFrameBottom}, {2.f * kWallX, kGirderDepth}, kFrame);
+    guides(kit, root);
 
-    for (float x : kEmitterXs) buildHangingLaser(root, {x, kCeilingY - kGirderDepth * 0.5f});
+    world::spaceShipBehav* ship = buildSpaceShip(root, kShipAt);
+    auto* proof = ship->gameObject().AddComponent<BeamProofHull>();
+    proof->hull = ship->strManag;
+    for (float x : kEmitterXs) {
+        eng::GameObject* mount = buildHangingLaser(root, {x, kCeilingY - kGirderDepth * 0.5f});
+        if (auto* laser = mount->GetComponentInChildren<world::SpaceLaser>()) proof->flashes.emplace_back(laser->explosionCl);
+    }
     for (float x : kMirrorXs) mirror(root, x);
-    buildSpaceShip(root, kShipAt);
     kit.debrisPool(kDebrisSlots);
     return kit.root();
 }
