@@ -150,6 +150,12 @@ void partRobot::init() {
     bloc.clear();
     for (parts* b : gameObject().GetComponentsInChildren<parts>(true))
         if (b->ownerPart.get() == this) bloc.emplace_back(b);
+    // Room for the most colliders the blocks can be merged into, so rebuilding them in a fight
+    // allocates nothing.
+    cl.reserve(bloc.size());
+    clOffset.reserve(bloc.size());
+    statesScratch_.reserve(bloc.size());
+    spansScratch_.reserve(bloc.size());
     const int count = blockCount();
     blocActive = count;
     controller->addPartRobot(count);

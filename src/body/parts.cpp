@@ -1,7 +1,10 @@
 #include "body/parts.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
+#include <vector>
 
 #include "body/BodySettings.h"
 #include "body/DebrisPool.h"
@@ -112,7 +115,12 @@ void parts::destroyPart(eng::Vec2 velocity, eng::Transform* parent) {
         eng::Transform* passOn;
         size_t next;
     };
-    std::vector<Frame> stack;
+    // Kept on the call stack for the usual depths (a grid's height), on the heap beyond.
+    constexpr size_t kInlineFrames = 64;
+    alignas(std::max_align_t) std::byte room[kInlineFrames * sizeof(Frame) + 64];
+    std::pmr::monotonic_buffer_resource arena(room, sizeof(room));
+    std::pmr::vector<Frame> stack(&arena);
+    stack.reserve(kInlineFrames);
     stack.push_back(Frame{this, parent ? parent : &transform(), 0});
     while (!stack.empty()) {
         Frame& top = stack.back();

@@ -196,6 +196,7 @@ bool SaveManager::moveAside(const fs::path& path) {
 }
 
 void SaveManager::LoadGame() {
+    writeQueuedSave();  // the files as every earlier save left them
     const fs::path main = savePath();
     const fs::path backup = backupPath();
     damaged_.clear();
@@ -280,7 +281,24 @@ void SaveManager::LoadGame() {
     reportSaved();
 }
 
-bool SaveManager::SaveGame() { return writeFile(/*keepBackup=*/true); }
+bool SaveManager::SaveGame() {
+    if (engine().clock().inFixedStep && savingOff_.empty() && isActiveAndEnabled()) {
+        saveQueued_ = true;
+        return true;
+    }
+    saveQueued_ = false;
+    return writeFile(/*keepBackup=*/true);
+}
+
+void SaveManager::writeQueuedSave() {
+    if (!saveQueued_) return;
+    saveQueued_ = false;
+    writeFile(/*keepBackup=*/true);
+}
+
+void SaveManager::LateUpdate() { writeQueuedSave(); }
+
+void SaveManager::OnDisable() { writeQueuedSave(); }
 
 bool SaveManager::writeFile(bool keepBackup) {
     const fs::path main = savePath();
@@ -336,6 +354,7 @@ bool SaveManager::writeFile(bool keepBackup) {
 }
 
 void SaveManager::DeleteSaveFile() {
+    writeQueuedSave();
     const fs::path main = savePath();
     if (!savingOff_.empty()) {
         Info("save file: not deleted (", savingOff_, ")");

@@ -37,6 +37,8 @@ public:
     bool DeleteData = false;
 
     void Awake() override;
+    void LateUpdate() override;
+    void OnDisable() override;
 
     void AddXP(float amount);
     void AddCoins(int amount);
@@ -52,7 +54,9 @@ public:
     void SaveAllPlayers();
 
     // True when the file now holds Data. A save that fails leaves the main file and the backup as
-    // they were (logged with the reason); the next save tries again.
+    // they were (logged with the reason); the next save tries again. A save asked for inside a
+    // fixed step is written once the frame's steps are over (true then says it is queued): the
+    // physics step does no file work, and several saves in one frame make one write of the last.
     bool SaveGame();
     void LoadGame();
     void DeleteSaveFile();
@@ -86,6 +90,8 @@ private:
     // The set-aside copies of the main file, then of the backup, each newest first.
     std::vector<std::filesystem::path> setAsideFiles() const;
     bool writeFile(bool keepBackup);
+    // Writes the save queued by a fixed step, if any.
+    void writeQueuedSave();
     bool moveAside(const std::filesystem::path& path);
     // This run plays without saving, for the reason given (logged once).
     void stopSaving(const std::string& reason);
@@ -101,6 +107,7 @@ private:
     // folder another running game owns).
     std::string savingOff_;
     bool lastSaveFailed_ = false;
+    bool saveQueued_ = false;
     std::string lastSaveProblem_;
 };
 

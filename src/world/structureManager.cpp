@@ -115,6 +115,13 @@ void structureManager::InitBuilding() {
     if (init) return;
     bloc.clear();
     for (appartement* b : gameObject().GetComponentsInChildren<appartement>(true)) bloc.emplace_back(b);
+    // Room for the most colliders and pieces the blocks can make, so splitting and rebuilding
+    // in a fight allocates nothing.
+    cl.reserve(bloc.size());
+    states_.reserve(bloc.size());
+    groups_.reserve(bloc.size());
+    queue_.reserve(bloc.size());
+    spans_.reserve(bloc.size());
     init = true;
     Invoke(call(WorldSettings::CallSplit), SplitDelay, [this] { splitDetachedBlocks(); });
     Invoke(call(WorldSettings::CallRebuild), RebuildDelay, [this] { rebuildColliders(); });

@@ -21,6 +21,7 @@
 #include "core/SaveManager.h"
 #include "core/Settings.h"
 #include "engine/core/RunReport.h"
+#include "engine/object/GameObject.h"
 #include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/LogCapture.h"
@@ -479,3 +480,29 @@ TEST_F(SaveFile, RestoredSlotsOutOfRangeOrOutOfOrderLeaveTheBuiltInSetUp) {
 }
 
 }  // namespace
+
+// A save asked for inside the physics step (a fighter's death books experience there) reaches the
+// file once the frame's steps are over, not in the step itself.
+namespace {
+struct CoinsInStep : eng::Component {
+    std::function<void()> inStep;
+    void FixedUpdate() override {
+        if (inStep) inStep();
+        inStep = nullptr;
+    }
+};
+}  // namespace
+
+TEST_F(SaveFile, ASaveAskedForInTheFixedStepIsWrittenAtTheEndOfTheFrame) {
+    SaveManager& save = boot();
+    auto* probe = eng::GameObject::Create("probe")->AddComponent<CoinsInStep>();
+    int coinsOnDiskInStep = -1;
+    probe->inStep = [&] {
+        save.AddCoins(5);
+        save.AddCoins(2);
+        coinsOnDiskInStep = decode(mainFile()).currencies.coins;
+    };
+    engine->runFrames(1, 0.02f);
+    EXPECT_EQ(coinsOnDiskInStep, 0);
+    EXPECT_EQ(decode(mainFile()).currencies.coins, 7);
+}

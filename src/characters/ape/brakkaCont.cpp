@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "body/partRobot.h"
 #include "body/parts.h"
@@ -18,9 +19,7 @@ namespace characters {
 
 namespace {
 
-std::vector<int> fingerBlocks() {
-    return {brakkaCont::FingerBlocks[0], brakkaCont::FingerBlocks[1], brakkaCont::FingerBlocks[2]};
-}
+std::span<const int> fingerBlocks() { return brakkaCont::FingerBlocks; }
 
 // Child objects still on a body: a block that has just broken off is still a child while its
 // part reports the loss, but it is not left.

@@ -14,7 +14,10 @@ void bindBlockLoss(body::partRobot* part, const eng::Component* owner, std::vect
                    std::function<void()> handler) {
     if (!part || !handler) return;
     // The blocks exist only once the part has cut its sprite, so what was seen grows with them.
+    // Room made now for a part's usual count, so the first loss in a fight allocates nothing.
+    constexpr size_t kUsualBlocks = 512;
     auto seen = std::make_shared<std::vector<bool>>();
+    seen->reserve(kUsualBlocks);
     eng::Ref<body::partRobot> link(part);
     auto fire = [link, seen, blocks = std::move(blocks), handler = std::move(handler)] {
         body::partRobot* p = link.get();
@@ -49,7 +52,7 @@ void bindPartEmptied(body::partRobot* part, const eng::Component* owner, std::fu
     else part->destroyedPart.add(std::move(fire));
 }
 
-int liveBlocks(const body::partRobot* part, const std::vector<int>& indices) {
+int liveBlocks(const body::partRobot* part, std::span<const int> indices) {
     if (!part) return 0;
     int n = 0;
     for (int i : indices) {

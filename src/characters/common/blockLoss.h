@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace eng {
@@ -23,6 +24,6 @@ void bindBlockLoss(body::partRobot* part, const eng::Component* owner, std::vect
 void bindPartEmptied(body::partRobot* part, const eng::Component* owner, std::function<void()> handler);
 
 // Blocks among `indices` of the part that are still attached (state taken or free).
-int liveBlocks(const body::partRobot* part, const std::vector<int>& indices);
+int liveBlocks(const body::partRobot* part, std::span<const int> indices);
 
 }  // namespace characters

@@ -1,6 +1,7 @@
 #include "characters/common/jetCreatureCont.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "body/partRobot.h"
@@ -19,12 +20,8 @@ namespace characters {
 
 namespace {
 
-std::vector<int> jetBlocks() {
-    return {jetCreatureCont::JetBlocks[0], jetCreatureCont::JetBlocks[1], jetCreatureCont::JetBlocks[2]};
-}
-std::vector<int> fingerBlocks() {
-    return {jetCreatureCont::FingerBlocks[0], jetCreatureCont::FingerBlocks[1], jetCreatureCont::FingerBlocks[2]};
-}
+std::span<const int> jetBlocks() { return jetCreatureCont::JetBlocks; }
+std::span<const int> fingerBlocks() { return jetCreatureCont::FingerBlocks; }
 
 }  // namespace
 

@@ -231,9 +231,11 @@ void Engine::refreshComponent(Component* c) {
 
 void Engine::endBuild() {
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> batch = std::move(pendingAwake_);
-    pendingAwake_.clear();
-    std::vector<LifeToken> lives;
+    std::vector<Component*> batch = std::move(spareAwake_);
+    batch.clear();
+    batch.swap(pendingAwake_);
+    std::vector<LifeToken> lives = std::move(spareLives_);
+    lives.clear();
     for (Component* c : batch) lives.push_back(c->lifetimeToken());
     for (size_t i = 0; i < batch.size(); ++i) {
         Component* c = batch[i];
@@ -243,6 +245,10 @@ void Engine::endBuild() {
     }
     for (size_t i = 0; i < batch.size(); ++i)
         if (lives[i]->alive) refreshComponent(batch[i]);
+    batch.clear();
+    lives.clear();
+    spareAwake_ = std::move(batch);
+    spareLives_ = std::move(lives);
 }
 
 void Engine::onActiveChanged(GameObject& go) {
@@ -402,8 +408,9 @@ void Engine::destroy(Component* c, float delay) {
 
 void Engine::flushDestroyed() {
     for (int round = 0; round < 64 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
-        std::vector<Component*> comps = std::move(destroyComponentQueue_);
-        destroyComponentQueue_.clear();
+        std::vector<Component*> comps = std::move(spareComponents_);
+        comps.clear();
+        comps.swap(destroyComponentQueue_);
         for (Component* c : comps) {
             GameObject& go = c->gameObject();
             if (go.destroying_) continue;  // goes with its object
@@ -421,9 +428,14 @@ void Engine::flushDestroyed() {
             if (it != go.components_.end()) go.components_.erase(it);
             go.refreshHandled();
         }
-        std::vector<GameObject*> objs = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        comps.clear();
+        spareComponents_ = std::move(comps);
+        std::vector<GameObject*> objs = std::move(spareObjects_);
+        objs.clear();
+        objs.swap(destroyQueue_);
         if (!objs.empty()) finalizeObjects(objs);
+        objs.clear();
+        spareObjects_ = std::move(objs);
     }
     if (orderHasHoles_) {
         std::erase(order_, nullptr);

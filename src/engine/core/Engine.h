@@ -204,6 +204,13 @@ private:
     std::vector<std::unique_ptr<std::vector<GameObject*>>> subtreeLists_;  // see onActiveChanged
     size_t activeDepth_ = 0;
     std::vector<Component*> destroyComponentQueue_;
+    // Spare buffers that trade places with the queues above when they are emptied, so a
+    // running match keeps their room instead of allocating it anew (empty while in use: a nested
+    // pass makes its own).
+    std::vector<Component*> spareComponents_;
+    std::vector<GameObject*> spareObjects_;
+    std::vector<Component*> spareAwake_;
+    std::vector<LifeToken> spareLives_;
     int buildDepth_ = 0;
     uint64_t nextObjectId_ = 1;
     int exceptionCount_ = 0;

@@ -22,6 +22,7 @@ class Component {
 public:
     Component() = default;
     virtual ~Component();
+    ENG_POOLED_ALLOCATION
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -88,7 +89,7 @@ private:
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
-    LifeToken life_ = std::make_shared<Lifetime>();
+    LifeToken life_ = makeLifeToken();
     size_t orderIndex_ = 0;
     // Places in the engine's Update, FixedUpdate and LateUpdate lists (when it handles them).
     size_t passIndex_[3] = {0, 0, 0};

@@ -66,9 +66,9 @@ public:
                 continue;
             }
             // Copy: the listener may add to the list, which can reallocate it.
-            auto fn = slots_[i].fn;
+            std::shared_ptr<const std::function<void(Args...)>> fn = slots_[i].fn;
             try {
-                fn(args...);
+                (*fn)(args...);
             } catch (const std::exception& e) {
                 Log::Error("event listener threw: ", e.what());
             } catch (...) {
@@ -82,14 +82,16 @@ public:
 private:
     struct Slot {
         uint64_t id;
-        std::function<void(Args...)> fn;
+        // Shared, so a firing holds it without copying what the listener captured.
+        std::shared_ptr<const std::function<void(Args...)>> fn;
         LifeToken owner;
         bool hasOwner = false;
         bool removed = false;
     };
 
     EventToken addImpl(std::function<void(Args...)> fn, LifeToken owner, bool hasOwner) {
-        Slot s{nextId_++, std::move(fn), std::move(owner), hasOwner, false};
+        Slot s{nextId_++, std::make_shared<const std::function<void(Args...)>>(std::move(fn)), std::move(owner), hasOwner,
+               false};
         slots_.push_back(std::move(s));
         return EventToken{slots_.back().id};
     }

@@ -18,12 +18,16 @@ class Engine;
 // The engine's object table owns it; use Ref<GameObject> to keep a link that can die.
 class GameObject {
 public:
+    // Its room recycled through the block pool, as objects come and go in a match.
+    using ComponentList = std::vector<std::unique_ptr<Component>, BlockAllocator<std::unique_ptr<Component>>>;
+
     // Makes an object in the current engine's active scene. `rect` gives it a RectTransform.
     static GameObject* Create(const std::string& name = "GameObject", bool rect = false);
     // Makes an object under a parent (local pose zero).
     static GameObject* Create(const std::string& name, Transform* parent, bool rect = false);
 
     ~GameObject();
+    ENG_POOLED_ALLOCATION
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
@@ -64,9 +68,13 @@ public:
     }
     template <class T> std::vector<T*> GetComponents() const {
         std::vector<T*> out;
-        for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+        appendComponents<T>(out);
         return out;
+    }
+    // The same into a buffer the caller keeps (cleared first).
+    template <class T> void GetComponents(std::vector<T*>& out) const {
+        out.clear();
+        appendComponents<T>(out);
     }
     // Searches this object and its descendants, depth first; inactive ones only when asked.
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const {
@@ -81,6 +89,11 @@ public:
         collectInChildren<T>(out, includeInactive);
         return out;
     }
+    // The same into a buffer the caller keeps (cleared first).
+    template <class T> void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        out.clear();
+        collectInChildren<T>(out, includeInactive);
+    }
     // This object, then its ancestors.
     template <class T> T* GetComponentInParent() const {
         for (Transform* t = transform_.get(); t; t = t->parent())
@@ -90,11 +103,11 @@ public:
     template <class T> std::vector<T*> GetComponentsInParent() const {
         std::vector<T*> out;
         for (Transform* t = transform_.get(); t; t = t->parent())
-            for (T* c : t->gameObject().GetComponents<T>()) out.push_back(c);
+            t->gameObject().appendComponents<T>(out);
         return out;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    const ComponentList& components() const { return components_; }
     const LifeToken& lifetimeToken() const { return life_; }
     // Every callback some component of this object handles (destroyed ones may still count).
     uint32_t handledCallbacks() const { return handled_; }
@@ -108,9 +121,13 @@ private:
     void refreshHandled();
     void onParentChanged();
     void refreshActiveInHierarchy();
+    template <class T> void appendComponents(std::vector<T*>& out) const {
+        for (const auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t) out.push_back(t);
+    }
     template <class T> void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
+        appendComponents<T>(out);
         for (Transform* c : transform_->children())
             c->gameObject().collectInChildren<T>(out, includeInactive);
     }
@@ -126,9 +143,9 @@ private:
     bool persistent_ = false;
     size_t tableIndex_ = 0;
     uint32_t handled_ = 0;
-    LifeToken life_ = std::make_shared<Lifetime>();
+    LifeToken life_ = makeLifeToken();
     std::unique_ptr<Transform> transform_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
 };
 
 }  // namespace eng

@@ -91,17 +91,23 @@ void RoutineScheduler::resumeFixedPass() { pass(true); }
 
 void RoutineScheduler::pass(bool fixed) {
     const Clock& clock = engine_.clock();
-    std::vector<uint64_t> ids;
-    ids.reserve(entries_.size());
-    for (const auto& e : entries_) ids.push_back(e.id);
-    for (uint64_t id : ids) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
-        if (it == entries_.end() || it->stopped || it->running) continue;
-        if (ownerGone(*it)) {
-            it->stopped = true;
+    // Routines started during the pass join the next one. Entries leave only in reap() below, or
+    // when a routine started meanwhile ends at once (one after these), so the first n keep their
+    // places; they are reached by index, since a start may move the list.
+    const size_t n = entries_.size();
+    for (size_t i = 0; i < n && i < entries_.size(); ++i) {
+        const uint64_t id = entries_[i].id;
+        auto entry = [&]() -> Entry* {
+            if (i < entries_.size() && entries_[i].id == id) return &entries_[i];
+            auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
+            return it == entries_.end() ? nullptr : &*it;
+        };
+        if (entries_[i].stopped || entries_[i].running) continue;
+        if (ownerGone(entries_[i])) {
+            entries_[i].stopped = true;
             continue;
         }
-        auto& p = it->handle.promise();
+        auto& p = entries_[i].handle.promise();
         bool ready = false;
         if (fixed) {
             ready = p.wait == RoutineWait::NextFixedStep && clock.fixedStepCount > p.stamp;
@@ -114,8 +120,10 @@ void RoutineScheduler::pass(bool fixed) {
                     try {
                         ready = !p.predicate || p.predicate();
                     } catch (...) {
-                        engine_.reportException(it->owner, "routine predicate", std::current_exception());
-                        it->stopped = true;
+                        if (Entry* e = entry()) {
+                            engine_.reportException(e->owner, "routine predicate", std::current_exception());
+                            e->stopped = true;
+                        }
                     }
                     break;
                 }
@@ -123,12 +131,11 @@ void RoutineScheduler::pass(bool fixed) {
                 case RoutineWait::NextFixedStep: break;
             }
         }
-        if (!ready || it->stopped) continue;
-        Entry copy = *it;
-        if (!resume(copy)) {
-            auto again = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
-            if (again != entries_.end()) again->stopped = true;
-        }
+        Entry* e = ready ? entry() : nullptr;
+        if (!e || e->stopped) continue;
+        Entry copy = *e;
+        if (!resume(copy))
+            if (Entry* again = entry()) again->stopped = true;
     }
     reap();
 }

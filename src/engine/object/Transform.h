@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/math/Affine2.h"
 #include "engine/math/Vec2.h"
 
@@ -17,6 +18,7 @@ class Transform {
 public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     virtual ~Transform();
+    ENG_POOLED_ALLOCATION
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -65,7 +67,8 @@ public:
     void SetParent(Transform* newParent, bool keepWorld = true);
     int childCount() const { return static_cast<int>(children_.size()); }
     Transform* GetChild(int i) const;
-    const std::vector<Transform*>& children() const { return children_; }
+    using ChildList = std::vector<Transform*, BlockAllocator<Transform*>>;
+    const ChildList& children() const { return children_; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -92,7 +95,7 @@ private:
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
+    ChildList children_;
     Vec2 localPosition_{};
     float localRotationRaw_ = 0.f;
     Vec2 localScale_{1.f, 1.f};

@@ -99,7 +99,10 @@ void Physics2DModule::IgnoreLayerCollision(int a, int b, bool ignore) {
 }
 
 void Physics2DModule::collectBodies(std::vector<RigidBody2D*>& out) const {
-    out.assign(world_->bodies().begin(), world_->bodies().end());
+    const std::vector<RigidBody2D*>& bodies = world_->bodies();
+    // Grown by doubling, so a caller that keeps its buffer stops allocating.
+    if (out.capacity() < bodies.size()) out.reserve(std::max(bodies.size(), 2 * out.capacity()));
+    out.assign(bodies.begin(), bodies.end());
 }
 
 void Physics2DModule::IgnoreCollision(const Collider2D* a, const Collider2D* b, bool ignore) { world_->setIgnore(a, b, ignore); }

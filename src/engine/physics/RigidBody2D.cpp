@@ -297,7 +297,7 @@ Vec2 RigidBody2D::GetPointVelocity(Vec2 worldPoint) const {
 }
 
 std::vector<Collider2D*> RigidBody2D::attachedColliders() const {
-    if (BodyNative* n = live()) return n->colliders;
+    if (BodyNative* n = live()) return std::vector<Collider2D*>(n->colliders.begin(), n->colliders.end());
     return {};
 }
 

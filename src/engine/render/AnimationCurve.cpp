@@ -9,7 +9,14 @@ AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(key
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { sortKeys(); }
 
 void AnimationCurve::sortKeys() {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    // By time, keys of equal time in the order given: an insertion sort, which needs no room of
+    // its own (a curve has a handful of keys, most often already in order).
+    for (size_t i = 1; i < keys_.size(); ++i) {
+        const Keyframe k = keys_[i];
+        size_t j = i;
+        for (; j > 0 && k.time < keys_[j - 1].time; --j) keys_[j] = keys_[j - 1];
+        keys_[j] = k;
+    }
 }
 
 AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/math/Color.h"
 #include "engine/math/RandomSource.h"
 #include "engine/math/Vec2.h"
@@ -161,8 +162,10 @@ public:
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     float time() const { return time_; }
-    const std::vector<Particle>& particles() const { return particles_; }
-    std::vector<Particle>& particles() { return particles_; }
+    // Its room recycled through the block pool, as effects come and go in a match.
+    using ParticleList = std::vector<Particle, BlockAllocator<Particle>>;
+    const ParticleList& particles() const { return particles_; }
+    ParticleList& particles() { return particles_; }
     void setRandomSeed(uint64_t seed) { random_.setSeed(seed); }
     // Makes room for n particles ahead, so emitting up to n allocates nothing.
     void reserve(int n) { particles_.reserve(n > 0 ? static_cast<size_t>(n) : 0u); }
@@ -182,7 +185,7 @@ private:
     void afterStop();
     void detach();
 
-    std::vector<Particle> particles_;
+    ParticleList particles_;
     RandomSource random_;
     RenderSystem* owner_ = nullptr;
     size_t ownerSlot_ = 0;

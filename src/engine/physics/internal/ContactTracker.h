@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/object/Ref.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/internal/FlatMap.h"
@@ -19,6 +20,8 @@ class Collider2D;
 namespace eng::physics {
 
 class World;
+
+using ContactList = std::vector<b2Contact*, BlockAllocator<b2Contact*>>;
 
 class ContactTracker final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
@@ -56,7 +59,7 @@ private:
         bool wasTouching = false;
         bool wasTrigger = false;
         bool began = false;
-        std::vector<b2Contact*> contacts;
+        ContactList contacts;
     };
     enum class Kind { Enter, Stay, Exit };
     struct Event {
@@ -81,7 +84,7 @@ private:
     std::vector<Pair> pairs_;
     FlatMap<size_t> index_;
     // Contact lists of removed pairs, kept for the next pairs with their room.
-    std::vector<std::vector<b2Contact*>> spareContacts_;
+    std::vector<ContactList> spareContacts_;
     std::vector<uint64_t> manualKeys_;
     std::vector<Event> events_;
     struct FreshImpulse {

@@ -86,7 +86,7 @@ std::vector<b2Vec2> FixtureBuilder::hull(const std::vector<b2Vec2>& in) {
 }
 
 bool FixtureBuilder::build(b2Body& body, const ShapeList& shapes, const Affine2& m, const FixtureSettings& s,
-                           std::vector<b2Fixture*>& out) {
+                           detail::FixtureList& out) {
     if (degenerate(m)) return false;
     b2FixtureDef def;
     def.density = s.sensor ? 0.f : s.density;

@@ -6,6 +6,7 @@
 
 #include "engine/math/Affine2.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/internal/Natives.h"
 
 namespace eng::physics {
 
@@ -24,7 +25,7 @@ public:
     // Creates the fixtures on body; pieces too small for Box2D are left out. Returns false
     // when nothing usable was left.
     static bool build(b2Body& body, const ShapeList& shapes, const Affine2& m, const FixtureSettings& s,
-                      std::vector<b2Fixture*>& out);
+                      detail::FixtureList& out);
     // A valid convex hull for Box2D (welded, collinear points dropped), or fewer than 3 points.
     static std::vector<b2Vec2> hull(const std::vector<b2Vec2>& pts);
     // The same into `out` (room for b2_maxPolygonVertices points), using `work` (room for 3 n

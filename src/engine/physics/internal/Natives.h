@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/math/Affine2.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -20,12 +21,17 @@ namespace eng::physics::detail {
 
 inline constexpr size_t kNoIndex = static_cast<size_t>(-1);
 
+// Lists held by the records below, their room recycled as parts come and go.
+using FixtureList = std::vector<b2Fixture*, BlockAllocator<b2Fixture*>>;
+using ColliderList = std::vector<Collider2D*, BlockAllocator<Collider2D*>>;
+
 struct BodyNative {
+    ENG_POOLED_ALLOCATION
     RigidBody2D* owner = nullptr;
     b2Body* body = nullptr;
     b2Joint* freezeJoint = nullptr;  // holds frozen position axes against the world
     Constraints2D freezeKind = Constraints2D::None;
-    std::vector<Collider2D*> colliders;
+    ColliderList colliders;
     size_t index = kNoIndex;  // in World::bodies_
     bool pending = false;
     bool massDirty = false;
@@ -49,10 +55,11 @@ struct BodyNative {
 };
 
 struct ColliderNative {
+    ENG_POOLED_ALLOCATION
     Collider2D* owner = nullptr;
     uint32_t id = 0;
     int layer = 0;
-    std::vector<b2Fixture*> fixtures;
+    FixtureList fixtures;
     b2Body* carrier = nullptr;  // own static body of scenery
     RigidBody2D* body = nullptr;
     Affine2 relative{};  // collider object space -> body (or carrier) frame
@@ -67,6 +74,7 @@ struct ColliderNative {
 };
 
 struct JointNative {
+    ENG_POOLED_ALLOCATION
     Joint2D* owner = nullptr;
     b2Joint* joint = nullptr;
     size_t index = kNoIndex;

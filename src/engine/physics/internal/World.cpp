@@ -317,7 +317,8 @@ void World::destroyBody(RigidBody2D& rb) {
     if (!n.body) return;
     // Colliders leave first (so their contacts end through the listener), then look for
     // another body above them or become scenery.
-    std::vector<Collider2D*> attached = n.colliders;
+    std::vector<Collider2D*>& attached = detachScratch_;
+    attached.assign(n.colliders.begin(), n.colliders.end());
     for (Collider2D* c : attached) {
         clearFixtures(*c->native_);
         colliderChanged(*c);
@@ -337,7 +338,8 @@ void World::destroyBody(RigidBody2D& rb) {
 }
 
 void World::markSubtreeColliders(GameObject& go) {
-    for (Collider2D* c : go.GetComponentsInChildren<Collider2D>(false)) colliderChanged(*c);
+    go.GetComponentsInChildren<Collider2D>(subtreeScratch_, false);
+    for (Collider2D* c : subtreeScratch_) colliderChanged(*c);
 }
 
 void World::markJointsOf(RigidBody2D& rb) {
@@ -932,7 +934,8 @@ void World::step(float dt) {
 void World::setGravity(Vec2 g) { world_->SetGravity(toB2(g)); }
 
 void World::onLayerChanged(GameObject& go) {
-    for (Collider2D* c : go.GetComponents<Collider2D>()) {
+    go.GetComponents<Collider2D>(subtreeScratch_);
+    for (Collider2D* c : subtreeScratch_) {
         if (!c->native_ || c->native_->index == kNoIndex) continue;
         ColliderNative& n = *c->native_;
         n.layer = go.layer();

@@ -167,6 +167,8 @@ private:
     std::vector<Collider2D*> settleColliders_;
     std::vector<Joint2D*> settleJoints_;
     std::vector<b2Fixture*> fixtureScratch_;
+    std::vector<Collider2D*> detachScratch_;  // a body's colliders while it goes
+    std::vector<Collider2D*> subtreeScratch_;  // colliders of an object (and below) being marked
     std::vector<const detail::ColliderNative*> pointScratch_;  // points found by a cast starting inside
     ShapeList shapeScratch_;
     bool depthDirty_ = true;

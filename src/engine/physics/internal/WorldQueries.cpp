@@ -74,10 +74,14 @@ RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
         q.mask = f.layerMask;
         q.triggers = f.hitTriggers;
         q.ignore = f.ignoreBody;
+        q.found.swap(pointScratch_);  // its buffer is kept between casts
+        q.found.clear();
         world_->QueryAABB(&q, pointBox(p1));
-        if (!q.found.empty()) {
+        const ColliderNative* inside = q.found.empty() ? nullptr : q.found.front();
+        q.found.swap(pointScratch_);
+        if (inside) {
             b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
-            return makeHit(q.found.front(), p1, n, 0.f, len);
+            return makeHit(inside, p1, n, 0.f, len);
         }
     }
     if (len <= 1e-6f) return {};
