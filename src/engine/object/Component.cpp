@@ -10,8 +10,6 @@ namespace eng {
 
 Component::~Component() { life_->alive = false; }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Engine& Component::engine() const { return gameObject_->engine(); }
 const std::string& Component::name() const { return gameObject_->name(); }
 
 void Component::setEnabled(bool on) {
@@ -20,9 +18,7 @@ void Component::setEnabled(bool on) {
     if (gameObject_) engine().refreshComponent(this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_; }
 
-bool Component::isDestroying() const { return destroying_ || (gameObject_ && gameObject_->isDestroying()); }
 
 std::string Component::typeName() const {
     const char* mangled = typeid(*this).name();

@@ -107,6 +107,13 @@ private:
 #include "engine/object/GameObject.h"
 
 namespace eng {
+// Inline: the engine and game ask these of every component in every pass.
+inline Transform& Component::transform() const { return gameObject_->transform(); }
+inline Engine& Component::engine() const { return gameObject_->engine(); }
+inline bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy() && !destroying_;
+}
+inline bool Component::isDestroying() const { return destroying_ || (gameObject_ && gameObject_->isDestroying()); }
 template <class T> T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
 template <class T> T* Component::GetComponentInChildren(bool includeInactive) const {
     return gameObject_->GetComponentInChildren<T>(includeInactive);
