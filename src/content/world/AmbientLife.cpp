@@ -58,6 +58,8 @@ constexpr float kTuftSpacing = 0.45f;
 // The flock: its agents start this far round its centre and turn to it at this radius.
 constexpr float kFlockSpread = 3.f;
 constexpr float kAgentArea = 0.5f;
+// Birds are drawn half a unit across, small enough that a tight flock still shows its birds.
+constexpr float kBirdPixelsPerUnit = 36.f;
 
 // The boat: the hull's size and weight, where its weight sits (below the keel, so it floats
 // with its deck out of the water and lies steady), and the drag that settles its rocking.
@@ -82,7 +84,7 @@ eng::render::SpritePtr birdPicture(AmbientLife::FlockLook look) {
     p.fillPolygon({{0.5f, 3.f}, {3.f, 2.f}, {1.8f, 3.6f}}, tips);
     p.fillEllipse({9.f, 5.f}, {1.3f, 4.2f}, body);
     if (gull) p.fillCircle({9.f, 9.f}, 0.8f, rgb(236, 180, 60));
-    return p.toSprite(kPixelsPerUnit * 1.2f);
+    return p.toSprite(kBirdPixelsPerUnit);
 }
 
 eng::render::SpritePtr tuftPicture(int look) {
