@@ -39,10 +39,14 @@ void show(const eng::Ref<eng::GameObject>& go, bool on) {
 // ---- Registry -------------------------------------------------------------------------------------
 
 vorgaxLife::vorgaxLife() : creatureLife("vorgaxLife", "the kaiju") {
-    tracer.rules.flareTagEvery = FlareTagEvery;
-    tracer.rules.flareDistanceToHit = false;
-    tracer.rules.tipOnClash = true;
-    tracer.rules.segmentsBelowPositions = false;
+    tracer.recoil = weapons::beams::BeamTrace::Recoil::None;
+    tracer.flareTagEvery = FlareTagEvery;
+    tracer.mirrorByBody = true;
+    tracer.flareDistanceToHit = false;
+    tracer.reflectOffBuildings = false;
+    tracer.tipOnClash = true;
+    tracer.segmentsBelowPositions = false;
+    tracer.lineByObject = false;
 }
 
 void vorgaxLife::initColor(int slot, int step) {
@@ -190,23 +194,21 @@ void vorgaxLife::FixedUpdate() {
 
 bool vorgaxLife::traceLaser(eng::Vec2 o, eng::Vec2 d, float length, int k) {
     if (!laser) return false;
-    weapons::laserTracer::Beam beam;
-    beam.record = laser.get();
-    beam.line = laserLine.get();
-    beam.tip = explosion.get();
-    beam.layerLaser = layerLaser;
-    beam.layerLaserMirror = layerLaserMirror;
-    beam.pushforce = pushforce;
-    beam.pushforceMax = pushforceMax;
-    if (eng::Transform* head = headSprite()) {
-        beam.hasFirstPosition = true;
-        beam.firstPosition = head->position();
-    }
-    beam.time = &time;
-    const bool flare = tracer.traceLaser(beam, o, d, length, k);
+    tracer.laser = laser.get();
+    tracer.line = laserLine.get();
+    tracer.tip = explosion.get();
+    tracer.layerLaser = layerLaser;
+    tracer.layerLaserMirror = layerLaserMirror;
+    tracer.pushforce = pushforce;
+    tracer.plainPush = pushforceMax;
     // The head holds still against a head-on clash on the last segment traced.
-    if (eng::RigidBody2D* h = headBody())
-        h->setConstraints(tracer.last.frontal ? eng::Constraints2D::FreezeRotation : eng::Constraints2D::None);
+    tracer.body = headBody();
+    const eng::Transform* head = headSprite();
+    tracer.hasFirstPosition = head != nullptr;
+    if (head) tracer.firstPosition = head->position();
+    tracer.time = time;
+    const bool flare = weapons::beams::traceLaser(tracer, o, d, length, k);
+    time = tracer.time;
     if (k == 0 && rc && rc->getDirection().y < DownAim)
         for (eng::RigidBody2D* part : {rc->getCorps(), rc->getVentre(), rc->getBassin()})
             if (part) part->AddForce(d * knockback);

@@ -10,7 +10,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
-#include "weapons/beams/laserTracer.h"
+#include "weapons/beams/traceLaser.h"
 
 namespace eng {
 class AudioClip;
@@ -83,9 +83,10 @@ public:
     eng::EventToken punchListener;
     std::shared_ptr<core::laserData> laser;
     bool canShootlaser = false;
-    // The segment tracer with the mouth beam's rules: the flare distance is the reflector's
-    // centre's, the flare shows on a clash too, and a segment may end on the line's last position.
-    weapons::laserTracer tracer;
+    // What the segment tracer is handed, with the mouth beam's rules: the flare distance is the
+    // reflector's centre's, the flare shows on a clash too, and a segment may end on the line's
+    // last position.
+    weapons::beams::BeamTrace tracer;
 
     vorgaxLife();
 

@@ -35,10 +35,15 @@ constexpr const char* kCheckEyeLost = "checkEyeLost";
 }  // namespace
 
 starLife::starLife() : creatureLife("starLife", "the starfish") {
-    tracer.rules.flareTagEvery = FlareTagEvery;
-    tracer.rules.flareDistanceToHit = true;
-    tracer.rules.tipOnClash = false;
-    tracer.rules.segmentsBelowPositions = true;
+    tracer.recoil = weapons::beams::BeamTrace::Recoil::None;
+    tracer.freezeOnFrontalClash = false;
+    tracer.flareTagEvery = FlareTagEvery;
+    tracer.mirrorByBody = true;
+    tracer.flareDistanceToHit = true;
+    tracer.reflectOffBuildings = false;
+    tracer.tipOnClash = false;
+    tracer.segmentsBelowPositions = true;
+    tracer.lineByObject = false;
 }
 
 // ---- Colours --------------------------------------------------------------------------------------
@@ -183,7 +188,7 @@ void starLife::FixedUpdate() {
     core::ROBOTCONT_CLASS* cont = rc.get();
     const eng::RigidBody2D* head = cont ? cont->getHead() : nullptr;
     const eng::Vec2 aim = cont ? cont->getDirPower() : eng::Vec2{};
-    traceLaser(eye, (head ? eye - head->position() : eng::Vec2{}) + aim, weapons::laserTracer::SegmentLength, 0);
+    traceLaser(eye, (head ? eye - head->position() : eng::Vec2{}) + aim, BeamLength, 0);
     pushforce = forceGraf.Evaluate(i) * pushforceMax;
     i += ShotStep;
     if (eng::render::LineRenderer* l = laserLine.get()) {
@@ -200,16 +205,16 @@ void starLife::FixedUpdate() {
 
 bool starLife::traceLaser(eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex) {
     if (!laser) return false;
-    weapons::laserTracer::Beam beam;
-    beam.record = laser.get();
-    beam.line = laserLine.get();
-    beam.tip = explosion.get();
-    beam.layerLaser = layerLaser;
-    beam.layerLaserMirror = layerLaserMirror;
-    beam.pushforce = pushforce;
-    beam.pushforceMax = pushforceMax;
-    beam.time = &time;
-    const bool hit = tracer.traceLaser(beam, origin, dir, length, segIndex);
+    tracer.laser = laser.get();
+    tracer.line = laserLine.get();
+    tracer.tip = explosion.get();
+    tracer.layerLaser = layerLaser;
+    tracer.layerLaserMirror = layerLaserMirror;
+    tracer.pushforce = pushforce;
+    tracer.plainPush = pushforceMax;
+    tracer.time = time;
+    const bool hit = weapons::beams::traceLaser(tracer, origin, dir, length, segIndex);
+    time = tracer.time;
     core::ROBOTCONT_CLASS* cont = rc.get();
     if (segIndex == 0 && cont && cont->getDirection().y < DownAim)
         for (eng::RigidBody2D* part : {cont->getCorps(), cont->getVentre(), cont->getBassin()})

@@ -9,7 +9,7 @@
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
-#include "weapons/beams/laserTracer.h"
+#include "weapons/beams/traceLaser.h"
 
 namespace eng {
 class AudioClip;
@@ -47,6 +47,8 @@ public:
     static constexpr size_t AimBody = 4;
     static constexpr float AimPull = 150.f;
     static constexpr float DownAim = -0.5f;
+    // The length of each of the beam's segments.
+    static constexpr float BeamLength = 100.f;
     // The flash at the beam's end takes the beam-damage tag every ninth hit.
     static constexpr int FlareTagEvery = 9;
     // The head part's blocks at (or under) which the eye is lost, looked at every few seconds.
@@ -76,8 +78,8 @@ public:
     // The beam's loop, played while it fires (loaded from the address when no clip is given).
     eng::Ref<eng::AudioSource> laserSound;
     std::string laserSoundAddress;
-    // The segment tracer with the eye beam's rules.
-    weapons::laserTracer tracer;
+    // What the segment tracer is handed, with the eye beam's rules.
+    weapons::beams::BeamTrace tracer;
 
     starLife();
 

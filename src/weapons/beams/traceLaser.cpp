@@ -14,6 +14,7 @@
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/Physics2DModule.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -30,18 +31,17 @@ const std::string kIceTag(body::BodySettings::IceTag);
 
 // The nearest solid collider on the mask, or a nearer beam-damage tagged trigger (another
 // beam's burning tip): pick-up bubbles and effector circles do not stop a beam.
-eng::RaycastHit2D beamCast(eng::Vec2 from, eng::Vec2 to, uint32_t mask) {
+eng::RaycastHit2D beamCast(eng::Vec2 from, eng::Vec2 to, uint32_t mask, std::vector<eng::RaycastHit2D>& hits) {
+    eng::Physics2DModule* physics = eng::Physics2D::module();
+    if (!physics) return {};
     eng::RayFilter filter;
     filter.layerMask = mask;
     filter.startInColliders = true;
-    filter.hitTriggers = false;
-    const eng::RaycastHit2D solid = eng::Physics2D::Linecast(from, to, filter);
     filter.hitTriggers = true;
-    const eng::RaycastHit2D any = eng::Physics2D::Linecast(from, to, filter);
-    if (any && any.collider->isTrigger() && any.collider->gameObject().CompareTag(kFlareTag) &&
-        (!solid || any.fraction <= solid.fraction))
-        return any;
-    return solid;
+    physics->LinecastAll(from, to, filter, hits);  // nearest first
+    for (const eng::RaycastHit2D& h : hits)
+        if (h.collider && (!h.collider->isTrigger() || h.collider->gameObject().CompareTag(kFlareTag))) return h;
+    return {};
 }
 
 bool reflects(const eng::GameObject& go, float distance) {
@@ -49,6 +49,14 @@ bool reflects(const eng::GameObject& go, float distance) {
     const bool strikerLayer = layer == core::PhysicsLayers::Building || core::PhysicsLayers::isWeaponLayer(layer);
     return (go.CompareTag(kDamageTag) && strikerLayer) ||
            (go.CompareTag(kFlareTag) && distance > BeamTrace::FlareReflectDistance) || go.CompareTag(kIceTag);
+}
+
+// Whether the hit reflects by the beam's rules: the object judged and the distance measured.
+bool reflects(const BeamTrace& beam, const eng::RaycastHit2D& hit, eng::Vec2 origin) {
+    const eng::GameObject& go = beam.mirrorByBody ? hit.rigidbody->gameObject() : hit.collider->gameObject();
+    const float distance = beam.flareDistanceToHit ? eng::Vec2::Distance(hit.point, origin)
+                                                   : eng::Vec2::Distance(hit.rigidbody->position(), origin);
+    return reflects(go, distance);
 }
 
 // The ice beam on a body it reached: slowed; an ice block grows (while small) and is pushed back
@@ -84,6 +92,7 @@ void chill(BeamTrace& beam, const eng::RaycastHit2D& hit, eng::RigidBody2D& body
 }
 
 void recoil(const BeamTrace& beam, eng::Vec2 dir) {
+    if (beam.recoil == BeamTrace::Recoil::None) return;
     if (beam.recoil == BeamTrace::Recoil::OwnBody) {
         if (eng::RigidBody2D* own = beam.body) own->AddForce(dir * beam.knockback);
         return;
@@ -101,7 +110,7 @@ void recoil(const BeamTrace& beam, eng::Vec2 dir) {
 
 bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex) {
     eng::Vec2 end = origin + dir * length;
-    const eng::RaycastHit2D hit = beamCast(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror);
+    const eng::RaycastHit2D hit = beamCast(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror, beam.hits);
     core::laserData* laser = beam.form == BeamTrace::Form::Sniper ? nullptr : beam.laser;
     const bool clashHere = laser && laser->hasClash && laser->clashSegIndex == segIndex;
     const bool frontal = clashHere && laser->isFrontalClash;
@@ -130,13 +139,13 @@ bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, 
                     reflected = reflects(hit.collider->gameObject(), hit.distance);
                     break;
                 case BeamTrace::Form::Common:
-                    if (!reflects(hit.collider->gameObject(), hit.distance)) {
+                    if (!reflects(beam, hit, origin)) {
                         body->AddForce(dir * (beam.plainPush * (clashHere ? BeamTrace::ClashPushShare : 1.f)));
                         blocks = true;
                     } else if (!clashHere) {
                         body->AddForce(dir * (beam.pushforce * BeamTrace::ReflectPush));
                         body->setAngularVelocity(body->angularVelocity() * BeamTrace::ReflectSpin);
-                        reflected = true;
+                        reflected = beam.reflectOffBuildings || body->gameObject().layer() != core::PhysicsLayers::Building;
                         blocks = true;
                     }
                     break;
@@ -158,21 +167,24 @@ bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, 
     eng::render::LineRenderer* line = beam.line;
     const int count = line ? line->positionCount() : 0;
     for (int j = segIndex + 1; j < count; ++j) line->SetPosition(j, shown);
-    if (segIndex < count) line->SetPosition(segIndex, origin);
+    if (segIndex < count) line->SetPosition(segIndex, segIndex == 0 && beam.hasFirstPosition ? beam.firstPosition : origin);
 
     if (blocks) {
         ++beam.time;
         if (eng::GameObject* tip = beam.tip; tip && beam.tipTags)
-            tip->setTag(beam.time % BeamTrace::TipFlareEvery == 0 ? kFlareTag : kDamageTag);
+            tip->setTag(beam.flareTagEvery > 0 && beam.time % beam.flareTagEvery == 0 ? kFlareTag : kDamageTag);
     }
     if (eng::GameObject* tip = beam.tip) {
-        tip->SetActive(blocks || clashHere);
+        tip->SetActive(blocks || (clashHere && beam.tipOnClash));
         if (count > 0) tip->transform().setPosition(line->GetPosition(std::min(segIndex + 1, count - 1)));
     }
-    if (line) line->gameObject().SetActive(true);
+    if (line) {
+        if (beam.lineByObject) line->gameObject().SetActive(true);
+        else line->setEnabled(true);
+    }
 
-    // Room for one more segment: a line of n positions draws at most n - 1 segments.
-    if (reflected && segIndex + 2 < count)
+    // Room for one more segment: a line of n positions draws at most n - 1 segments (or n).
+    if (reflected && (beam.segmentsBelowPositions ? segIndex + 2 : segIndex + 1) < count)
         traceLaser(beam, hit.point + r * BeamTrace::ReflectStart, r, length, segIndex + 1);
     return blocks;
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Registries.h"
+#include "engine/physics/PhysicsQueries.h"
 
 namespace eng {
 class GameObject;
@@ -20,10 +22,11 @@ struct laserData;
 
 namespace weapons::beams {
 
-// What one beam weapon hands the segment tracer: its form, its masks, its record, its line and
-// tip, the push strengths and the recoil it feels. A weapon fills it once and keeps it; the
-// tracer reads and updates it every step without allocating (an ice beam that finds the ice
-// pool empty makes a block).
+// What one beam hands the segment tracer: its form, its masks, its record, its line and tip, the
+// push strengths, the recoil it gives and the rules its segments follow. The beam weapons and the
+// creatures' beams (the kaiju's mouth, the starfish's eye) each fill one and keep it; the tracer
+// reads and updates it every step without allocating (an ice beam that finds the ice pool empty
+// makes a block).
 struct BeamTrace {
     // A reflecting hit pushes this share of `pushforce` and keeps this share of the spin.
     static constexpr float ReflectPush = 0.02f;
@@ -63,7 +66,8 @@ struct BeamTrace {
     // The owner's recoil: the fighter's trunk with the stick held down (cannon, sniper), the
     // trunk always, at half strength unless the stick is held down (ice beam), or the weapon's
     // own body every step (mine).
-    enum class Recoil { OwnerStickDown, OwnerAlways, OwnBody };
+    // None: the beam's owner gives its recoil itself.
+    enum class Recoil { OwnerStickDown, OwnerAlways, OwnBody, None };
 
     Form form = Form::Common;
 
@@ -83,8 +87,27 @@ struct BeamTrace {
     float plainPush = 0.f;
     float pushforce = 0.f;
     float knockback = 0.f;
-    // The tip switches between the two tags as the beam keeps blocking (cannon).
+    // The tip switches between the two tags as the beam keeps blocking (cannon), taking the
+    // beam-damage tag every `flareTagEvery` blocked steps.
     bool tipTags = true;
+    int flareTagEvery = TipFlareEvery;
+
+    // Rules where the creatures' beams differ from the weapons' (the defaults).
+    // A body reflects by the tag and layer of the object it sits on (else of the collider hit).
+    bool mirrorByBody = false;
+    // A beam-damage tagged body reflects by its hit point's distance (else its centre's).
+    bool flareDistanceToHit = true;
+    // A reflecting body on the buildings' layer sends the beam on (else it stops it there).
+    bool reflectOffBuildings = true;
+    // The tip also shows on a clashing segment that did not block.
+    bool tipOnClash = true;
+    // A line of n positions draws at most n - 1 segments (else n).
+    bool segmentsBelowPositions = true;
+    // The line shows by its object (else by its component).
+    bool lineByObject = true;
+    // Drawn at line position 0 instead of the first segment's origin, when set.
+    bool hasFirstPosition = false;
+    eng::Vec2 firstPosition{};
     // Ice form: the share of speed and spin what the beam touches keeps, the emitter's up axis
     // (ice blocks are moved back along it) and the block made when the pool has none idle.
     float freezeforce = 1.f;
@@ -98,12 +121,16 @@ struct BeamTrace {
     eng::Ref<eng::RigidBody2D> rbColl;
     eng::Vec2 pushDir{};
     int flings = 0;
+
+    // The casts' hits, kept between traces.
+    std::vector<eng::RaycastHit2D> hits;
 };
 
 // Traces segment `segIndex` of a beam from `origin` along the unit `dir` over `length`: casts,
 // pushes or reflects off what it meets, appends the segment's end to the record, draws it in the
 // line and places the tip; a reflection traces the next segment while the line has room for it
-// (at most positions - 1 segments). Returns whether the segment ended on a blocking hit.
+// (at most positions - 1 segments, unless the beam's rules say otherwise). Returns whether the
+// segment ended on a blocking hit.
 bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex);
 
 
