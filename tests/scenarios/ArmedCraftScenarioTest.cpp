@@ -118,31 +118,47 @@ TEST_P(SpaceCraftScenario, AHangingLaserPushesAFighterInItsPath) {
 INSTANTIATE_TEST_SUITE_P(Gravity, SpaceCraftScenario, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });
 
-TEST_F(ArmedCraftScenario, TheSubmarineRoamsAndAFighterKnockedOffARockDriftsSlowly) {
+TEST_F(ArmedCraftScenario, TheSubmarineRoamsAndAFighterKnockedOffARockFloatsUpSlowly) {
     bootMatch({.map = "deepsea"});
     engine->runSeconds(0.2f, kFrame);
     EXPECT_EQ(field("map"), "deepsea");
     auto* sub = onlyCraft<world::subMarineCont>();
     ASSERT_NE(sub, nullptr);
     engine->runSeconds(1.5f, kFrame);
-    const eng::Vec2 start = where(*sub);
     auto list = fightersOf<content::testFighterCont>();
     ASSERT_FALSE(list.empty());
     content::testFighterCont* f = list[0];
     const auto bodies = f->getRobotLife()->getAllRb();
-    // Knocked up off its rock, it is carried by the water: it never falls fast.
     for (int frame = 0; frame < 10; ++frame) {
         for (eng::RigidBody2D* b : bodies) b->setVelocity({2.f, 10.f});
         engine->runFrames(1, kFrame);
     }
-    float fastestDown = 0.f;
+    // Knocked up off its rock, it is carried by the water: once the knock has died away it goes
+    // on rising, slowly, instead of falling back.
+    const float knockedTo = f->getBassin()->position().y;
+    float fastestUp = 0.f, fastestDown = 0.f;
     for (int frame = 0; frame < static_cast<int>(6.f / kFrame); ++frame) {
         engine->runFrames(1, kFrame);
-        fastestDown = std::max(fastestDown, -f->getBassin()->velocity().y);
+        const float vy = f->getBassin()->velocity().y;
+        fastestDown = std::max(fastestDown, -vy);
+        if (frame * kFrame > 2.f) fastestUp = std::max(fastestUp, vy);
     }
-    EXPECT_LT(fastestDown, 4.f) << "slowly";
+    EXPECT_GT(f->getBassin()->position().y, knockedTo + 1.f) << "it floats up";
+    EXPECT_LT(fastestUp, 2.f) << "slowly";
+    EXPECT_LT(fastestDown, 0.5f) << "it never sinks back";
     EXPECT_TRUE(f->isAlive());
-    EXPECT_GT(eng::Vec2::Distance(where(*sub), start), 3.f) << "the submarine roams";
+    // The path the submarine swims in each ten seconds: one wedged in a corner for good swims
+    // next to nothing in one of them.
+    float path[3] = {};
+    eng::Vec2 last = where(*sub);
+    const int frames = static_cast<int>(30.f / kFrame);
+    for (int frame = 0; frame < frames; ++frame) {
+        engine->runFrames(1, kFrame);
+        const eng::Vec2 p = where(*sub);
+        path[frame * 3 / frames] += eng::Vec2::Distance(p, last);
+        last = p;
+    }
+    for (float length : path) EXPECT_GT(length, 10.f) << "the submarine roams";
 }
 
 }  // namespace

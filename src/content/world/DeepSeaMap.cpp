@@ -8,7 +8,11 @@
 #include "content/world/MapKit.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PhysicsMaterial2D.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SplineShape2D.h"
 #include "engine/render/MeshRenderer.h"
 #include "world/Water2D.h"
 
@@ -35,6 +39,19 @@ constexpr Vec2 kSubAt{-3.f, 13.f};
 constexpr float kGravity = -6.f;
 constexpr float kBuoyancy = 7.f;
 constexpr float kWaterDrag = 1.5f;
+// The submarine's feeler starts three units ahead of a block, so with its nose against a wall,
+// the ceiling or the seabed it reaches past it: guides lie there, so that its feeler still meets
+// something and turns it off.
+constexpr float kGuideReach = 2.5f;
+constexpr float kGuideDepth = 0.5f;
+// The walls and the rock ceiling are slick: a submarine pressed against them slides along and
+// turns off instead of hanging there held by its own scrape.
+constexpr float kSlickFriction = 0.f;
+// The ceiling slopes down into the walls, so a submarine sliding up a wall is led off along it
+// instead of wedging in a corner; the bottom corners are filled the same way.
+constexpr float kCornerDrop = 4.f;
+constexpr float kCornerRun = 5.f;
+constexpr float kWedgeTop = 12.f;
 // Over the fighters, like the harbour's water.
 constexpr int kWaterOrder = 90;
 constexpr int kDebrisSlots = 60;
@@ -75,6 +92,16 @@ void seabed(MapKit& kit) {
                 {{-7.f, 1.f}, {-6.f, 8.f}, {7.f, 8.f}, {6.f, 3.f}, {4.f, 0.f}, {-5.f, 0.f}}, kWreck, kWreckEdge, 0.25f);
 }
 
+void guides(MapKit& kit, float bottom, float top) {
+    const float half = kGuideDepth * 0.5f;
+    const float guideX = kHalf + kWallWidth * 0.5f + kGuideReach + half;
+    const float low = bottom - kGuideReach - half, high = top + kGuideReach + half;
+    for (float side : {-1.f, 1.f})
+        kit.guide("wallGuide", {side * guideX, (low + high) * 0.5f}, {kGuideDepth, high - low});
+    kit.guide("ceilingGuide", {0.f, high}, {2.f * guideX, kGuideDepth});
+    kit.guide("seabedGuide", {0.f, low}, {2.f * guideX, kGuideDepth});
+}
+
 void water(eng::Transform& parent) {
     eng::GameObject* go = eng::GameObject::Create("deepSeaWater", &parent);
     go->setLayer(core::PhysicsLayers::Water);
@@ -109,14 +136,31 @@ eng::GameObject* buildDeepSeaMap() {
     kit.ground("seabed", {0.f, kSeabedTop - kSeabedDepth * 0.5f}, {2.f * kHalf, kSeabedDepth}, kSand);
     const float bottom = kSeabedTop - kSeabedDepth;
     const float top = kCeilingBottom + kCeilingDepth;
-    for (float side : {-1.f, 1.f})
-        kit.wall(side < 0.f ? "wallLeft" : "wallRight", {side * kHalf, (bottom + top) * 0.5f}, {kWallWidth, top - bottom},
-                 kRock);
-    kit.terrain("rockCeiling", {0.f, kCeilingBottom},
-                {{-kHalf, 0.f}, {-kHalf, kCeilingDepth}, {kHalf, kCeilingDepth}, {kHalf, 0.4f}, {10.f, -0.3f},
-                 {2.f, 0.5f}, {-6.f, -0.4f}, {-14.f, 0.6f}},
-                kRock, kRockEdge);
+    const auto slick = eng::PhysicsMaterial2D::Make(kSlickFriction, 0.f);
+    for (float side : {-1.f, 1.f}) {
+        eng::GameObject* wall = kit.wall(side < 0.f ? "wallLeft" : "wallRight", {side * kHalf, (bottom + top) * 0.5f},
+                                         {kWallWidth, top - bottom}, kRock);
+        if (auto* c = wall->GetComponent<eng::Collider2D>()) c->setSharedMaterial(slick);
+    }
+    eng::render::SplineShape2D* ceiling =
+        kit.terrain("rockCeiling", {0.f, kCeilingBottom},
+                    {{-kHalf, -kCornerDrop}, {-kHalf, kCeilingDepth}, {kHalf, kCeilingDepth}, {kHalf, -kCornerDrop},
+                     {kHalf - kCornerRun, 0.2f}, {10.f, -0.3f}, {2.f, 0.5f}, {-6.f, -0.4f}, {-14.f, 0.6f},
+                     {-kHalf + kCornerRun, 0.1f}},
+                    kRock, kRockEdge);
+    if (auto* c = ceiling->collider()) c->setSharedMaterial(slick);
+    // Slopes fill the trench's bottom corners from the walls onto the outer rocks' shoulders.
+    for (float side : {-1.f, 1.f}) {
+        const float inner = side * (kHalf - kWallWidth * 0.5f);
+        eng::render::SplineShape2D* wedge =
+            kit.terrain(side < 0.f ? "cornerRockLeft" : "cornerRockRight", {inner, kSeabedTop},
+                        side < 0.f ? std::vector<Vec2>{{0.f, 0.f}, {0.f, kWedgeTop}, {6.f, 7.6f}, {6.f, 0.f}}
+                                   : std::vector<Vec2>{{0.f, 0.f}, {-5.5f, 0.f}, {-5.5f, 7.4f}, {0.f, kWedgeTop}},
+                        kRock, kRockEdge);
+        if (auto* c = wedge->collider()) c->setSharedMaterial(slick);
+    }
     seabed(kit);
+    guides(kit, bottom, top);
     buildSubmarine(root, kSubAt);
     water(root);
     kit.debrisPool(kDebrisSlots);

@@ -43,6 +43,11 @@ constexpr float kFirstSweep = 12.f;
 // The emitter: a turret under the saucer, the muzzle at its foot.
 constexpr float kEmitterMass = 1.f;
 constexpr float kMuzzleY = -0.9f;
+// A hanging emitter: a larger turret in light steel that reads against the station's dark hall,
+// on a bracket bolted under the girder.
+constexpr int kHangingTurretW = 24, kHangingTurretH = 36;
+constexpr float kHangingMuzzleY = -1.7f;
+constexpr Vec2 kBracketSize{1.6f, 0.35f};
 constexpr float kImpactRadius = 0.45f;
 constexpr float kImpactScale = 2.2f;
 // The charge bar lies across the saucer's hull and fills from left to right.
@@ -55,6 +60,8 @@ constexpr float kPpu = 20.f;
 const Color kBeamCore = Color::FromBytes(236, 255, 240);
 const Color kBeam = Color::FromBytes(90, 255, 150);
 const Color kTurret = Color::FromBytes(70, 74, 84);
+const Color kHangingTurret = Color::FromBytes(150, 158, 172);
+const Color kBracket = Color::FromBytes(96, 104, 120);
 const Color kBar = Color::FromBytes(255, 230, 120);
 
 Color withAlpha(const Color& c, float a) { return {c.r, c.g, c.b, a}; }
@@ -90,12 +97,12 @@ eng::render::AnimationCurve beamCurve() {
     return curve;
 }
 
-eng::render::SpritePtr turretPicture() {
-    constexpr int w = 14, h = 20;
+eng::render::SpritePtr turretPicture(int w, int h, const Color& body) {
     eng::render::ShapePainter p(w, h);
-    p.fillRoundedBox({1.f, 4.f, w - 2.f, h - 4.f}, 3.f, kTurret);
-    p.fillRect({4.f, 0.f, w - 8.f, 5.f}, Color::FromBytes(40, 40, 46));
-    p.fillCircle({w * 0.5f, 1.5f}, 1.5f, kBeam);
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    p.fillRoundedBox({1.f, fh * 0.2f, fw - 2.f, fh * 0.8f}, fw * 0.2f, body);
+    p.fillRect({fw * 0.28f, 0.f, fw * 0.44f, fh * 0.25f}, Color::FromBytes(40, 40, 46));
+    p.fillCircle({fw * 0.5f, fh * 0.075f}, fw * 0.11f, kBeam);
     // The hinge at the top of the picture.
     return p.toSprite(kPpu, {0.5f, 1.f});
 }
@@ -126,9 +133,10 @@ eng::GameObject* impact(eng::Transform& parent, eng::Collider2D** collider) {
 }
 
 // The mount at `at` (the saucer carries it; a hanging one stays put), the emitter hinged under
-// it, and the charge bar at `barAt` on the mount; its beam stops on buildings where `buildings`
-// is set and passes them otherwise.
-eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec2 at, Vec2 barAt, bool buildings) {
+// it, and the charge bar at `barAt` on the mount. A `hanging` one has the larger turret on a
+// bracket, and its beam passes buildings; the saucer's stops on them.
+eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec2 at, Vec2 barAt, bool hanging) {
+    const bool buildings = !hanging;
     eng::GameObject* mount = eng::GameObject::Create(name, &parent);
     mount->transform().setLocalPosition(at);
     mount->AddComponent<eng::RigidBody2D>()->setBodyType(eng::BodyType2D::Kinematic);
@@ -141,10 +149,18 @@ eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec
     body->setGravityScale(0.f);
     auto* hinge = emitter->AddComponent<eng::HingeJoint2D>();
     hinge->setConnectedBody(mount->GetComponent<eng::RigidBody2D>());
-    auto* turret = emitter->AddComponent<eng::render::SpriteRenderer>(turretPicture());
+    auto* turret = emitter->AddComponent<eng::render::SpriteRenderer>(
+        hanging ? turretPicture(kHangingTurretW, kHangingTurretH, kHangingTurret) : turretPicture(14, 20, kTurret));
     turret->setSortingOrder(kEffectsOrder - 2);
     eng::GameObject* muzzle = eng::GameObject::Create("shotPoint", &emitter->transform());
-    muzzle->transform().setLocalPosition({0.f, kMuzzleY});
+    muzzle->transform().setLocalPosition({0.f, hanging ? kHangingMuzzleY : kMuzzleY});
+    if (hanging) {
+        eng::GameObject* bracket = eng::GameObject::Create("bracket", &mount->transform());
+        bracket->transform().setLocalScale(kBracketSize);
+        eng::render::ShapePainter plate(4, 4, kBracket);
+        auto* r = bracket->AddComponent<eng::render::SpriteRenderer>(plate.toSprite(4.f));
+        r->setSortingOrder(kEffectsOrder - 3);
+    }
     eng::GameObject* glowObject = eng::GameObject::Create("laserGlow", &muzzle->transform());
     auto* glow = glowObject->AddComponent<eng::render::SpriteRenderer>(GunArt::glow());
     glow->setColor(withAlpha(kBeam, 0.f));
@@ -192,13 +208,13 @@ eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec
 
 eng::GameObject* buildSaucerLaser(eng::Transform& parent, Vec2 at) {
     // The mount follows the saucer's body; the hum plays from it.
-    return buildLaser(parent, "saucerLaser", at, kBarHolderAt, true);
+    return buildLaser(parent, "saucerLaser", at, kBarHolderAt, false);
 }
 
 eng::GameObject* buildHangingLaser(eng::Transform& parent, Vec2 at) {
     // The station's craft flies through the beams: its impact flash would shred the hull in
     // seconds, long before any fighter reached it.
-    return buildLaser(parent, "hangingLaser", at, kGirderBarAt, false);
+    return buildLaser(parent, "hangingLaser", at, kGirderBarAt, true);
 }
 
 }  // namespace content
