@@ -51,9 +51,11 @@ constexpr float kWalkwayDepth = 0.5f;
 constexpr Vec2 kShipAt{0.f, 18.f};
 // The emitters hang from the ceiling girders over the deck.
 constexpr float kEmitterXs[] = {-11.f, 11.f};
-// Mirror panels hang on hinges from the ceiling, outside the emitters' sweeps' middle.
-constexpr float kMirrorXs[] = {-20.f, 20.f};
-constexpr Vec2 kMirrorSize{0.4f, 5.f};
+// Mirror panels hang on hinges just inside the walls, where a beam swept outwards meets the wall:
+// it bounces back across the deck.
+constexpr float kMirrorXs[] = {-22.2f, 22.2f};
+constexpr float kMirrorHingeY = 20.f;
+constexpr Vec2 kMirrorSize{0.4f, 7.f};
 constexpr float kMirrorMass = 2.f;
 constexpr float kMirrorSpinDrag = 0.6f;
 // Stars behind the station.
@@ -118,11 +120,11 @@ void backWall(eng::Transform& parent) {
     r->setSortingOrder(kBackWallOrder);
 }
 
-// A mirror panel on layer 0, hinged at its top to the ceiling: a beam's push swings it.
+// A mirror panel on layer 0, hinged at its top beside a wall: a beam's push swings it.
 void mirror(eng::Transform& parent, float x) {
     eng::GameObject* go = eng::GameObject::Create("mirrorPanel", &parent);
     go->setLayer(core::PhysicsLayers::Default);
-    const float top = kCeilingY - kGirderDepth * 0.5f;
+    const float top = kMirrorHingeY;
     go->transform().setLocalPosition({x, top - kMirrorSize.y * 0.5f});
     auto* body = go->AddComponent<eng::RigidBody2D>();
     body->setMass(kMirrorMass);
