@@ -123,6 +123,26 @@ TEST_F(MenuSetup, ChoosingTheCurrentCountAgainOnlyReshowsTheSlotsInUseAndTheComp
     EXPECT_EQ(core::charManager::Instance->charactBot[2], 3);
 }
 
+// The players row shows the chosen count on its own: only that button is lit, whether the count
+// came from a press of the row or from elsewhere (the saved set-up, a handler).
+TEST_F(MenuSetup, ThePlayersRowLightsTheChosenCountOnly) {
+    auto face = [this](int n) { return control("Players" + std::to_string(n))->gameObject().GetComponent<eng::ui::Image>()->sprite; };
+    for (int chosen : {3, 1, 4}) {
+        SCOPED_TRACE(chosen);
+        if (chosen == 4)
+            menu().setNumPlayer(4);
+        else
+            control("Players" + std::to_string(chosen))->onClick.invoke();
+        frames(1);
+        const auto lit = face(chosen);
+        for (int n = 1; n <= 4; ++n)
+            if (n != chosen) {
+                EXPECT_NE(face(n), lit) << n;
+                EXPECT_EQ(face(n), face(chosen == 1 ? 2 : 1)) << n;
+            }
+    }
+}
+
 TEST_F(MenuSetup, TheSlotsShowTheirRoleAndAPictureThatCarriesAPreviewMenu) {
     menu().setNumPlayer(1);
     frames(2);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/menu/ChosenCountMark.h"
 #include "content/menu/GridNavigator.h"
 #include "content/menu/MenuPages.h"
 #include "content/menu/MenuStyle.h"
@@ -283,13 +284,19 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     // Column one: players, computer opponents, handedness.
     eng::Transform* players = row("Players", 0);
     caption(players, "PLAYERS", {kCaptionA, 0.f});
-    for (int n = 1; n <= 4; ++n)
-        rows.rows[PageRows::PlayersAndMap].push_back(
-            w.button(players, "Players" + std::to_string(n), std::to_string(n), {kCentre, {-625.f + (n - 1) * 95.f, 0.f}, kSquare},
-                     Style::Normal, [m, n] {
-                         m->btn1SFX();
-                         m->setNumPlayer(n);
-                     }, back));
+    auto* mark = players->gameObject().AddComponent<ChosenCountMark>();
+    mark->normalFace = w.face(kSquare, Style::Normal);
+    mark->chosenFace = w.face(kSquare, Style::Accent);
+    for (int n = 1; n <= ChosenCountMark::Choices; ++n) {
+        eng::ui::Button* count = w.button(players, "Players" + std::to_string(n), std::to_string(n),
+                                          {kCentre, {-625.f + (n - 1) * 95.f, 0.f}, kSquare}, Style::Normal, [m, n] {
+                                              m->btn1SFX();
+                                              m->setNumPlayer(n);
+                                          }, back);
+        mark->choices[static_cast<size_t>(n - 1)] = {eng::Ref<eng::ui::Image>(count->gameObject().GetComponent<eng::ui::Image>()),
+                                                     eng::Ref<eng::ui::Text>(count->gameObject().GetComponentInChildren<eng::ui::Text>())};
+        rows.rows[PageRows::PlayersAndMap].push_back(count);
+    }
 
     eng::Transform* computers = row("Computers", 1);
     caption(computers, "OPPONENTS", {kCaptionA, 0.f});

@@ -69,9 +69,10 @@ public:
 
     // The selection sound and pulse, and the cancel action, on a control.
     void watchFocus(eng::GameObject* control, Action back);
+    // A button's face of a size in a style.
+    eng::render::SpritePtr face(eng::Vec2 size, Style style);
 
 private:
-    eng::render::SpritePtr face(eng::Vec2 size, Style style);
 
     menus::MenuManager& mm_;
     MenuArt& art_;
