@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "menus/MenuSettings.h"
 #include "menus/PreviewSlotControls.h"
+#include "menus/charPanel.h"
 
 namespace menus {
 
@@ -281,9 +282,13 @@ void MenuManager::stepCharacter(int slot, int step) {
     if (!record) return;
     const int count = characterCount();
     int type = wrapIndex(record->typeMecha + step, count);
-    // A kind beyond the known ones (a longer list of previews) is selectable.
-    for (int k = 0; k < count && type < core::CharacterKindCount && !core::isSelectableKind(type); ++k)
-        type = wrapIndex(type + (step < 0 ? -1 : 1), count);
+    // A kind beyond the known ones (a longer list of previews) is selectable; a fighter the
+    // chooser shows locked is passed over, as the chooser lets no one pick it.
+    const charPanel* chooser = engine().findObjectOfType<charPanel>(true);
+    auto skipped = [chooser](int t) {
+        return (t < core::CharacterKindCount && !core::isSelectableKind(t)) || (chooser && chooser->typeLocked(t));
+    };
+    for (int k = 0; k < count && skipped(type); ++k) type = wrapIndex(type + (step < 0 ? -1 : 1), count);
     setCharacter(slot, type);
 }
 

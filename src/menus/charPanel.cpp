@@ -65,6 +65,16 @@ bool charPanel::isLocked(const core::RewardDefinition& entry, float xp, const st
     return std::find(owned.begin(), owned.end(), entry.rewardId) == owned.end();
 }
 
+bool charPanel::typeLocked(int type) const {
+    const core::SaveManager* save = core::SaveManager::Instance.get();
+    static const std::vector<std::string> kNone;
+    for (const core::RewardDefinition& entry : characterList.rewards)
+        if (entry.rewardType == core::RewardType::Character && entry.amount == type &&
+            entry.rewardId != Settings::NeverChosenCharacterId)
+            return isLocked(entry, save ? save->debugXp : 0.f, save ? save->debugOwnedCharacterIds : kNone);
+    return false;
+}
+
 // ---- Start ---------------------------------------------------------------------------------------
 
 void charPanel::Awake() {

@@ -99,6 +99,9 @@ public:
     static int unlockLevelOf(int requiredXp);
     // Whether an entry is locked for this experience and these owned ids.
     static bool isLocked(const core::RewardDefinition& entry, float xp, const std::vector<std::string>& owned);
+    // Whether the fighter of a character type is locked now (by the save's experience and owned
+    // ids); a type the list does not hold is not.
+    bool typeLocked(int type) const;
 
     bool rowsBuilt() const { return rowsBuilt_; }
     eng::Vec2 homePosition() const { return home_; }

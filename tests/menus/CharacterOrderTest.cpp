@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "content/ContentAddresses.h"
 #include "core/CharIconKind.h"
 #include "core/CharacterKind.h"
 #include "core/KindAddresses.h"
+#include "core/SaveManager.h"
 #include "core/Settings.h"
 #include "support/MatchFixture.h"
 #include "support/MenuFixture.h"
@@ -112,9 +114,13 @@ TEST_F(CharacterOrder, TheHumanoidJoinsTheRandomPickAt130Xp) {
     EXPECT_EQ(drawn(gm), (std::set<int>{0, 1, 2, CA::kHumanoidType}));
 }
 
-class CharacterArrows : public MenuTest {};
+class CharacterArrows : public MenuTest {
+protected:
+    core::SaveManager& save() { return *core::SaveManager::Instance; }
+};
 
 TEST_F(CharacterArrows, TheArrowsStepOverTheKindWithNoFighterBothWays) {
+    save().debugXp = 1000.f;  // every fighter unlocked
     const int none = static_cast<int>(core::CharacterKind::none);
     slot(0).typeMecha = none - 1;
     menu().stepCharacter(0, 1);
@@ -127,6 +133,37 @@ TEST_F(CharacterArrows, TheArrowsStepOverTheKindWithNoFighterBothWays) {
     EXPECT_EQ(slot(0).typeMecha, 0);
     menu().stepCharacter(0, -1);
     EXPECT_EQ(slot(0).typeMecha, core::CharacterKindCount - 1);
+}
+
+// The arrows pass over the fighters the chooser shows locked, and stop at one as soon as the
+// experience unlocks it or the save owns it.
+TEST_F(CharacterArrows, TheArrowsPassOverLockedFighters) {
+    using core::CharacterKind;
+    constexpr int kSnake = static_cast<int>(CharacterKind::snake), kTank = static_cast<int>(CharacterKind::tank),
+                  kStar = static_cast<int>(CharacterKind::mechaStar), kShark = static_cast<int>(CharacterKind::shark),
+                  kMechas = static_cast<int>(CharacterKind::mechas);
+    struct Case {
+        const char* what;
+        float xp;
+        std::vector<std::string> owned;
+        int from, step, to;
+    };
+    const Case cases[] = {
+        {"new game, past the snake to the random choice", 0.f, {"char_mechas"}, kSnake, 1, kMechas},
+        {"new game, back from the first", 0.f, {"char_mechas"}, kMechas, -1, kSnake},
+        {"tank at its experience", 20.f, {"char_mechas"}, kSnake, 1, kTank},
+        {"starfish just short", 44.f, {"char_mechas"}, kTank, 1, 0},
+        {"starfish at 45", 45.f, {"char_mechas"}, kTank, 1, kStar},
+        {"shark owned below its experience", 45.f, {"char_mechas", "char_shark"}, kStar, 1, kShark},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        save().debugXp = c.xp;
+        save().debugOwnedCharacterIds = c.owned;
+        slot(0).typeMecha = c.from;
+        menu().stepCharacter(0, c.step);
+        EXPECT_EQ(slot(0).typeMecha, c.to);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "content/robot/RobotColorSets.h"
 #include "content/menu/SquidPreviewMenu.h"
 #include "core/CharacterKind.h"
+#include "core/SaveManager.h"
 #include "core/charManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/object/GameObject.h"
@@ -400,6 +401,7 @@ TEST_F(Previews, PiecesSwayAboutTheirRestAnglesByTheGameClock) {
 
 TEST_F(Previews, TheArrowsReachTheSquidWhoseSkinTakesTheHeadColourAndWhoseTentaclesCurlInTurn) {
     constexpr int kSquid = static_cast<int>(CharacterKind::squid);
+    core::SaveManager::Instance->debugXp = 95.f;  // the squid unlocked
     menu().setCharacter(1, kSquid - 1);
     frames(2);
     menu().stepCharacter(1, 1);

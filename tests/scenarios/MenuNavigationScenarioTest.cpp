@@ -12,6 +12,7 @@
 
 #include "content/menu/FocusRing.h"
 #include "core/GAME_STATE.h"
+#include "core/SaveManager.h"
 #include "engine/input/InputModule.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
@@ -102,6 +103,7 @@ TEST_F(MenuNavigation, TheSelectionPageOpensOnPlayerOnesCharacterAndEachEnterCyc
     EXPECT_EQ(focusFramesShown(), 1);
     const int count = menus::MenuManager::characterCount();
     const int first = slot(0).typeMecha;
+    core::SaveManager::Instance->debugXp = 1000.f;  // no locked fighter on the way
     for (int i = 1; i <= 3; ++i) {
         tap(Key::Enter);
         frames(3);
