@@ -384,6 +384,7 @@ void GameManager::spawnRobots() {
         if (victAff[i]) victAff[i]->transform().setPosition(startPoint(n, i) + VictoryLabelRise);
         setVictoryLabel(i, counts[i]);
     }
+    startLabelsShown = true;
     Invoke(key(Settings::CallHideVictoryLabels), HideLabelsDelay, [this] { hideVictoryLabels(); });
 
     endGame = false;
@@ -477,6 +478,7 @@ void GameManager::resizePlayerJoysticks() {
 }
 
 void GameManager::hideVictoryLabels() {
+    startLabelsShown = false;
     for (int i = 0; i < kSlots; ++i) showVictoryLabel(i, false);
 }
 
@@ -601,6 +603,7 @@ void GameManager::robotRemoved() {
 
 void GameManager::showResultLabels() {
     CancelInvoke(key(Settings::CallHideVictoryLabels));
+    startLabelsShown = false;
     victoryCount* wins = victoryCount::instance.get();
     const int counts[4] = {wins ? wins->victoryPl1 : 0, wins ? wins->victoryPl2 : 0, wins ? wins->victoryPl3 : 0,
                            wins ? wins->victoryPl4 : 0};
@@ -619,6 +622,24 @@ void GameManager::showResultLabels() {
 
 void GameManager::LateUpdate() {
     if (resultLabelsShown) placeResultLabels();
+    else if (startLabelsShown) keepStartLabelsInView();
+}
+
+void GameManager::keepStartLabelsInView() {
+    // The camera frames the human players: a computer fighter's start point may lie off screen,
+    // and its counter would be cut by the screen's edge.
+    const cam* follow = cam::Instance.get();
+    const eng::render::Camera* view = follow && follow->camera1 ? follow->camera1.get() : eng::render::Camera::main();
+    if (!view) return;
+    const float centre = view->transform().position().x;
+    const float reach = std::max(0.f, view->orthographicSize() * view->aspect() - StartLabelEdgeMargin);
+    const int n = std::min(fighterCount(), kSlots);
+    for (int i = 0; i < n; ++i) {
+        eng::render::TextMesh* label = victAff[i].get();
+        if (!label) continue;
+        const eng::Vec2 home = startPoint(n, i) + VictoryLabelRise;
+        label->transform().setPosition({std::clamp(home.x, centre - reach, centre + reach), home.y});
+    }
 }
 
 void GameManager::placeResultLabels() {

@@ -64,6 +64,8 @@ public:
     static constexpr int VictoryLabelOrder = 100;
     // Each slot's victory counter stands this far over its start point.
     static constexpr eng::Vec2 VictoryLabelRise{0.f, 2.7f};
+    // A counter over a start point outside the view is drawn this far inside its edge instead.
+    static constexpr float StartLabelEdgeMargin = 1.5f;
     // Experience of a won match: 2 x clamp(EXP_RATIO, 1, 2).
     static constexpr float WinExperience = 2.f;
     static constexpr float MinExpRatio = 1.f, MaxExpRatio = 2.f;
@@ -224,6 +226,9 @@ public:
     void placeResultLabels();
     // The victory counters are shown as the result (until the scene is left).
     bool resultLabelsShown = false;
+    // The counters of the start stand over the start points, kept inside the camera's view.
+    void keepStartLabelsInView();
+    bool startLabelsShown = false;
     void reloadMatchScene();
     void loadMenuScene();
     void enterMenuScene();

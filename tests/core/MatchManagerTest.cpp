@@ -3,6 +3,8 @@
 // pause, replay and home.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <limits>
 #include <set>
@@ -18,6 +20,7 @@
 #include "engine/object/Time.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "support/MatchFixture.h"
 
@@ -204,6 +207,43 @@ TEST_F(MatchManager, VictoryLabelsFollowTheNumberOfFightersAndHideAfterTwoSecond
         engine->runSeconds(2.05f, kFrame);
         for (int i = 0; i < 4; ++i) EXPECT_FALSE(manager->victAff[i]->gameObject().activeSelf());
     }
+}
+
+// A counter whose start point is off screen (the camera frames the humans only) is drawn just
+// inside the view's edge; the others stay over their start points.
+TEST_F(MatchManager, StartCountersOutsideTheViewAreKeptInsideItsEdges) {
+    restart();
+    eng::ui::install(*engine);
+    core::createPersistentObjects();
+    engine->runFrames(1, kFrame);
+    registerFighter("stub/a");
+    registerFighter("stub/b");
+    registerFighter("stub/plain");
+    registerMap("maps/one");
+    manager = nullptr;
+    eng::GameObject* camObject = eng::GameObject::Create("MainCamera");
+    camObject->transform().setPosition({1.f, 6.f});
+    auto* view = camObject->AddComponent<eng::render::Camera>();
+    setUp(0, 4);
+    start();
+    // A narrow view held still, so start points lie beyond both its edges.
+    camera->setEnabled(false);
+    camera->camera1 = view;
+    view->setOrthographicSize(2.f);
+    const float reach = view->orthographicSize() * view->aspect() - GameManager::StartLabelEdgeMargin;
+    ASSERT_GT(reach, 0.f);
+    engine->runFrames(1, kFrame);
+    int moved = 0;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const eng::Vec2 home = GameManager::startPoint(4, i) + GameManager::VictoryLabelRise;
+        const eng::Vec2 at = manager->victAff[i]->transform().position();
+        EXPECT_LE(std::fabs(at.x - 1.f), reach + 1e-4f);
+        EXPECT_FLOAT_EQ(at.y, home.y);
+        if (std::fabs(home.x - 1.f) <= reach) EXPECT_FLOAT_EQ(at.x, home.x);
+        else ++moved;
+    }
+    EXPECT_GT(moved, 0) << "no start point lies outside this narrow view";
 }
 
 TEST_F(MatchManager, AFailedTemplateFallsBackAndWithNothingLeftTheMatchGoesHome) {
