@@ -10,6 +10,7 @@
 #include "content/fighter/HumanoidColorSets.h"
 #include "core/CharacterKind.h"
 #include "core/GAME_STATE.h"
+#include "core/SaveManager.h"
 #include "core/charManager.h"
 #include "core/GameManager.h"
 #include "core/ROBOTCONT_CLASS.h"
@@ -125,6 +126,7 @@ TEST_F(PreviewChoices, TheHumanoidRobotIsChosenShownAndSpawnedWithTheSlotsChoice
     menus::MenuManager& menu = *menus::MenuManager::instance;
     menu.player1Btn->GetComponent<eng::ui::Button>()->Press();
     engine->runFrames(2, kFrame);
+    core::SaveManager::Instance->debugXp = 1000.f;  // every fighter unlocked
     const int humanoid = static_cast<int>(core::CharacterKind::humanoid);
     for (int guard = 0; guard < 12 && core::GAME_STATE::instance->mechas[0]->typeMecha != humanoid; ++guard) {
         button(menu.robotUI[0].get(), "CharRight")->Press();

@@ -11,6 +11,7 @@
 #include "characters/common/pilot.h"
 #include "content/robot/RobotColorSets.h"
 #include "core/GAME_STATE.h"
+#include "core/SaveManager.h"
 #include "core/ROBOTLIFE_CLASS.h"
 #include "core/cam.h"
 #include "engine/input/InputModule.h"
@@ -126,6 +127,7 @@ TEST_F(RobotChosen, ROBOTPickedInASlotFightsInItsColourSizeAndArmour) {
     menus::MenuManager& menu = *menus::MenuManager::instance;
     menu.player1Btn->GetComponent<eng::ui::Button>()->Press();
     engine->runFrames(2, kFrame);
+    core::SaveManager::Instance->debugXp = 1000.f;  // every fighter unlocked
 
     eng::GameObject* card = menu.robotUI[0].get();
     ASSERT_TRUE(card);
