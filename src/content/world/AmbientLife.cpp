@@ -38,9 +38,12 @@ constexpr int kGrassOrder = -1;
 constexpr int kTurfOrder = -1;
 constexpr int kBoatOrder = 10;
 
-// A cloud: its puffs, their spread and its trigger area.
-constexpr int kPuffsAtStart = 26;
-constexpr float kPuffRate = 3.5f;
+// A cloud: its puffs, their spread and its trigger area. A dozen large puffs fill it: every puff
+// is a blended picture a few hundred pixels across, so more of them cost more to draw than
+// they add to the look.
+constexpr int kPuffsAtStart = 12;
+constexpr float kPuffRate = 1.5f;
+constexpr int kMaxPuffs = 24;
 // The darkest puff, as a share of the cloud's colour.
 constexpr float kPuffShade = 0.86f;
 constexpr Vec2 kCloudSpread{5.5f, 1.2f};
@@ -144,9 +147,9 @@ void AmbientLife::clouds(eng::Transform& parent, int count, Vec2 lo, Vec2 hi, co
         ps->main.duration = 1.0e6f;
         ps->main.startLifetime = MinMaxCurve(7.f, 10.f);
         ps->main.startSpeed = MinMaxCurve(0.05f, 0.25f);
-        ps->main.startSize = MinMaxCurve(2.2f, 3.6f);
+        ps->main.startSize = MinMaxCurve(2.6f, 4.2f);
         ps->main.startColor = eng::render::MinMaxGradient(tint, Color(tint.r * kPuffShade, tint.g * kPuffShade, tint.b * 0.95f, tint.a));
-        ps->main.maxParticles = 60;
+        ps->main.maxParticles = kMaxPuffs;
         ps->emission.rateOverTime = MinMaxCurve(kPuffRate);
         ps->emission.bursts = {eng::render::Burst{0.f, kPuffsAtStart, kPuffsAtStart, 1, 0.01f, 1.f}};
         ps->shape.shapeType = eng::render::ShapeType::Box;
@@ -159,7 +162,7 @@ void AmbientLife::clouds(eng::Transform& parent, int count, Vec2 lo, Vec2 hi, co
         ps->noise.strength = kBlownNoise;
         ps->noise.frequency = kBlownNoiseFrequency;
         ps->setSortingOrder(kCloudOrder);
-        ps->reserve(60);
+        ps->reserve(kMaxPuffs);
 
         auto* c = go->AddComponent<world::cloud>();
         c->minPos = lo;
@@ -170,7 +173,8 @@ void AmbientLife::clouds(eng::Transform& parent, int count, Vec2 lo, Vec2 hi, co
 }
 
 eng::GameObject* AmbientLife::grassTuft(eng::Transform& parent, Vec2 foot, float height) {
-    static int looks = 0;
+    // Neighbouring tufts take different looks, picked from where they stand.
+    const int look = static_cast<int>(std::lround(std::fabs(foot.x) * 3.f + std::fabs(foot.y) * 7.f)) % 5;
     eng::GameObject* go = eng::GameObject::Create("grass", &parent);
     go->setLayer(core::PhysicsLayers::Prop);
     go->transform().setLocalPosition(foot);
@@ -182,7 +186,7 @@ eng::GameObject* AmbientLife::grassTuft(eng::Transform& parent, Vec2 foot, float
     eng::GameObject* blades = eng::GameObject::Create("blades", &go->transform());
     const float scale = height / 0.5f;
     blades->transform().setLocalScale({scale, scale});
-    auto* r = blades->AddComponent<eng::render::SpriteRenderer>(tuftPicture(looks++));
+    auto* r = blades->AddComponent<eng::render::SpriteRenderer>(tuftPicture(look));
     r->setSortingOrder(kGrassOrder);
     auto* g = go->AddComponent<world::GrassWind2D>();
     g->visualPivot = blades;
