@@ -89,7 +89,12 @@ eng::GameObject* MapKit::sky(const eng::Color& top, const eng::Color& bottom) {
 
 eng::GameObject* MapKit::band(const std::string& name, eng::Vec2 lo, eng::Vec2 hi, const eng::Color& top,
                               const eng::Color& bottom, int order) {
-    eng::GameObject* go = eng::GameObject::Create(name, &root_->transform());
+    return band(root_->transform(), name, lo, hi, top, bottom, order);
+}
+
+eng::GameObject* MapKit::band(eng::Transform& parent, const std::string& name, eng::Vec2 lo, eng::Vec2 hi,
+                              const eng::Color& top, const eng::Color& bottom, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent);
     auto mesh = std::make_shared<eng::render::Mesh>();
     mesh->vertices = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
     const eng::Color32 t = eng::Color32::From(top), b = eng::Color32::From(bottom);

@@ -8,6 +8,7 @@
 
 namespace eng {
 class GameObject;
+class Transform;
 namespace render {
 class SplineShape2D;
 }
@@ -65,6 +66,9 @@ public:
     // `order`; nothing collides with it.
     eng::GameObject* band(const std::string& name, eng::Vec2 lo, eng::Vec2 hi, const eng::Color& top,
                           const eng::Color& bottom, int order);
+    // The same band under another parent (local units).
+    static eng::GameObject* band(eng::Transform& parent, const std::string& name, eng::Vec2 lo, eng::Vec2 hi,
+                                 const eng::Color& top, const eng::Color& bottom, int order);
     // The debris pool broken blocks borrow from, with `slots` objects.
     world::prefabManag* debrisPool(int slots);
 

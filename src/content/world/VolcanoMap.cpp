@@ -10,8 +10,6 @@
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
@@ -94,26 +92,13 @@ MapValues volcanoValues() {
     return v;
 }
 
-// A rectangle of vertex colours, `top` over `bottom`.
-void band(eng::Transform& parent, const std::string& name, Vec2 lo, Vec2 hi, const Color& top, const Color& bottom, int order) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent);
-    auto mesh = std::make_shared<eng::render::Mesh>();
-    mesh->vertices = {{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
-    const eng::Color32 t = eng::Color32::From(top), b = eng::Color32::From(bottom);
-    mesh->colors = {b, b, t, t};
-    mesh->triangles = {0, 1, 2, 0, 2, 3};
-    auto* r = go->AddComponent<eng::render::MeshRenderer>();
-    r->setMesh(std::move(mesh));
-    r->setSortingOrder(order);
-}
-
 // The pool: bright at its surface, dark red below, with a glow rising off it behind the rocks. It
 // is not solid: a trigger that slows what sinks through it.
 void lavaPool(eng::Transform& parent) {
-    band(parent, "lavaGlow", {-kLavaHalf, kLavaTop}, {kLavaHalf, kLavaTop + 5.f}, {kGlow.r, kGlow.g, kGlow.b, 0.f},
+    MapKit::band(parent, "lavaGlow", {-kLavaHalf, kLavaTop}, {kLavaHalf, kLavaTop + 5.f}, {kGlow.r, kGlow.g, kGlow.b, 0.f},
          {kGlow.r, kGlow.g, kGlow.b, 0.55f}, kGlowOrder);
-    band(parent, "lavaCrust", {-kLavaHalf, kLavaTop - kCrustDepth}, {kLavaHalf, kLavaTop}, kLavaSurface, kLavaHot, kLavaOrder);
-    band(parent, "lavaBody", {-kLavaHalf, kLavaBottom}, {kLavaHalf, kLavaTop - kCrustDepth}, kLavaHot, kLavaDeep, kLavaOrder);
+    MapKit::band(parent, "lavaCrust", {-kLavaHalf, kLavaTop - kCrustDepth}, {kLavaHalf, kLavaTop}, kLavaSurface, kLavaHot, kLavaOrder);
+    MapKit::band(parent, "lavaBody", {-kLavaHalf, kLavaBottom}, {kLavaHalf, kLavaTop - kCrustDepth}, kLavaHot, kLavaDeep, kLavaOrder);
     eng::GameObject* go = eng::GameObject::Create("lava", &parent);
     go->transform().setLocalPosition({0.f, (kLavaTop + kLavaBottom) * 0.5f});
     auto* box = go->AddComponent<eng::BoxCollider2D>();
