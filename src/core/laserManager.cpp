@@ -34,6 +34,12 @@ void laserManager::UnregisterLaser(const std::shared_ptr<laserData>& laser) {
     std::erase(lasers, laser);
 }
 
+void laserManager::close(std::shared_ptr<laserData>& laser) {
+    if (laser)
+        if (laserManager* m = instance.get()) m->UnregisterLaser(laser);
+    laser.reset();
+}
+
 bool laserManager::isListed(const laserData* laser) const {
     return std::any_of(lasers.begin(), lasers.end(), [laser](const auto& l) { return l.get() == laser; });
 }

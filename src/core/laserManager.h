@@ -35,6 +35,20 @@ public:
     void RegisterLaser(const std::shared_ptr<laserData>& laser);
     void UnregisterLaser(const std::shared_ptr<laserData>& laser);
 
+    // A fresh record owned by `handler`, for the fighter `character` (none: a beam of its own),
+    // coming from `body`, entered in the match's registry when there is one.
+    template <class T>
+    static std::shared_ptr<laserData> open(T* handler, eng::GameObject* character, eng::RigidBody2D* body) {
+        auto laser = std::make_shared<laserData>();
+        laser->setOwner(handler);
+        if (character) laser->characterOwner = character;
+        laser->rb = body;
+        if (laserManager* m = instance.get()) m->RegisterLaser(laser);
+        return laser;
+    }
+    // Takes `laser` out of the match's registry when there is one, and lets go of it.
+    static void close(std::shared_ptr<laserData>& laser);
+
     // One clash pass over the listed beams, with the notifications (the physics step's work).
     void runClashPass();
 

@@ -122,14 +122,10 @@ bool vorgaxLife::mouthLost() const {
 void vorgaxLife::setLaserOn() {
     // A lost mouth or a switched-off appearance fires nothing.
     if (!canShootlaser || !isActiveAndEnabled() || mouthLost()) return;
-    if (laser)
-        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
+    core::laserManager::close(laser);
     laserOn = true;
-    laser = std::make_shared<core::laserData>();
-    laser->setOwner(this);
-    if (VorgaxCont* cont = rc.get()) laser->characterOwner = &cont->gameObject();
-    laser->rb = headBody();
-    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+    VorgaxCont* cont = rc.get();
+    laser = core::laserManager::open(this, cont ? &cont->gameObject() : nullptr, headBody());
 }
 
 void vorgaxLife::hideBeam() {
@@ -138,9 +134,7 @@ void vorgaxLife::hideBeam() {
 }
 
 void vorgaxLife::stopBeam() {
-    if (laser)
-        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
-    laser.reset();
+    core::laserManager::close(laser);
     if (laserOn)
         if (eng::RigidBody2D* h = headBody()) h->setConstraints(eng::Constraints2D::None);
     i = 0.f;

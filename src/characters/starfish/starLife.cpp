@@ -120,16 +120,10 @@ void starLife::putLaserMouth() {
 void starLife::setLaserOn() {
     // A switched-off appearance (its eye lost) fires nothing: nothing would trace the beam.
     if (!canShootlaser || !isActiveAndEnabled()) return;
-    core::laserManager* registry = core::laserManager::instance.get();
-    if (laser && registry) registry->UnregisterLaser(laser);
+    core::laserManager::close(laser);
     laserOn = true;
-    laser = std::make_shared<core::laserData>();
-    laser->setOwner(this);
-    if (core::ROBOTCONT_CLASS* cont = rc.get()) {
-        laser->characterOwner = &cont->gameObject();
-        laser->rb = cont->getHead();
-    }
-    if (registry) registry->RegisterLaser(laser);
+    core::ROBOTCONT_CLASS* cont = rc.get();
+    laser = core::laserManager::open(this, cont ? &cont->gameObject() : nullptr, cont ? cont->getHead() : nullptr);
     if (eng::AudioSource* s = laserSound.get()) {
         s->setLoop(true);
         if (!s->isPlaying()) s->Play();
@@ -137,9 +131,7 @@ void starLife::setLaserOn() {
 }
 
 void starLife::stopBeam() {
-    if (laser)
-        if (core::laserManager* registry = core::laserManager::instance.get()) registry->UnregisterLaser(laser);
-    laser.reset();
+    core::laserManager::close(laser);
     laserOn = false;
     i = 0.f;
     show(explosion, false);

@@ -48,11 +48,8 @@ void iceLaser::fireLaser() {
     laserOn = true;
     if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(true);
     ThrownWeapon::playOnce(laserSFX, SoundVolume);
-    laser = std::make_shared<core::laserData>();
-    laser->setOwner(this);
-    if (core::ROBOTCONT_CLASS* o = rc.get()) laser->characterOwner = &o->gameObject();
-    laser->rb = rb.get();
-    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+    core::ROBOTCONT_CLASS* o = rc.get();
+    laser = core::laserManager::open(this, o ? &o->gameObject() : nullptr, rb.get());
 }
 
 eng::Vec2 iceLaser::beamDirection() const { return -transform().up(); }
@@ -85,9 +82,7 @@ void iceLaser::FixedUpdate() {
 }
 
 void iceLaser::unregister() {
-    if (laser)
-        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
-    laser.reset();
+    core::laserManager::close(laser);
 }
 
 void iceLaser::removeWeap() {

@@ -1,13 +1,8 @@
 #include "weapons/beams/laserCannon.h"
 
 #include "core/ROBOTCONT_CLASS.h"
-#include "core/SoundManager.h"
 #include "core/laserData.h"
 #include "core/laserManager.h"
-#include "engine/assets/Assets.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/Collider2D.h"
@@ -15,6 +10,7 @@
 #include "engine/render/LineRenderer.h"
 #include "weapons/WeaponSettings.h"
 #include "weapons/beams/BeamAttach.h"
+#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons::beams {
 
@@ -24,11 +20,7 @@ const std::string kRemoveWeap(WeaponSettings::CallRemoveWeap);
 
 void laserCannon::Start() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
-    if (!laserSFX && !laserSFXAddress.empty())
-        eng::Assets::Load<eng::AudioClip>(laserSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) laserSFX = r.asset;
-            else eng::Log::Warn(gameObject().name(), ": no beam sound at '", laserSFXAddress, "': ", r.error);
-        });
+    ThrownWeapon::loadClipFor(*this, laserSFXAddress, laserSFX);
 }
 
 void laserCannon::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
@@ -48,14 +40,9 @@ void laserCannon::onPunchCharge() {
 void laserCannon::fireLaser() {
     laserOn = true;
     if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(true);
-    if (laserSFX)
-        if (core::SoundManager* sm = core::SoundManager::Instance.get())
-            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(laserSFX, SoundVolume);
-    laser = std::make_shared<core::laserData>();
-    laser->setOwner(this);
-    if (core::ROBOTCONT_CLASS* o = rc.get()) laser->characterOwner = &o->gameObject();
-    laser->rb = rb.get();
-    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+    ThrownWeapon::playOnce(laserSFX, SoundVolume);
+    core::ROBOTCONT_CLASS* o = rc.get();
+    laser = core::laserManager::open(this, o ? &o->gameObject() : nullptr, rb.get());
 }
 
 eng::Vec2 laserCannon::beamDirection() const { return -transform().up(); }
@@ -88,9 +75,7 @@ void laserCannon::FixedUpdate() {
 }
 
 void laserCannon::unregister() {
-    if (laser)
-        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
-    laser.reset();
+    core::laserManager::close(laser);
 }
 
 void laserCannon::removeWeap() {

@@ -83,12 +83,8 @@ void laserMine::startMineLaser() {
     laserOn = true;
     playOnce(laserSFX, SoundVolume);
     if (eng::RigidBody2D* body = rb.get()) body->setConstraints(eng::Constraints2D::None);
-    laser = std::make_shared<core::laserData>();
-    laser->setOwner(this);
     // Its own beam: it clashes with its thrower's beams too.
-    laser->characterOwner = &gameObject();
-    laser->rb = rb.get();
-    if (core::laserManager* m = core::laserManager::instance.get()) m->RegisterLaser(laser);
+    laser = core::laserManager::open(this, &gameObject(), rb.get());
 }
 
 void laserMine::FixedUpdate() {
@@ -132,9 +128,7 @@ void laserMine::stopBeam() {
 void laserMine::hideWeapon() { gameObject().SetActive(false); }
 
 void laserMine::unregister() {
-    if (laser)
-        if (core::laserManager* m = core::laserManager::instance.get()) m->UnregisterLaser(laser);
-    laser.reset();
+    core::laserManager::close(laser);
 }
 
 void laserMine::OnDisable() {
