@@ -34,7 +34,7 @@ using eng::Vec2;
 // Every craft is painted at this many pixels a unit, in blocks of kCell pixels.
 constexpr float kPpu = 20.f;
 constexpr int kCell = 15;
-// In front of the map's terrain, behind the fighters.
+// Each craft fires from a pool of this many bullets.
 constexpr int kBullets = 3;
 // A fighter's blow breaks a block as on any building. Scrapes on the ground and walls count a
 // fiftieth: a craft turning hard drives itself into a wall at up to about 20 units a second (and
