@@ -1,20 +1,29 @@
 #include "robot/laserPunch.h"
 
-#include <algorithm>
-#include <string>
-
-#include "body/BodySettings.h"
 #include "body/partRobot.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Random.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/Physics2D.h"
-#include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 
 namespace robot {
+
+laserPunch::laserPunch() {
+    // One trace, no record: every hit is set moving along its segment at once and ends the
+    // segment, mirrors send the beam on while the line has a point left for the next one. The
+    // beam passes through every trigger, its flash shows only where something was hit and
+    // stays put otherwise, and the owner's trunk feels it with the stick held down.
+    beam.form = weapons::beams::BeamTrace::Form::Sniper;
+    beam.flingAtHit = true;
+    beam.stopAtBurningTips = false;
+    beam.tipFollowsMisses = false;
+    beam.recoil = weapons::beams::BeamTrace::Recoil::OwnerStickDown;
+    beam.freezeOnFrontalClash = false;
+    beam.tipTags = false;
+    beam.segmentsBelowPositions = false;
+    beam.lineByObject = false;
+}
 
 float laserPunch::setUp() {
     // The flash stands where the beam ends, not on the part.
@@ -74,54 +83,18 @@ void laserPunch::FixedUpdate() {
     }
 }
 
-bool laserPunch::mirrors(const eng::GameObject& hit, eng::Vec2 point, eng::Vec2 origin) const {
-    const std::string& tag = hit.tag();
-    const int layer = hit.layer();
-    const bool strikingLayer = layer == 8 || (layer >= 10 && layer <= 13);
-    if (tag == body::BodySettings::DamageTag && strikingLayer) return true;
-    if (tag == body::BodySettings::FlareTag && eng::Vec2::Distance(point, origin) > MirrorMinDistance) return true;
-    return tag == body::BodySettings::IceTag;
-}
-
 bool laserPunch::traceLaser(eng::Vec2 origin, eng::Vec2 dir, float length, int index) {
-    eng::Vec2 end = origin + dir * length;
-    // A beam passes through trigger zones (fields, flashes, pick-ups).
-    eng::RayFilter filter;
-    filter.layerMask = index == 0 ? layerLaser : layerLaserMirror;
-    filter.hitTriggers = false;
-    const eng::RaycastHit2D hit = eng::Physics2D::Linecast(origin, end, filter);
-    bool reflect = false;
-    eng::Vec2 reflected{};
-    if (hit) {
-        end = hit.point;
-        if (eng::RigidBody2D* body = hit.rigidbody) {
-            rbColl = body;
-            body->setVelocity(dir * pushforceMax);
-            pushDir = dir;
-            if (mirrors(hit.collider->gameObject(), hit.point, origin)) {
-                reflect = true;
-                reflected = dir - hit.normal * (2.f * eng::Vec2::Dot(hit.normal, dir));
-            }
-        }
-    }
-    if (index == 0)
-        if (core::ROBOTCONT_CLASS* owner = rc.get(); owner && owner->getDirection().y < StickDown)
-            for (eng::RigidBody2D* b : {owner->getCorps(), owner->getVentre(), owner->getBassin()})
-                if (b) b->AddForce(dir * knockback);
-
-    eng::render::LineRenderer* line = laserLine.get();
-    const int count = line ? line->positionCount() : 0;
-    if (line) {
-        if (index < count) line->SetPosition(index, origin);
-        for (int p = index + 1; p < count; ++p) line->SetPosition(p, end);
-    }
-    if (eng::GameObject* flash = explosion.get()) {
-        flash->SetActive(static_cast<bool>(hit));
-        if (hit && line && count > 0) flash->transform().setPosition(line->GetPosition(std::min(index + 1, count - 1)));
-    }
-    showLine(true);
-    if (reflect && index + 1 < count) traceLaser(hit.point + reflected * MirrorGap, reflected, BeamLength, index + 1);
-    return static_cast<bool>(hit);
+    beam.layerLaser = layerLaser;
+    beam.layerLaserMirror = layerLaserMirror;
+    beam.line = laserLine.get();
+    beam.tip = explosion.get();
+    beam.owner = rc.get();
+    beam.plainPush = pushforceMax;
+    beam.knockback = knockback;
+    const bool hit = weapons::beams::traceLaser(beam, origin, dir, length, index);
+    rbColl = beam.rbColl;
+    pushDir = beam.pushDir;
+    return hit;
 }
 
 void laserPunch::showLine(bool on) {

@@ -5,6 +5,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
 #include "robot/partAbility.h"
+#include "weapons/beams/traceLaser.h"
 
 namespace eng {
 class RigidBody2D;
@@ -25,14 +26,9 @@ public:
     static constexpr float FirstArmMin = 6.f, FirstArmMax = 8.f;
     static constexpr float ArmMin = 10.f, ArmMax = 15.f;
     static constexpr float BeamLength = 100.f;
-    // The next segment starts this far past a mirror.
-    static constexpr float MirrorGap = 0.5f;
-    // A heavy-damage object mirrors only beyond this distance from the segment's origin.
-    static constexpr float MirrorMinDistance = 1.f;
     static constexpr float CurveStep = 0.08f;
     static constexpr float WidthShare = 0.7f;
     static constexpr int BeamSteps = 10;
-    static constexpr float StickDown = -0.5f;
     static constexpr float SoundVolume = 0.15f;
 
     eng::render::AnimationCurve forceGraf = eng::render::AnimationCurve::Linear(0.f, 1.f, 1.f, 0.f);
@@ -49,7 +45,10 @@ public:
     eng::Ref<eng::RigidBody2D> rbColl;
     int time = 0;
     eng::Vec2 pushDir{};
+    // The tracer's view of the beam, with the head beam's rules.
+    weapons::beams::BeamTrace beam;
 
+    laserPunch();
     void FixedUpdate() override;
     void fireAbility() override;
     // One segment of the beam; true when it hit something.
@@ -61,7 +60,6 @@ protected:
 
 private:
     void showLine(bool on);
-    bool mirrors(const eng::GameObject& hit, eng::Vec2 point, eng::Vec2 origin) const;
 };
 
 }  // namespace robot

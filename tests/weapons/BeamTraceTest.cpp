@@ -1,7 +1,7 @@
 // The beams' segment tracer: what reflects, what only takes a push and what blocks, the bound on
 // segments set by the line's positions, a clash lying on a segment, the tip's tags, the ice
-// beam's slowing, growing and seeding, the sniper's hits that ask for a fling, and the recoil
-// each form gives its owner.
+// beam's slowing, growing and seeding, the sniper's hits that ask for a fling, the robot head
+// beam's rules, and the recoil each form gives its owner.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -358,6 +358,33 @@ TEST_F(Beams, TheSniperShotPushesNothingItselfAsksAFlingPerHitAndStillReflects) 
     EXPECT_NEAR(line->GetPosition(2).x, -5.f, 0.05f);
     steps(1);
     EXPECT_FLOAT_EQ(behind->velocity().x, 0.f);
+}
+
+TEST_F(Beams, WithTheHeadBeamsRulesAHitIsFlungAtOncePastBurningTipsAndAMissLeavesTheHiddenTipInPlace) {
+    beam.form = BeamTrace::Form::Sniper;
+    beam.flingAtHit = true;
+    beam.stopAtBurningTips = false;
+    beam.tipFollowsMisses = false;
+    // Another beam's burning tip in the way, in front of a plain box.
+    eng::RigidBody2D* burning = box({2.5f, 0.f}, {1.f, 1.f}, 0, true, kFlare);
+    burning->gameObject().GetComponent<eng::BoxCollider2D>()->setIsTrigger(true);
+    eng::RigidBody2D* b = target(5.f, 6, "Untagged");
+    EXPECT_TRUE(trace());
+    EXPECT_EQ(beam.rbColl.get(), b) << "the burning tip is passed through";
+    EXPECT_NEAR(line->GetPosition(1).x, 5.f, 0.05f);
+    EXPECT_NEAR(b->velocity().x, kPush, 1e-3f) << "set moving along the segment at once";
+    EXPECT_TRUE(tip->activeSelf());
+    EXPECT_NEAR(tip->transform().position().x, 5.f, 0.05f);
+
+    eng::Destroy(&b->gameObject());
+    steps(1);
+    EXPECT_FALSE(trace());
+    EXPECT_FALSE(tip->activeSelf());
+    EXPECT_NEAR(tip->transform().position().x, 5.f, 0.05f) << "a miss leaves the hidden tip where it burned";
+
+    beam.stopAtBurningTips = true;
+    EXPECT_TRUE(trace());
+    EXPECT_EQ(beam.rbColl.get(), burning) << "by default a burning tip meets the beam";
 }
 
 // ---- Recoil ----------------------------------------------------------------------------------------

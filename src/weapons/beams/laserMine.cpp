@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "core/laserData.h"
-#include "core/laserManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
@@ -22,6 +20,9 @@ const std::string kHideWeapon(WeaponSettings::CallHideWeapon);
 }  // namespace
 
 laserMine::laserMine() {
+    beam.freezeOnFrontalClash = false;
+    beam.recoil = BeamTrace::Recoil::OwnBody;
+    beam.tipTags = false;
     WeapType = core::WeaponId::lasermine;
     handSideOffset = HandSideOffset;
     weaponSideOffset = WeaponSideOffset;
@@ -84,35 +85,21 @@ void laserMine::startMineLaser() {
     playOnce(laserSFX, SoundVolume);
     if (eng::RigidBody2D* body = rb.get()) body->setConstraints(eng::Constraints2D::None);
     // Its own beam: it clashes with its thrower's beams too.
-    laser = core::laserManager::open(this, &gameObject(), rb.get());
+    openRecord(this, &gameObject(), rb.get());
 }
 
 void laserMine::FixedUpdate() {
     if (!laserOn || !laser) return;
     const eng::Vec2 up = transform().up();
     const eng::Vec2 origin = transform().position() + up * BeamStart;
-    laser->points.clear();
-    laser->points.push_back(origin);
-    beam.form = BeamTrace::Form::Common;
-    beam.layerLaser = layerLaser;
-    beam.layerLaserMirror = layerLaserMirror;
+    restartAt(origin);
+    prepareTrace(rb.get(), nullptr);
     beam.laser = laser.get();
-    beam.line = laserLine.get();
-    beam.tip = explosion.get();
-    beam.tipParticles = nullptr;
-    beam.body = rb.get();
-    beam.freezeOnFrontalClash = false;
-    beam.owner = nullptr;
-    beam.recoil = BeamTrace::Recoil::OwnBody;
     beam.plainPush = pushforce;
     beam.pushforce = pushforce;
-    beam.knockback = knockback;
-    beam.tipTags = false;
     traceLaser(beam, origin, up, BeamLength, 0);
-    if (eng::RigidBody2D* body = rb.get()) body->setAngularDrag(BeamAngularDamping);
     pushforce = forceGraf.Evaluate(i) * pushforceMax;
-    i += LifeStep;
-    if (eng::render::LineRenderer* line = laserLine.get()) line->setWidthMultiplier(forceGraf.Evaluate(i) * WidthShare);
+    ageBeam(rb.get(), LifeStep, WidthShare);
     if (i >= 1.f) stopBeam();
 }
 
@@ -120,28 +107,23 @@ void laserMine::stopBeam() {
     laserOn = false;
     setEnabled(false);
     if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(false);
-    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    hideTip();
     Invoke(kHideWeapon, HideDelay, [this] { hideWeapon(); });
-    unregister();
+    closeRecord();
 }
 
 void laserMine::hideWeapon() { gameObject().SetActive(false); }
 
-void laserMine::unregister() {
-    core::laserManager::close(laser);
-}
-
 void laserMine::OnDisable() {
     ThrownWeapon::OnDisable();
     // Switched off or hidden however it went: its beam leaves the registry.
-    laserOn = false;
-    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
-    unregister();
+    switchOff();
+    closeRecord();
 }
 
 void laserMine::OnDestroy() {
-    unregister();
-    if (eng::GameObject* tip = explosion.get()) eng::Destroy(tip);
+    closeRecord();
+    destroyTip();
 }
 
 }  // namespace weapons::beams

@@ -1,27 +1,18 @@
 #pragma once
-#include <cstdint>
-#include <memory>
-#include <string>
-
-#include "core/laserClashHandler.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Ref.h"
-#include "engine/render/AnimationCurve.h"
-#include "weapons/beams/traceLaser.h"
+#include "weapons/beams/BeamEmitter.h"
+#include "weapons/beams/BeamRecord.h"
 #include "weapons/thrown/ThrownWeapon.h"
 
 namespace eng {
 class GameObject;
 class HingeJoint2D;
 namespace render {
-class LineRenderer;
 class SpriteRenderer;
-}  // namespace render
-}  // namespace eng
-namespace core {
-struct laserData;
 }
+}  // namespace eng
 
 namespace weapons::beams {
 
@@ -30,7 +21,7 @@ namespace weapons::beams {
 // hinge and lit red; half a second later it fires a shoving beam along its up axis until its
 // force curve runs out (about 167 steps), then switches off and is hidden half a second later.
 // Its beam is its own for clashes, apart from its thrower's.
-class laserMine : public ThrownWeapon, public core::laserClashHandler {
+class laserMine : public ThrownWeapon, public BeamEmitter, public BeamRecord {
 public:
     static constexpr float HandSideOffset = -0.4f;
     static constexpr float WeaponSideOffset = 0.49f;
@@ -43,10 +34,8 @@ public:
     static constexpr float HideDelay = 0.5f;
     // The beam leaves this far up from the mine's centre.
     static constexpr float BeamStart = 0.5f;
-    static constexpr float BeamLength = 100.f;
     static constexpr float LifeStep = 0.006f;
     static constexpr float WidthShare = 1.6f;
-    static constexpr float BeamAngularDamping = 10.f;
     static constexpr float SoundVolume = 0.05f;
     static constexpr eng::Color StuckColour{1.f, 0.f, 0.f, 1.f};
 
@@ -56,21 +45,8 @@ public:
     // Disabled in the template; it pins the mine where it sticks.
     eng::Ref<eng::HingeJoint2D> hjConnect;
     eng::Vec2 normalDir{};
-    eng::Ref<eng::render::LineRenderer> laserLine;
-    eng::Ref<eng::GameObject> explosion;
-    std::shared_ptr<const eng::AudioClip> laserSFX;
-    std::string laserSFXAddress;
-    uint32_t layerLaser = 0;
-    uint32_t layerLaserMirror = 0;
-    eng::render::AnimationCurve forceGraf;
     float pushforce = 0.f;
     float pushforceMax = 0.f;
-    float knockback = 0.f;
-    float i = 0.f;
-    bool laserOn = false;
-    bool fired = false;
-    std::shared_ptr<core::laserData> laser;
-    BeamTrace beam;
 
     laserMine();
     void Start() override;
@@ -83,12 +59,9 @@ public:
     void FixedUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
-    void OnNoClash() override {}
 
 private:
     void stopBeam();
-    void unregister();
 };
 
 }  // namespace weapons::beams

@@ -1,15 +1,14 @@
 #include "weapons/beams/sniperLaser.h"
 
+#include <string>
+
 #include "body/BodySettings.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "weapons/WeaponSettings.h"
-#include "weapons/beams/BeamAttach.h"
-#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons::beams {
 
@@ -20,16 +19,11 @@ const std::string kApplySniperPush(WeaponSettings::CallApplySniperPush);
 const std::string kGroundTag(body::BodySettings::GroundTag);
 }  // namespace
 
-void sniperLaser::Start() {
-    if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
-    ThrownWeapon::loadClipFor(*this, laserSFXAddress, laserSFX);
-}
-
-void sniperLaser::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
-    BeamAttach::faceHand(transform(), rb.get(), handBody);
-    attachToHand(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchCharge(); });
-    drawOverHand(sp.get());
-    BeamAttach::passOwnSide(layerLaser, explosion.get(), owner);
+sniperLaser::sniperLaser() {
+    beam.form = BeamTrace::Form::Sniper;
+    beam.freezeOnFrontalClash = false;
+    beam.recoil = BeamTrace::Recoil::OwnerStickDown;
+    beam.tipTags = false;
 }
 
 void sniperLaser::onPunchCharge() {
@@ -46,9 +40,7 @@ void sniperLaser::showAimIndicator() {
 
 void sniperLaser::fireLaser() {
     if (dropped()) return;
-    laserOn = true;
-    if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(true);
-    ThrownWeapon::playOnce(laserSFX, SoundVolume);
+    lightBeam(SoundVolume);
     if (eng::GameObject* indic = indicShot.get()) indic->SetActive(false);
 }
 
@@ -60,22 +52,10 @@ void sniperLaser::FixedUpdate() {
     if (!laserOn) return;
     eng::GameObject* shot = shotPoint.get();
     if (shot) shot->transform().SetParent(nullptr);
-    const eng::Vec2 origin = shot ? shot->transform().position() : transform().position();
+    const eng::Vec2 origin = muzzle();
     eng::render::LineRenderer* line = laserLine.get();
     if (time == 0) {
-        beam.form = BeamTrace::Form::Sniper;
-        beam.layerLaser = layerLaser;
-        beam.layerLaserMirror = layerLaserMirror;
-        beam.laser = nullptr;
-        beam.line = line;
-        beam.tip = explosion.get();
-        beam.tipParticles = nullptr;
-        beam.body = rb.get();
-        beam.freezeOnFrontalClash = false;
-        beam.owner = rc.get();
-        beam.recoil = BeamTrace::Recoil::OwnerStickDown;
-        beam.knockback = knockback;
-        beam.tipTags = false;
+        prepareTrace(rb.get(), rc.get());
         beam.flings = 0;
         traceLaser(beam, origin, beamDirection(), BeamLength, 0);
         // Each hit of the shot starts its own fling; every one acts on the last hit.
@@ -96,7 +76,7 @@ void sniperLaser::FixedUpdate() {
 void sniperLaser::endLine() {
     laserOn = false;
     if (eng::render::LineRenderer* line = laserLine.get()) line->setEnabled(false);
-    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    hideTip();
     // The shot has reached the end of the line and goes with it.
     if (eng::GameObject* shot = shotPoint.get(); shot && !shot->transform().parent()) shot->SetActive(false);
 }
@@ -113,11 +93,11 @@ void sniperLaser::removeWeap() { dropFromHand(); }
 void sniperLaser::OnDisable() {
     WEAPON_CLASS::OnDisable();
     if (laserOn) endLine();
-    if (eng::GameObject* tip = explosion.get()) tip->SetActive(false);
+    hideTip();
 }
 
 void sniperLaser::OnDestroy() {
-    if (eng::GameObject* tip = explosion.get()) eng::Destroy(tip);
+    destroyTip();
     if (eng::GameObject* shot = shotPoint.get(); shot && !shot->transform().parent()) eng::Destroy(shot);
 }
 

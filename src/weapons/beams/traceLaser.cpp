@@ -29,15 +29,15 @@ const std::string kDamageTag(body::BodySettings::DamageTag);
 const std::string kFlareTag(body::BodySettings::FlareTag);
 const std::string kIceTag(body::BodySettings::IceTag);
 
-// The nearest solid collider on the mask, or a nearer beam-damage tagged trigger (another
-// beam's burning tip): pick-up bubbles and effector circles do not stop a beam.
-eng::RaycastHit2D beamCast(eng::Vec2 from, eng::Vec2 to, uint32_t mask, std::vector<eng::RaycastHit2D>& hits) {
+// The nearest solid collider on the mask, or (when `burningTips`) a nearer beam-damage tagged
+// trigger (another beam's burning tip): pick-up bubbles and effector circles do not stop a beam.
+eng::RaycastHit2D beamCast(eng::Vec2 from, eng::Vec2 to, uint32_t mask, bool burningTips, std::vector<eng::RaycastHit2D>& hits) {
     eng::Physics2DModule* physics = eng::Physics2D::module();
     if (!physics) return {};
     eng::RayFilter filter;
     filter.layerMask = mask;
     filter.startInColliders = true;
-    filter.hitTriggers = true;
+    filter.hitTriggers = burningTips;
     physics->LinecastAll(from, to, filter, hits);  // nearest first
     for (const eng::RaycastHit2D& h : hits)
         if (h.collider && (!h.collider->isTrigger() || h.collider->gameObject().CompareTag(kFlareTag))) return h;
@@ -110,7 +110,7 @@ void recoil(const BeamTrace& beam, eng::Vec2 dir) {
 
 bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex) {
     eng::Vec2 end = origin + dir * length;
-    const eng::RaycastHit2D hit = beamCast(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror, beam.hits);
+    const eng::RaycastHit2D hit = beamCast(origin, end, segIndex == 0 ? beam.layerLaser : beam.layerLaserMirror, beam.stopAtBurningTips, beam.hits);
     core::laserData* laser = beam.form == BeamTrace::Form::Sniper ? nullptr : beam.laser;
     const bool clashHere = laser && laser->hasClash && laser->clashSegIndex == segIndex;
     const bool frontal = clashHere && laser->isFrontalClash;
@@ -132,7 +132,8 @@ bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, 
                     blocks = !clashHere;
                     break;
                 case BeamTrace::Form::Sniper:
-                    // Flung a moment later by the owner, along this segment.
+                    // Flung along this segment: now, or a moment later by the owner.
+                    if (beam.flingAtHit) body->setVelocity(dir * beam.plainPush);
                     beam.pushDir = dir;
                     ++beam.flings;
                     blocks = true;
@@ -176,7 +177,7 @@ bool traceLaser(BeamTrace& beam, eng::Vec2 origin, eng::Vec2 dir, float length, 
     }
     if (eng::GameObject* tip = beam.tip) {
         tip->SetActive(blocks || (clashHere && beam.tipOnClash));
-        if (count > 0) tip->transform().setPosition(line->GetPosition(std::min(segIndex + 1, count - 1)));
+        if (count > 0 && (hit || beam.tipFollowsMisses)) tip->transform().setPosition(line->GetPosition(std::min(segIndex + 1, count - 1)));
     }
     if (line) {
         if (beam.lineByObject) line->gameObject().SetActive(true);

@@ -59,13 +59,13 @@ struct BeamTrace {
 
     // How the segments behave. Common (cannon, mine): plain hits are pushed, mirrors reflect.
     // Ice: every hit ends the beam; what it hits is slowed and ice is grown or seeded on it.
-    // Sniper: no record and no push at the trace; every hit blocks and asks for a fling, mirrors
-    // reflect.
+    // Sniper (the sniper laser, the robot's head beam): no record and no push at the trace
+    // (unless `flingAtHit`); every hit blocks and asks for a fling, mirrors reflect.
     enum class Form { Common, Ice, Sniper };
 
     // The owner's recoil: the fighter's trunk with the stick held down (cannon, sniper), the
     // trunk always, at half strength unless the stick is held down (ice beam), or the weapon's
-    // own body every step (mine).
+    // own body every step (mine). The robot's head beam recoils with the stick held down.
     // None: the beam's owner gives its recoil itself.
     enum class Recoil { OwnerStickDown, OwnerAlways, OwnBody, None };
 
@@ -105,6 +105,15 @@ struct BeamTrace {
     bool segmentsBelowPositions = true;
     // The line shows by its object (else by its component).
     bool lineByObject = true;
+    // A trigger carrying the beam-damage tag (another beam's burning tip) stops the beam (else
+    // the beam passes through every trigger).
+    bool stopAtBurningTips = true;
+    // The tip is moved to the segment's end even when nothing was hit there (else a hidden tip
+    // stays where it last burned).
+    bool tipFollowsMisses = true;
+    // Sniper form: each body hit has its velocity set at once to `plainPush` along the segment
+    // (else the owner flings it later).
+    bool flingAtHit = false;
     // Drawn at line position 0 instead of the first segment's origin, when set.
     bool hasFirstPosition = false;
     eng::Vec2 firstPosition{};
