@@ -1,5 +1,5 @@
-// The volcano in a match: a fighter that falls between the slabs sinks in the lava and dies, and
-// the other wins; the slabs sink and rise under the fighters; a steam vent throws a fighter up.
+// The volcano in a match: a fighter that falls into a lava moat where no lift catches it sinks
+// and dies, and the other wins; the slabs sink and rise under the fighters; a steam vent throws a fighter up.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "engine/object/Object.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
+#include "world/autoMove.h"
 #include "world/lava.h"
 #include "world/souffleur.h"
 #include "world/volcanoCont.h"
@@ -39,9 +40,19 @@ TEST_F(VolcanoScenario, AFighterDroppedIntoTheLavaDiesAndTheOtherWins) {
     ASSERT_EQ(list.size(), 2u);
     content::testFighterCont* dropped = list[0]->getBassin()->position().x > 0.f ? list[0] : list[1];
     const int droppedTeam = dropped->getClass()->team;
-    // Into the gap between the middle slab and the right one, below the floor.
+    // The rock lift that rides in the right-hand moat is parked high over it, out of the way; the
+    // fighter goes into the moat below the floor.
+    world::autoMove* lift = nullptr;
+    for (world::autoMove* m : eng::FindObjectsOfType<world::autoMove>(true))
+        if (m->transform().position().x > 0.f) lift = m;
+    ASSERT_NE(lift, nullptr);
+    lift->setEnabled(false);
+    const float moatX = lift->transform().position().x;
+    auto* liftBody = lift->GetComponent<eng::RigidBody2D>();
+    ASSERT_NE(liftBody, nullptr);
+    liftBody->SetTransform({moatX, 20.f}, 0.f);
     const eng::Vec2 pelvis = dropped->getBassin()->position();
-    shift(*dropped, eng::Vec2{3.5f, -3.f} - pelvis);
+    shift(*dropped, eng::Vec2{moatX, -3.f} - pelvis);
     float deepest = 1e9f;
     for (int frame = 0; frame < static_cast<int>(5.f / kFrame) && dropped->isAlive(); ++frame) {
         engine->runFrames(1, kFrame);

@@ -36,25 +36,33 @@ constexpr float kLavaBottom = -16.f;
 constexpr float kKillY = -6.5f;
 // Things in the lava slow down as they sink.
 constexpr float kLavaDrag = 4.f;
-// The pool fills the crater between the walls' feet.
-constexpr float kLavaHalf = 27.f;
 // Drawn over the fighters, like water: what sinks in it is hidden.
 constexpr int kLavaOrder = 90;
 constexpr int kGlowOrder = MapKit::TerrainOrder - 1;
-// The middle slabs that sink: their tops go from the floor down to kSinkTo and back.
+// The middle slabs that sink: their tops go from the floor down to kSinkTo and back. They stand
+// close side by side, under the start points and between them, so the floor is whole until one
+// sinks and leaves a pit; the cracks between them glow but are too narrow to fall through.
 constexpr float kSinkTo = -3.f;
 constexpr float kSlabXs[] = {-7.f, 0.f, 7.f};
-constexpr float kSlabHalf = 2.f;
-// The outer floors, from the gaps beside the outer slabs to the crater walls.
-constexpr float kOuterFrom = 11.f;
-constexpr float kWallFoot = 27.f;
+constexpr float kSlabHalf = 3.3f;
+constexpr float kCrack = 0.4f;
+// The outer floors, from the crack beside the outer slabs out to the lava moats.
+constexpr float kOuterFrom = 7.f + kSlabHalf + kCrack;
+constexpr float kMoatFrom = 21.2f;
+// The moats between the outer floors and the crater walls: open to the lava, a fighter thrown
+// this far sinks in unless a lift is there to catch it.
+constexpr float kWallFoot = 24.6f;
 constexpr float kWallTop = 24.f;
+// The pool fills the crater between the walls' feet.
+constexpr float kLavaHalf = kWallFoot;
 // The map's half width: the crater walls reach out to it.
 constexpr float kMapHalf = 56.f;
-// The rock lifts beside the walls: up for kLiftPeriod seconds, then down as long.
-constexpr float kLiftX = 23.f;
-constexpr float kLiftY = 2.f;
-constexpr float kLiftSpeed = 2.f;
+// The rock lifts in the moats: they start just over the lava, ride up for kLiftPeriod seconds to
+// over the floor, then down as long.
+constexpr float kLiftX = (kMoatFrom + kWallFoot) * 0.5f;
+constexpr float kLiftHalf = 1.3f;
+constexpr float kLiftY = -3.4f;
+constexpr float kLiftSpeed = 1.2f;
 constexpr float kLiftPeriod = 5.f;
 constexpr float kLiftNeverStops = 1000.f;
 constexpr int kDebrisSlots = 60;
@@ -152,29 +160,30 @@ void drive(eng::render::SplineShape2D& shape) {
 // The crater floor: the left floor first, then the three slabs that sink, then the right floor
 // and the crater walls.
 std::vector<eng::GameObject*> craterFloor(MapKit& kit) {
+    const float outer = kMoatFrom - kOuterFrom;
     kit.terrain("craterFloor", {-kOuterFrom, kFloorTop},
-                {{0.f, kSlabFoot}, {0.2f, -2.f}, {0.f, 0.f}, {-3.f, 0.2f}, {-6.f, 0.f}, {-9.f, 0.3f}, {-12.f, 0.f},
-                 {-16.f, 0.1f}, {-16.f, kSlabFoot}},
+                {{0.f, kSlabFoot}, {0.f, 0.f}, {-3.f, 0.2f}, {-6.f, 0.f}, {-outer + 2.f, 0.3f}, {-outer, 0.f},
+                 {-outer + 0.2f, -2.f}, {-outer, kSlabFoot}},
                 kRock, kRockEdge, 0.2f);
     std::vector<eng::GameObject*> slabs;
     int k = 0;
     for (float x : kSlabXs) {
         const float h = kSlabHalf;
         auto* slab = kit.terrain("slab " + std::to_string(++k), {x, kFloorTop},
-                                 {{-h, 0.f}, {-h + 0.3f, 0.15f}, {h - 0.4f, 0.1f}, {h, 0.f}, {h - 0.3f, kSlabFoot},
-                                  {-h + 0.2f, kSlabFoot}},
+                                 {{-h, 0.f}, {-h + 0.3f, 0.15f}, {h - 0.4f, 0.1f}, {h, 0.f}, {h, kSlabFoot},
+                                  {-h, kSlabFoot}},
                                  kSlab, kSlabEdge, 0.2f);
         drive(*slab);
         slabs.push_back(&slab->gameObject());
     }
     kit.terrain("craterFloorRight", {kOuterFrom, kFloorTop},
-                {{0.f, kSlabFoot}, {16.f, kSlabFoot}, {16.f, 0.1f}, {12.f, 0.f}, {9.f, 0.25f}, {6.f, 0.f}, {3.f, 0.2f},
-                 {0.f, 0.f}, {-0.2f, -2.f}},
+                {{0.f, kSlabFoot}, {outer, kSlabFoot}, {outer - 0.2f, -2.f}, {outer, 0.f}, {outer - 2.f, 0.25f},
+                 {6.f, 0.f}, {3.f, 0.2f}, {0.f, 0.f}},
                 kRock, kRockEdge, 0.2f);
     for (float side : {-1.f, 1.f}) {
         const float s = side;
         kit.terrain(side < 0.f ? "craterWallLeft" : "craterWallRight", {s * kWallFoot, kFloorTop},
-                    {{0.f, -0.1f}, {s * 2.f, 6.f}, {s * 3.f, 12.f}, {s * 5.f, 18.f}, {s * 6.f, kWallTop},
+                    {{0.f, -2.f}, {0.f, 0.f}, {s * 2.f, 6.f}, {s * 3.f, 12.f}, {s * 5.f, 18.f}, {s * 6.f, kWallTop},
                      {s * (kMapHalf + 1.f - kWallFoot), kWallTop}, {s * (kMapHalf + 1.f - kWallFoot), kSlabFoot},
                      {0.f, kSlabFoot}},
                     kRock, kRockEdge, 0.2f);
@@ -192,11 +201,13 @@ void sinkingGround(eng::Transform& parent, const std::vector<eng::GameObject*>& 
     v->setEnabled(false);
 }
 
-// A rock that rides up and down beside a crater wall.
+// A rock that rides up and down in a moat beside a crater wall.
 void rockLift(MapKit& kit, float x) {
+    const float h = kLiftHalf;
     auto* rock = kit.terrain(x < 0.f ? "rockLiftLeft" : "rockLiftRight", {x, kLiftY},
-                             {{-2.f, 0.f}, {-1.6f, 0.35f}, {1.5f, 0.3f}, {2.f, 0.f}, {1.2f, -0.9f}, {-1.f, -1.f}}, kSlab,
-                             kSlabEdge, 0.2f);
+                             {{-h, 0.f}, {-h + 0.3f, 0.3f}, {h - 0.4f, 0.25f}, {h, 0.f}, {h - 0.5f, -0.9f},
+                              {-h + 0.4f, -1.f}},
+                             kSlab, kSlabEdge, 0.2f);
     drive(*rock);
     auto* lift = rock->gameObject().AddComponent<world::autoMove>();
     lift->move = {0.f, kLiftSpeed};

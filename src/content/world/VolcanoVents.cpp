@@ -16,7 +16,7 @@ using eng::Color;
 using eng::Vec2;
 
 // Where the vents open, and the column of air above each mouth.
-constexpr float kVentXs[] = {-19.5f, 19.5f};
+constexpr float kVentXs[] = {-17.f, 17.f};
 constexpr Vec2 kColumn{2.4f, 7.f};
 // The blow: its force climbs by kForceStep a step to kMaxForce.
 constexpr float kMaxForce = 480.f;
