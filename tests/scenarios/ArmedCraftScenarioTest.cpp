@@ -1,17 +1,24 @@
-// The armed craft in a match: the space ship roams the station's weightless hall and fires, a
-// hanging laser pushes a fighter in its path with the station's gravity on and off; the
+// The armed craft in a match: the space ship roams the station's hall and fires, and a hanging
+// laser pushes a fighter in its path, with the station's gravity on and off; the
 // submarine roams the trench, where a fighter knocked off a rock floats up slowly.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <tuple>
 
 #include "content/fighter/testFighterCont.h"
 #include "core/ROBOTLIFE_CLASS.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
+#include "core/laserData.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
+#include "support/SpaceShipParking.h"
 #include "world/SpaceLaser.h"
 #include "world/gravityRoom.h"
 #include "world/spaceShipBehav.h"
@@ -23,6 +30,8 @@ namespace {
 
 class ArmedCraftScenario : public MatchScenarioFixture {
 protected:
+    // Under this speed, in units a second, a craft counts as lying still.
+    static constexpr float kStill = 0.5f;
     template <class T>
     T* onlyCraft() {
         auto list = eng::FindObjectsOfType<T>(true);
@@ -41,15 +50,34 @@ protected:
         rooms[0]->gravity = on;
         rooms[0]->applyGravityState();
     }
+    // Holds the test fighters still under the deck, out of the ship's way: a ship that rams a
+    // fighter at speed loses the block it hits, and its nose block is the one whose loss makes
+    // it give up.
+    void parkFighters(const content::testFighterCont* except = nullptr) {
+        float x = -10.f;
+        for (content::testFighterCont* f : fightersOf<content::testFighterCont>()) {
+            if (f == except) continue;
+            const eng::Vec2 off = eng::Vec2{x, -8.f} - f->getBassin()->position();
+            for (eng::RigidBody2D* b : f->getRobotLife()->getAllRb()) {
+                b->setPosition(b->position() + off);
+                b->setVelocity({});
+            }
+            x += 20.f;
+        }
+    }
 };
 
 // The station under each of its gravity room's two states.
 class SpaceCraftScenario : public ArmedCraftScenario, public testing::WithParamInterface<bool> {};
 
-TEST_F(ArmedCraftScenario, TheShipRoamsInsideTheHallAndFires) {
+// The ship's roaming under each gravity, over a few matches' random draws.
+class ShipRoamScenario : public ArmedCraftScenario, public testing::WithParamInterface<std::tuple<bool, uint32_t>> {};
+
+TEST_P(ShipRoamScenario, TheShipRoamsInsideTheHallAndFires) {
+    engine->random().setSeed(std::get<1>(GetParam()));
     bootMatch({.map = "space"});
     engine->runSeconds(0.2f, kFrame);
-    holdRoomGravity(false);
+    holdRoomGravity(std::get<0>(GetParam()));
     EXPECT_EQ(field("map"), "space");
     auto* ship = onlyCraft<world::spaceShipBehav>();
     ASSERT_NE(ship, nullptr);
@@ -61,20 +89,27 @@ TEST_F(ArmedCraftScenario, TheShipRoamsInsideTheHallAndFires) {
     // The path flown in each third of the minute: a ship pressed against a surface for good
     // flies next to nothing in one of them.
     float path[3] = {};
+    // The longest the ship lies still: one held against a surface stays there until its
+    // heading changes, which nothing but its feeler does.
+    int stillFor = 0, longestStill = 0;
     eng::Vec2 last = where(*ship);
     const int frames = static_cast<int>(60.f / kFrame);
     for (int frame = 0; frame < frames; ++frame) {
+        parkFighters();
         engine->runFrames(1, kFrame);
         ASSERT_FALSE(ship->gaveUp()) << "at " << frame * kFrame << " s";
         const eng::Vec2 p = where(*ship);
         lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
         hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         path[frame * 3 / frames] += eng::Vec2::Distance(p, last);
+        stillFor = eng::Vec2::Distance(p, last) < kStill * kFrame ? stillFor + 1 : 0;
+        longestStill = std::max(longestStill, stillFor);
         last = p;
         if (bullet.activeSelf() && !flying) ++shots;
         flying = bullet.activeSelf();
     }
     for (float length : path) EXPECT_GT(length, 20.f) << "it keeps roaming";
+    EXPECT_LT(static_cast<float>(longestStill) * kFrame, 4.f) << "it never lies held against a surface";
     // Inside the walls and under the ceiling, and above the deck and the fields over its open
     // ends, through which only the fighters fall.
     EXPECT_GE(lo.x, -24.f);
@@ -114,6 +149,65 @@ TEST_P(SpaceCraftScenario, AHangingLaserPushesAFighterInItsPath) {
     }
     EXPECT_GT(fastest, 3.f) << "the beam knocks it away";
 }
+
+TEST_P(SpaceCraftScenario, ABeamReflectedOffAMirrorPanelKnocksAFighterAway) {
+    bootMatch({.map = "space"});
+    engine->runSeconds(0.2f, kFrame);
+    holdRoomGravity(GetParam());
+    world::SpaceLaser* laser = nullptr;
+    for (world::SpaceLaser* l : eng::FindObjectsOfType<world::SpaceLaser>(true))
+        if (l->transform().position().x > 0.f) laser = l;
+    ASSERT_NE(laser, nullptr) << "an emitter over the right of the deck";
+    auto list = fightersOf<content::testFighterCont>();
+    ASSERT_EQ(list.size(), 2u);
+    content::testFighterCont* f = list[0];
+    const auto bodies = f->getRobotLife()->getAllRb();
+    auto isFighters = [&bodies](const eng::RigidBody2D* b) {
+        return std::find(bodies.begin(), bodies.end(), b) != bodies.end();
+    };
+    // Turned out toward the right wall, the emitter aims at the mirror panel hanging there; the
+    // fighter is held on the reflected line until the laser fires, the other one out of the way.
+    constexpr float kAim = 40.f;
+    eng::RayFilter filter;
+    filter.layerMask = laser->layerLaser;
+    filter.hitTriggers = false;
+    float fastest = 0.f;
+    bool struck = false, sawMirror = false;
+    for (int frame = 0; frame < static_cast<int>(15.f / kFrame) && !(struck && fastest > 3.f); ++frame) {
+        if (laser->stateCharge) {
+            laser->rb->setRotation(kAim);
+            laser->rb->setAngularVelocity(0.f);
+            const eng::Vec2 muzzle = laser->shotPoint->transform().position();
+            const eng::Vec2 d = laser->aim();
+            filter.ignoreBody = laser->rb.get();
+            const eng::RaycastHit2D hit = eng::Physics2D::Linecast(muzzle, muzzle + d * 60.f, filter);
+            if (hit && hit.collider->gameObject().name() == "mirrorPanel") {
+                sawMirror = true;
+                const eng::Vec2 r = d - hit.normal * (2.f * eng::Vec2::Dot(d, hit.normal));
+                const eng::Vec2 off = hit.point + r * 6.f - f->getBassin()->position();
+                for (eng::RigidBody2D* b : bodies) {
+                    b->setPosition(b->position() + off);
+                    b->setVelocity({});
+                }
+            }
+        } else {
+            if (laser->laser && laser->laser->points.size() >= 3u && isFighters(laser->rbColl.get())) struck = true;
+            for (eng::RigidBody2D* b : bodies) fastest = std::max(fastest, b->velocity().magnitude());
+        }
+        parkFighters(f);
+        parkSpaceShip();
+        engine->runFrames(1, kFrame);
+    }
+    EXPECT_TRUE(sawMirror) << "the aim meets the mirror panel";
+    EXPECT_TRUE(struck) << "the reflected segment ends on the fighter";
+    EXPECT_GT(fastest, 3.f) << "and knocks it away";
+}
+
+INSTANTIATE_TEST_SUITE_P(GravityAndSeed, ShipRoamScenario, testing::Combine(testing::Bool(), testing::Values(6u, 7u, 12u)),
+                         [](const testing::TestParamInfo<std::tuple<bool, uint32_t>>& info) {
+                             return std::string(std::get<0>(info.param) ? "On" : "Off") + "Seed" +
+                                    std::to_string(std::get<1>(info.param));
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Gravity, SpaceCraftScenario, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "On" : "Off"; });

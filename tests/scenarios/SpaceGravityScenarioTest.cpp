@@ -10,13 +10,24 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
+#include "support/SpaceShipParking.h"
 #include "world/gravityRoom.h"
 
 namespace {
 
 using world::gravityRoom;
 
-class SpaceGravityScenario : public MatchScenarioFixture {};
+class SpaceGravityScenario : public MatchScenarioFixture {
+protected:
+    // The ship kept out of the fighters' way (it can knock one out of the match, which these
+    // tests do not look at).
+    void runParked(float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            parkSpaceShip();
+            engine->runFrames(1, kFrame);
+        }
+    }
+};
 
 TEST_F(SpaceGravityScenario, TheRoomsGravityHoldsAtEverySecondOfAMinute) {
     bootMatch({.map = "space"});
@@ -36,13 +47,14 @@ TEST_F(SpaceGravityScenario, TheRoomsGravityHoldsAtEverySecondOfAMinute) {
 
 TEST_F(SpaceGravityScenario, AKnockedFighterFloatsOnInTheWeightlessPhase) {
     bootMatch({.map = "space"});
-    engine->runSeconds(0.5f, kFrame);
+    runParked(0.5f);
     auto rooms = eng::FindObjectsOfType<gravityRoom>(true);
     ASSERT_EQ(rooms.size(), 1u);
     const gravityRoom* room = rooms[0];
     // Wait for a switch to weightless: the phase lasts at least 3 s from there.
     bool was = room->gravity;
     for (int frame = 0; frame < static_cast<int>(20.f / kFrame); ++frame) {
+        parkSpaceShip();
         engine->runFrames(1, kFrame);
         if (was && !room->gravity) break;
         was = room->gravity;
@@ -54,7 +66,7 @@ TEST_F(SpaceGravityScenario, AKnockedFighterFloatsOnInTheWeightlessPhase) {
     content::testFighterCont* f = list[0];
     const float from = f->getBassin()->position().y;
     for (eng::RigidBody2D* b : f->getRobotLife()->getAllRb()) b->setVelocity({0.f, 2.f});
-    engine->runSeconds(2.5f, kFrame);
+    runParked(2.5f);
     const eng::Vec2 at = f->getBassin()->position();
     EXPECT_GT(at.y, from + 2.f) << "it drifted up";
     EXPECT_GT(f->getBassin()->velocity().y, 0.5f) << "and does not fall back";

@@ -1,5 +1,6 @@
 #include "content/world/SpaceMap.h"
 
+#include <cmath>
 #include <string>
 
 #include "content/world/BeamProofHull.h"
@@ -58,6 +59,12 @@ constexpr float kMirrorHingeY = 20.f;
 constexpr Vec2 kMirrorSize{0.4f, 7.f};
 constexpr float kMirrorMass = 2.f;
 constexpr float kMirrorSpinDrag = 0.6f;
+// Each mirror hangs in a bay closed to the ship by a faint field in front of it, from the deck
+// up to the ceiling girder: a hinged panel gives the ship's push nowhere to go, and a ship on it
+// would lie pressed against it for good, its feeler reaching past it into the open hall; a field
+// with a lower end would leave a corner to catch on. Fighters, bullets and beams pass through
+// the field, and the panel swings through it.
+constexpr float kBayGap = 1.2f;
 // Stars behind the station.
 constexpr int kStars = 90;
 constexpr int kStarOrder = MapKit::SkyOrder + 2;
@@ -140,6 +147,28 @@ void mirror(eng::Transform& parent, float x) {
     r->setSortingOrder(MapKit::GroundOrder + 1);
 }
 
+// A faint field that stops the ship, drawn as the open ends' fields are.
+void field(MapKit& kit, eng::Transform& parent, const std::string& name, eng::Vec2 at, eng::Vec2 size) {
+    const auto picture = eng::render::ShapePainter(4, 4, kField).toSprite(4.f);
+    kit.guide(name, at, size, true);
+    eng::GameObject* go = eng::GameObject::Create(name + "Picture", &parent);
+    go->transform().setLocalPosition(at);
+    go->transform().setLocalScale(size);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
+    r->setColor({1.f, 1.f, 1.f, kFieldAlpha});
+    r->setSortingOrder(MapKit::GroundOrder - 1);
+}
+
+void mirrorBays(MapKit& kit, eng::Transform& parent) {
+    const float ceiling = kCeilingY - kGirderDepth * 0.5f;
+    for (float mirrorX : kMirrorXs) {
+        const float side = mirrorX < 0.f ? -1.f : 1.f;
+        const float front = std::abs(mirrorX) - kMirrorSize.x * 0.5f - kBayGap;
+        field(kit, parent, "mirrorBayField", {side * (front - kGuideDepth * 0.5f), (kDeckTop + ceiling) * 0.5f},
+              {kGuideDepth, ceiling - kDeckTop});
+    }
+}
+
 void guides(MapKit& kit, eng::Transform& parent) {
     const float half = kGuideDepth * 0.5f;
     const float wallInner = kWallX - kWallWidth * 0.5f;
@@ -154,18 +183,10 @@ void guides(MapKit& kit, eng::Transform& parent) {
             kit.guide("walkwayGuide", {side * kWalkwayX, kWalkwayY + dir * (kWalkwayDepth * 0.5f + kGuideReach + half)},
                       {kWalkwayWidth, kGuideDepth});
     kit.guide("underDeckGuide", {0.f, kDeckTop - kDeckDepth - kGuideReach + half}, {2.f * wallInner, kGuideDepth});
-    eng::render::ShapePainter p(4, 4, kField);
-    const auto picture = p.toSprite(4.f);
-    for (float side : {-1.f, 1.f}) {
-        const eng::Vec2 at{side * (kDeckHalf + wallInner) * 0.5f, kDeckTop - half};
-        kit.guide("openEndField", at, {wallInner - kDeckHalf, kGuideDepth}, true);
-        eng::GameObject* field = eng::GameObject::Create("openEndFieldPicture", &parent);
-        field->transform().setLocalPosition(at);
-        field->transform().setLocalScale({wallInner - kDeckHalf, kGuideDepth});
-        auto* r = field->AddComponent<eng::render::SpriteRenderer>(picture);
-        r->setColor({1.f, 1.f, 1.f, kFieldAlpha});
-        r->setSortingOrder(MapKit::GroundOrder - 1);
-    }
+    for (float side : {-1.f, 1.f})
+        field(kit, parent, "openEndField", {side * (kDeckHalf + wallInner) * 0.5f, kDeckTop - half},
+              {wallInner - kDeckHalf, kGuideDepth});
+    mirrorBays(kit, parent);
 }
 
 }  // namespace
