@@ -13,6 +13,7 @@
 
 #include "BenchGoal.h"
 #include "content/Content.h"
+#include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "core/GameManager.h"
 #include "core/LaunchOptions.h"
@@ -123,7 +124,9 @@ struct Game {
     std::shared_ptr<RunReport> report = std::make_shared<RunReport>();
     ApplicationServices* app = nullptr;
 
-    Game(const std::string& dataDir, bool match) {
+    // A match on map `map` (a row of the map table, from 1), or the menu when it is 0.
+    Game(const std::string& dataDir, int map) {
+        const bool match = map > 0;
         engine.logger().setEnabled(false);
         engine.random().setSeed(kSeed);
         engine.setService(report);
@@ -147,6 +150,7 @@ struct Game {
             launch->bots = 4;
             launch->characters = {"kaiju", "ape", "snake", "humanoid"};
             launch->mode = "fight";
+            launch->map = map;
             engine.setService(launch);
         }
         app = &platform::application(engine);
@@ -174,9 +178,19 @@ struct Game {
 
 }  // namespace
 
+// bench_render [--map=NAME]: with a map, only that map's match frame is measured (for profiling).
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg.rfind("--map=", 0) == 0) only = arg.substr(6);
+    }
+    if (!only.empty() && !content::mapNumber(only)) {
+        std::fprintf(stderr, "bench_render: no map named %s (%s)\n", only.c_str(), content::mapNameList().c_str());
+        return 1;
+    }
+    if (only.empty()) benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
     std::string base = (std::filesystem::temp_directory_path() / "stompfield-bench-XXXXXX").string();
@@ -184,18 +198,33 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_render: no temporary folder\n");
         return 1;
     }
-    double menuMs = 0.0, matchMs = 0.0;
-    {
-        Game menu(base + "/menu", false);
+    double menuMs = 0.0, worstMs = 0.0;
+    std::string worstMap;
+    if (only.empty()) {
+        Game menu(base + "/menu", 0);
         menuMs = menu.medianFrameMs();
     }
-    {
-        Game match(base + "/match", true);
-        matchMs = match.medianFrameMs();
+    // Every map: what they draw differs (a sky of clouds, water, lava, a starfield), and the
+    // goal holds for the dearest of them.
+    const auto maps = content::mapTable();
+    for (size_t i = 0; i < maps.size(); ++i) {
+        const std::string name(maps[i].name);
+        if (!only.empty() && name != only) continue;
+        double ms = 0.0;
+        {
+            Game match(base + "/" + name, static_cast<int>(i) + 1);
+            ms = match.medianFrameMs();
+        }
+        bench::figure(("4-fighter match frame, software, " + name).c_str(), ms, "ms CPU");
+        if (ms >= worstMs) {
+            worstMs = ms;
+            worstMap = name;
+        }
     }
     std::error_code ec;
     std::filesystem::remove_all(base, ec);
-    bench::goalAtMost("menu frame, software renderer 1280x720", menuMs, kFrameGoalMs, "ms CPU");
-    bench::goalAtMost("4-fighter match frame, software 1280x720", matchMs, kFrameGoalMs, "ms CPU");
+    if (only.empty()) bench::goalAtMost("menu frame, software renderer 1280x720", menuMs, kFrameGoalMs, "ms CPU");
+    bench::goalAtMost(("4-fighter match frame, software 1280x720 (" + worstMap + ")").c_str(), worstMs, kFrameGoalMs,
+                      "ms CPU");
     return 0;
 }

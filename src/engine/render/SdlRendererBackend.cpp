@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpanRasterizer.h"
 #include "engine/render/Texture.h"
 
 namespace eng::render {
@@ -98,6 +99,7 @@ void SdlRendererBackend::beginFrame(const Color& clear) {
     if (!renderer_) return;
     ++frame_;
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     Color32 c = Color32::From(clear);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -144,23 +146,61 @@ SdlRendererBackend::Cached* SdlRendererBackend::resolve(const Texture& t) {
 void SdlRendererBackend::drawGeometry(const Texture* texture, BlendMode blend, const RenderVertex* vertices,
                                       int vertexCount, const int* indices, int indexCount) {
     if (!renderer_ || indexCount < 3 || vertexCount <= 0) return;
-    SDL_Texture* tex = nullptr;
     Cached* c = nullptr;
     if (texture) {
         c = resolve(*texture);
         if (!c) return;
-        tex = c->texture;
-        // An opaque picture drawn at full strength is copied: blending it would give the same
-        // pixels, slower (much slower in SDL's software renderer).
-        const bool copy = blend == BlendMode::Normal && c->opaque && solidCorners(vertices, vertexCount, indices, indexCount);
-        if (copy) ++unblendedDraws_;
-        SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : toSdl(blend));
-    } else {
-        const bool fill = blend == BlendMode::Normal && solidCorners(vertices, vertexCount, indices, indexCount);
-        SDL_SetRenderDrawBlendMode(renderer_, fill ? SDL_BLENDMODE_NONE : toSdl(blend));
     }
     indexCount -= indexCount % 3;
-    if (!texture && software_ && fillBands(vertices, vertexCount, indices, indexCount, blend)) return;
+    // Triangles that cover what lies below (an opaque picture or a plain colour at full strength)
+    // are drawn without blending; blending them would give the same pixels, much slower in SDL's
+    // software renderer, which blends a triangle through a scratch picture of its whole box. A
+    // run that mixes both (neighbouring items merged into one call) is cut into its solid and
+    // blended stretches, in their order.
+    const bool canCover = blend == BlendMode::Normal && (!texture || c->opaque);
+    if (!canCover) {
+        drawRun(texture, c, blend, false, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    int from = 0;
+    bool solid = solidCorners(vertices, vertexCount, indices, 3);
+    for (int i = 3; i < indexCount; i += 3) {
+        const bool next = solidCorners(vertices, vertexCount, indices + i, 3);
+        if (next == solid) continue;
+        drawRun(texture, c, blend, solid, vertices, vertexCount, indices + from, i - from);
+        from = i;
+        solid = next;
+    }
+    drawRun(texture, c, blend, solid, vertices, vertexCount, indices + from, indexCount - from);
+}
+
+void SdlRendererBackend::drawRun(const Texture* texture, Cached* c, BlendMode blend, bool solid,
+                                 const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    SDL_Texture* tex = nullptr;
+    if (texture) {
+        tex = c->texture;
+        if (solid) ++unblendedDraws_;
+        SDL_SetTextureBlendMode(tex, solid ? SDL_BLENDMODE_NONE : toSdl(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : toSdl(blend));
+    }
+    if (!texture && software_) {
+        // Rectangles among the run (a sky, a backdrop, a block) are filled as bands; the other
+        // triangles are drawn as they come, in order.
+        int pending = 0;
+        for (int i = 0; i + 6 <= indexCount;) {
+            // A lone triangle before it may have shifted a rectangle's pair off the even places.
+            if (!fillBands(vertices, vertexCount, indices + i, 6, blend, solid)) {
+                i += 3;
+                continue;
+            }
+            fillTriangles(solid, blend, vertices, vertexCount, indices + pending, i - pending);
+            pending = i += 6;
+        }
+        if (pending > 0) SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : toSdl(blend));
+        fillTriangles(solid, blend, vertices, vertexCount, indices + pending, indexCount - pending);
+        return;
+    }
     if (texture && software_) {
         copyQuads(*texture, *c, vertices, vertexCount, indices, indexCount);
         return;
@@ -185,6 +225,38 @@ void SdlRendererBackend::renderTriangles(SDL_Texture* tex, const RenderVertex* v
     if (SDL_RenderGeometry(renderer_, tex, v, vertexCount, indices, indexCount) != 0) {
         Log::Debug("Render: SDL_RenderGeometry failed: ", SDL_GetError());
     }
+}
+
+void SdlRendererBackend::fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount,
+                                       const int* indices, int indexCount) {
+    if (indexCount < 3) return;
+    // SDL's software renderer shades a plain triangle over its whole box, and blends it through
+    // a scratch picture of that box made anew each time: plain triangles are filled span by
+    // span straight into the frame instead, once what SDL holds queued has been drawn.
+    SDL_Surface* surface = frameSurface();
+    const bool direct = surface && surface->format && surface->format->BytesPerPixel == 4 &&
+                        surface->format->Rmask == 0x00FF0000u && surface->format->Gmask == 0x0000FF00u &&
+                        surface->format->Bmask == 0x000000FFu;
+    if (!direct) {
+        renderTriangles(nullptr, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    SDL_RenderFlush(renderer_);
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
+        renderTriangles(nullptr, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    PixelTarget target;
+    target.pixels = static_cast<uint32_t*>(surface->pixels);
+    target.width = surface->w;
+    target.height = surface->h;
+    target.pitch = surface->pitch / 4;
+    target.keepsCoverage = surface->format->Amask == 0xFF000000u;
+    target.clip = clip_ ? *clip_ : ClipRect{0, 0, surface->w, surface->h};
+    const auto mode = solid ? SpanRasterizer::Mode::Replace
+                            : blend == BlendMode::Additive ? SpanRasterizer::Mode::Add : SpanRasterizer::Mode::Blend;
+    SpanRasterizer::fillTriangles(target, mode, vertices, vertexCount, indices, indexCount);
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
 }
 
 bool SdlRendererBackend::quadCopy(const Texture& texture, const RenderVertex* vertices, int vertexCount,
@@ -362,8 +434,13 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
     SDL_GetTextureBlendMode(tex, &mode);
     int pending = 0;  // first index of triangles not drawn yet
     QuadCopy q;
-    for (int i = 0; i + 6 <= indexCount; i += 6) {
-        if (!quadCopy(texture, vertices, vertexCount, indices + i, q) || q.w * q.h < kMinCopyArea) continue;
+    // A lone triangle before a quad may have shifted its pair off the even places: where no quad
+    // starts, the next triangle is tried.
+    int step = 6;
+    for (int i = 0; i + 6 <= indexCount; i += step) {
+        const bool isQuad = quadCopy(texture, vertices, vertexCount, indices + i, q);
+        step = isQuad ? 6 : 3;
+        if (!isQuad || q.w * q.h < kMinCopyArea) continue;
         // SDL's software renderer draws a copy at whole pixels, its size cut down to them.
         const int w = static_cast<int>(q.w), h = static_cast<int>(q.h);
         const bool resized = w != q.source.width || h != q.source.height || !(q.color == Color32{255, 255, 255, 255});
@@ -407,7 +484,7 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
 }
 
 bool SdlRendererBackend::fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount,
-                                   BlendMode blend) {
+                                   BlendMode blend, bool solid) {
     // One plain rectangle whose colour changes from top to bottom only (a sky, a backdrop):
     // SDL's software renderer shades such triangles pixel by pixel, so it is filled as bands of
     // plain colour two pixels high instead, which look the same.
@@ -462,8 +539,7 @@ bool SdlRendererBackend::fillBands(const RenderVertex* vertices, int vertexCount
     const float x0 = std::max(std::min(xs[0], xs[1]), 0.f), x1 = std::min(std::max(xs[0], xs[1]), static_cast<float>(w));
     const float from = std::max(y0, 0.f), to = std::min(y1, static_cast<float>(h));
     if (!(x1 > x0) || !(to > from)) return true;
-    const bool opaque = top->color.a == 255 && bottom->color.a == 255 && blend == BlendMode::Normal;
-    SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : toSdl(blend));
+    SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : toSdl(blend));
     for (float y = from; y < to; y += kBandHeight) {
         const float band = std::min(kBandHeight, to - y);
         const RenderVertex c = lerp(*top, *bottom, (y + band * 0.5f - y0) / (y1 - y0));
@@ -520,6 +596,8 @@ void SdlRendererBackend::clipToOutput(const RenderVertex* vertices, int vertexCo
 
 void SdlRendererBackend::setClip(const ClipRect* clip) {
     if (!renderer_) return;
+    clip_.reset();
+    if (clip) clip_ = ClipRect{clip->x, clip->y, std::max(clip->width, 0), std::max(clip->height, 0)};
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -8,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 
 namespace eng::render {
 
@@ -39,6 +41,10 @@ protected:
     void releaseRenderer();
     virtual void present() {}
     SDL_Renderer* renderer() const { return renderer_; }
+    bool softwareRenderer() const { return software_; }
+    // The frame SDL's software renderer draws into, when it can be drawn into directly (plain
+    // triangles are then filled there); null otherwise.
+    virtual SDL_Surface* frameSurface() { return nullptr; }
 
 private:
     struct Oriented {
@@ -75,14 +81,21 @@ private:
         Color32 color{};
     };
     Cached* resolve(const Texture& t);
+    // Triangles of one kind: all covering what is below (drawn unblended) or all blended.
+    void drawRun(const Texture* texture, Cached* c, BlendMode blend, bool solid, const RenderVertex* vertices,
+                 int vertexCount, const int* indices, int indexCount);
     static bool quadCopy(const Texture& texture, const RenderVertex* vertices, int vertexCount, const int* six, QuadCopy& out);
     void copyQuads(const Texture& texture, Cached& c, const RenderVertex* vertices, int vertexCount, const int* indices,
                    int indexCount);
     SDL_Texture* orientedCopy(const Texture& t, Cached& c, bool flipX, bool flipY);
     SDL_Texture* sizedCopy(const Texture& t, Cached& c, const QuadCopy& q, int w, int h);
     static void destroyCopies(Cached& c);
+    // Plain triangles of a run, all solid or all blended.
+    void fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount, const int* indices,
+                       int indexCount);
     void renderTriangles(SDL_Texture* tex, const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
-    bool fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount, BlendMode blend);
+    bool fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount, BlendMode blend,
+                   bool solid);
     bool reachesFarOut(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
     void clipToOutput(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
     void collectGarbage();
@@ -97,6 +110,7 @@ private:
     std::vector<RenderVertex> clipped_;
     std::vector<int> clippedIndices_;
     float outW_ = 0.f, outH_ = 0.f;
+    std::optional<ClipRect> clip_;  // what drawing is cut to now
     bool software_ = false;  // SDL's software renderer
 };
 

@@ -20,6 +20,7 @@ public:
 
 private:
     void present() override;
+    SDL_Surface* frameSurface() override { return surface_; }
 
     PixelSize size_;
     SDL_Surface* surface_ = nullptr;

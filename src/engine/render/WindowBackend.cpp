@@ -91,4 +91,9 @@ bool WindowBackend::isFullscreen() const {
 
 void WindowBackend::present() { SDL_RenderPresent(renderer()); }
 
+SDL_Surface* WindowBackend::frameSurface() {
+    // SDL's software renderer draws a window into the window's own surface.
+    return window_ && softwareRenderer() ? SDL_GetWindowSurface(window_) : nullptr;
+}
+
 }  // namespace eng::render

@@ -26,6 +26,7 @@ public:
 private:
     static int watchEvents(void* self, SDL_Event* event);
     void present() override;
+    SDL_Surface* frameSurface() override;
 
     SDL_Window* window_ = nullptr;
     bool videoStarted_ = false;

@@ -203,3 +203,32 @@ TEST(SoftwareBackend, APictureOfOneColourFillsItsRectangle) {
     EXPECT_NEAR(inside.b, 50, 2);
     EXPECT_EQ(outside.b, 255);
 }
+
+// Plain triangles are filled straight into the frame while pictures go through SDL's queue:
+// whatever order they come in, each lands over what came before it, and the clip rectangle
+// cuts both.
+TEST(SoftwareBackend, PlainShapesAndPicturesStackInTheirDrawingOrder) {
+    SoftwareBackend backend({64, 64});
+    auto tex = Texture::Create(2, 2, TextureFormat::RGBA32, FilterMode::Point);
+    tex->Fill(Color32{255, 0, 0, 255});
+    const Color32 white{255, 255, 255, 255}, halfBlue{0, 0, 255, 128};
+    DrawList list;
+    // A red picture over the left half, a translucent blue band over the middle, the red picture
+    // again over the right quarter, everything cut to the top 48 rows.
+    list.setClip(ClipRect{0, 0, 64, 48});
+    const RenderVertex left[4] = {{0, 0, white, 0, 0}, {32, 0, white, 1, 0}, {32, 64, white, 1, 1}, {0, 64, white, 0, 1}};
+    list.addQuad({0, 0}, tex.get(), BlendMode::Normal, left);
+    const RenderVertex band[4] = {{16, 0, halfBlue, 0, 0}, {48, 0, halfBlue, 0, 0}, {48, 64, halfBlue, 0, 0}, {16, 64, halfBlue, 0, 0}};
+    list.addQuad({0, 1}, nullptr, BlendMode::Normal, band);
+    const RenderVertex right[4] = {{40, 0, white, 0, 0}, {64, 0, white, 1, 0}, {64, 64, white, 1, 1}, {40, 64, white, 0, 1}};
+    list.addQuad({0, 2}, tex.get(), BlendMode::Normal, right);
+    const Image img = drawOn(backend, list, Color::FromBytes(0, 0, 0));
+    auto near = [](Color32 a, Color32 b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    EXPECT_TRUE(near(img.at(8, 20), Color32{255, 0, 0, 255}));
+    EXPECT_TRUE(near(img.at(24, 20), Color32{127, 0, 128, 255}));  // blue over red
+    EXPECT_TRUE(near(img.at(36, 20), Color32{0, 0, 128, 255}));    // blue over black
+    EXPECT_TRUE(near(img.at(44, 20), Color32{255, 0, 0, 255}));    // red over blue
+    EXPECT_TRUE(near(img.at(24, 56), Color32{0, 0, 0, 255}));      // below the clip
+}

@@ -1,0 +1,142 @@
+#include "engine/render/SpanRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace eng::render {
+
+namespace {
+
+// x / 255 for x in 0..255*255, rounded.
+inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xFFu; }
+
+inline uint32_t pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
+
+// One pixel of colour (r, g, b, a) over `d`.
+inline uint32_t shade(SpanRasterizer::Mode mode, bool coverage, uint32_t d, uint32_t r, uint32_t g, uint32_t b,
+                      uint32_t a) {
+    const uint32_t da = channel(d, 24);
+    switch (mode) {
+        case SpanRasterizer::Mode::Replace:
+            return pack(coverage ? a : 255u, r, g, b);
+        case SpanRasterizer::Mode::Blend: {
+            const uint32_t keep = 255u - a;
+            return pack(coverage ? a + div255(da * keep) : da, div255(r * a + channel(d, 16) * keep),
+                        div255(g * a + channel(d, 8) * keep), div255(b * a + channel(d, 0) * keep));
+        }
+        case SpanRasterizer::Mode::Add:
+            return pack(da, std::min(255u, channel(d, 16) + div255(r * a)), std::min(255u, channel(d, 8) + div255(g * a)),
+                        std::min(255u, channel(d, 0) + div255(b * a)));
+    }
+    return d;
+}
+
+// The x where an edge from `top` to `bottom` (top.y < bottom.y) crosses the row at `y`. Both
+// triangles of a shared edge order its ends the same way, so they find the same x.
+struct Edge {
+    float x0 = 0.f, y0 = 0.f, slope = 0.f;
+    Edge(const RenderVertex& top, const RenderVertex& bottom)
+        : x0(top.x), y0(top.y), slope((bottom.x - top.x) / (bottom.y - top.y)) {}
+    float at(float y) const { return x0 + (y - y0) * slope; }
+};
+
+// A colour channel across the triangle's plane, in 1/65536ths.
+struct Plane {
+    float at0 = 0.f, dx = 0.f, dy = 0.f;  // at (ox, oy), and its change per pixel in x and y
+};
+
+inline bool below(const RenderVertex* a, const RenderVertex* b) { return a->y < b->y || (a->y == b->y && a->x < b->x); }
+
+void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex& pa, const RenderVertex& pb,
+             const RenderVertex& pc, int cx0, int cy0, int cx1, int cy1) {
+    const float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;
+    const RenderVertex* v[3] = {&pa, &pb, &pc};
+    if (below(v[1], v[0])) std::swap(v[0], v[1]);
+    if (below(v[2], v[1])) std::swap(v[1], v[2]);
+    if (below(v[1], v[0])) std::swap(v[0], v[1]);
+    const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
+
+    // Rows whose centres lie in [top.y, low.y).
+    const int rowFrom = std::max(cy0, static_cast<int>(std::ceil(top.y - 0.5f)));
+    const int rowTo = std::min(cy1, static_cast<int>(std::ceil(low.y - 0.5f)));
+    if (rowFrom >= rowTo) return;
+
+    const bool uniform = pa.color == pb.color && pa.color == pc.color;
+    Plane plane[4];
+    if (!uniform) {
+        const uint8_t Color32::*ch[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+        for (int k = 0; k < 4; ++k) {
+            const float ca = static_cast<float>(pa.color.*ch[k]) * 65536.f;
+            const float cb = static_cast<float>(pb.color.*ch[k]) * 65536.f;
+            const float cc = static_cast<float>(pc.color.*ch[k]) * 65536.f;
+            plane[k].dx = ((cb - ca) * (pc.y - pa.y) - (cc - ca) * (pb.y - pa.y)) / det;
+            plane[k].dy = ((cc - ca) * (pb.x - pa.x) - (cb - ca) * (pc.x - pa.x)) / det;
+            plane[k].at0 = ca;
+        }
+    }
+    const Color32 flat = pa.color;
+    const bool coverage = t.keepsCoverage;
+    const uint32_t flatA = flat.a;
+    if (mode != SpanRasterizer::Mode::Replace && flatA == 0 && uniform) return;
+
+    const Edge longEdge(top, low);
+    const bool hasUpper = mid.y > top.y, hasLower = low.y > mid.y;
+    const Edge upper = hasUpper ? Edge(top, mid) : Edge(top, low);
+    const Edge lower = hasLower ? Edge(mid, low) : Edge(top, low);
+    for (int row = rowFrom; row < rowTo; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const float xa = longEdge.at(y);
+        const float xb = (y < mid.y ? upper : lower).at(y);
+        const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+        // Pixels whose centres lie in [xl, xr).
+        const int from = std::max(cx0, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int to = std::min(cx1, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (from >= to) continue;
+        uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
+        if (uniform) {
+            if (mode == SpanRasterizer::Mode::Replace) {
+                std::fill(px + from, px + to, pack(coverage ? flatA : 255u, flat.r, flat.g, flat.b));
+            } else {
+                for (int x = from; x < to; ++x) px[x] = shade(mode, coverage, px[x], flat.r, flat.g, flat.b, flatA);
+            }
+            continue;
+        }
+        const float dx0 = static_cast<float>(from) + 0.5f - pa.x, dy0 = y - pa.y;
+        int32_t c[4], step[4];
+        for (int k = 0; k < 4; ++k) {
+            c[k] = static_cast<int32_t>(plane[k].at0 + plane[k].dx * dx0 + plane[k].dy * dy0);
+            step[k] = static_cast<int32_t>(plane[k].dx);
+        }
+        for (int x = from; x < to; ++x) {
+            uint32_t ch[4];
+            for (int k = 0; k < 4; ++k) {
+                const int32_t value = c[k] >> 16;
+                ch[k] = static_cast<uint32_t>(value < 0 ? 0 : value > 255 ? 255 : value);
+                c[k] += step[k];
+            }
+            px[x] = shade(mode, coverage, px[x], ch[0], ch[1], ch[2], ch[3]);
+        }
+    }
+}
+
+}  // namespace
+
+void SpanRasterizer::fillTriangles(const PixelTarget& target, Mode mode, const RenderVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    const int cx0 = std::max(0, target.clip.x), cy0 = std::max(0, target.clip.y);
+    const int cx1 = std::min(target.width, target.clip.x + target.clip.width);
+    const int cy1 = std::min(target.height, target.clip.y + target.clip.height);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        fillOne(target, mode, vertices[a], vertices[b], vertices[c], cx0, cy0, cx1, cy1);
+    }
+}
+
+}  // namespace eng::render
