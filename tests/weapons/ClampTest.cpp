@@ -2,12 +2,14 @@
 // 3.25 s; what it latches on and how; the reel of latched ground never speeds a body up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "body/BodySettings.h"
 #include "engine/object/Time.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -189,6 +191,53 @@ TEST_F(ClampTest, AStaticLatchIsNotTurnedButTheOwnerIsStillPulled) {
     EXPECT_FLOAT_EQ(wall->rotation(), rotation);
     const eng::Vec2 toClaw = h.claw->rb->position() - h.f->torso->position();
     EXPECT_GT(h.f->torso->velocity().x * toClaw.x + h.f->torso->velocity().y * toClaw.y, 0.f) << "pulled toward the claw";
+}
+
+TEST_F(ClampTest, SceneryWithoutABodyIsLatchedToTheWorldAndReelsItsOwnerIn) {
+    struct Case {
+        const char* what;
+        std::string_view tag;
+        int layer;
+        bool colliderOn;
+    };
+    const Case cases[] = {
+        {"map ground", GroundTag, 0, true},
+        {"a wall of no body", "Untagged", 8, false},
+    };
+    for (const Case& c : cases) {
+        Held h = take();
+        h.f->torso->setBodyType(eng::BodyType2D::Dynamic);
+        // Below the hands, which point down: the claw flies straight at it.
+        eng::GameObject* floor = eng::GameObject::Create("floor");
+        floor->setTag(std::string(c.tag));
+        floor->setLayer(c.layer);
+        floor->AddComponent<eng::BoxCollider2D>()->setSize({30.f, 1.f});
+        h.f->punch();
+        for (int i = 0; i < 60 && !h.claw->connect; ++i) steps(1);
+        ASSERT_TRUE(h.claw->connect) << c.what;
+        ASSERT_TRUE(h.claw->hjColl) << c.what;
+        EXPECT_FALSE(h.claw->hjColl->connectedBody()) << c.what << ": held to the world";
+        EXPECT_FALSE(h.claw->grabRb) << c.what;
+        EXPECT_EQ(h.claw->cl->enabled(), c.colliderOn) << c.what;
+        EXPECT_EQ(h.claw->grabTerrain, c.tag == GroundTag) << c.what;
+        const eng::Vec2 latchedAt = h.claw->rb->position();
+        float farthest = 0.f;
+        float closest = 1e9f;
+        for (int i = 0; i < 120 && !h.claw->dropped(); ++i) {
+            steps(1);
+            const float d = (h.f->torso->position() - h.claw->rb->position()).magnitude();
+            farthest = std::max(farthest, d);
+            closest = std::min(closest, d);
+            EXPECT_LT((h.claw->rb->position() - latchedAt).magnitude(), 0.5f) << c.what << ": it stays where it struck";
+        }
+        EXPECT_LT(closest, std::sqrt(Clamp::CloseSq)) << c.what << ": the owner is reeled in";
+        EXPECT_GT(farthest, closest + 2.f) << c.what;
+        EXPECT_TRUE(h.claw->dropped()) << c.what << ": let go once the owner has come close";
+        eng::Destroy(&h.f->gameObject());
+        eng::Destroy(&h.claw->gameObject());
+        eng::Destroy(floor);
+        steps(1);
+    }
 }
 
 TEST_F(ClampTest, ReelingLatchedGroundNeverSpeedsItUp) {

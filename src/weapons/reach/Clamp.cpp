@@ -151,7 +151,9 @@ void Clamp::latchedStep() {
     if (!close) {
         const eng::Vec2 toChest = (chest->position() - body->position()).normalized();
         body->AddForce(toChest * TowardChest);
-        if (latched && latched->velocity().sqrMagnitude() < 1.f) body->AddForce(toChest * StuckBoost);
+        // The world (scenery, or a latched body gone since) stands still.
+        const float latchedSpeedSq = latched ? latched->velocity().sqrMagnitude() : 0.f;
+        if (latchedSpeedSq < 1.f) body->AddForce(toChest * StuckBoost);
     }
     if (close && timeGrab > MinLatchedSteps) removeWeap();
 }
@@ -159,8 +161,11 @@ void Clamp::latchedStep() {
 void Clamp::OnCollisionEnter2D(const eng::Collision2D& collision) {
     const eng::GameObject* other = collision.gameObject;
     if (!other || other->tag() == body::BodySettings::FlareTag || !enabled() || !Launch || hjColl || connect) return;
+    // A collider with no body of its own is static scenery (most map ground): the latch hinge
+    // then holds the claw to the world point where it struck.
     eng::RigidBody2D* target = collision.rigidbody;
-    if (!target || target == rb.get()) return;
+    const bool scenery = !target && collision.collider && !collision.collider->isTrigger();
+    if ((!target && !scenery) || target == rb.get()) return;
     if (eng::render::LineRenderer* line = lr.get(); !line || !line->enabled()) {
         removeWeap();
         return;
@@ -174,7 +179,7 @@ void Clamp::OnCollisionEnter2D(const eng::Collision2D& collision) {
             fx->hitpsActivateAtPos(at.x, at.y, LatchSparks);
         }
     auto* latch = gameObject().AddComponent<eng::HingeJoint2D>();
-    latch->setConnectedBody(target);
+    if (target) latch->setConnectedBody(target);
     latch->setAnchor({0.f, LatchAnchorY});
     latch->setBreakForce(eng::Joint2D::kInfinity);
     latch->setEnableCollision(true);
@@ -182,7 +187,7 @@ void Clamp::OnCollisionEnter2D(const eng::Collision2D& collision) {
     latch->setUseLimits(false);
     hjColl = latch;
     grabRb = target;
-    grabTerrain = target->gameObject().layer() == 0 && ground;
+    grabTerrain = (target ? target->gameObject().layer() : other->layer()) == 0 && ground;
     connect = true;
     Invoke(call(WeaponSettings::CallLightenClaw), LightenDelay, [this] { lightenClaw(); });
     play(connectSFX);

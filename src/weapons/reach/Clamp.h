@@ -19,6 +19,7 @@ namespace weapons {
 // The grappling claw: fired on the punch, it flies out along the hand on a line, pulled back
 // toward the hand in flight. What it touches it latches on with a hinge of its own: a latched
 // fighter or object is swung and reeled toward the owner, latched ground reels the owner to it.
+// Scenery without a body of its own (most map ground) is latched with a hinge to the world.
 // Once the owner has come close it lets go; it is gone at the latest 3.25 s after the shot.
 // A claw that latched before it was thrown (a shot at point blank) is not thrown after all, and
 // a latched claw already within letting-go reach of its owner's chest pulls no further toward
@@ -70,6 +71,7 @@ public:
     eng::Ref<eng::HingeJoint2D> hjColl;
     bool connect = false;
     float dist = 0.f;
+    // The latched body; none when the claw holds on to static scenery (a hinge to the world).
     eng::Ref<eng::RigidBody2D> grabRb;
     int timeGrab = 0;
     std::shared_ptr<const eng::AudioClip> shootSFX;
