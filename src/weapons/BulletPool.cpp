@@ -37,4 +37,10 @@ eng::GameObject* BulletPool::firstIdleObject() const {
     return b ? &b->gameObject() : nullptr;
 }
 
+eng::GameObject* BulletPool::objectAt(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(bullets_.size())) return nullptr;
+    destroyOnHit* b = bullets_[static_cast<size_t>(slot)].get();
+    return b ? &b->gameObject() : nullptr;
+}
+
 }  // namespace weapons

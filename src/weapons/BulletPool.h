@@ -28,6 +28,9 @@ public:
     // The first bullet that is not flying, or null.
     destroyOnHit* firstIdle() const;
     eng::GameObject* firstIdleObject() const;
+    // The object of the bullet in `slot` (a gun whose every shot has its own bullet), or null
+    // past the pool or where that bullet is gone.
+    eng::GameObject* objectAt(int slot) const;
 
     const std::vector<eng::Ref<destroyOnHit>>& bullets() const { return bullets_; }
 

@@ -63,26 +63,11 @@ void Gun::onPunchFire() {
 void Gun::fireBullet() {
     const bool last = bulletNum + 1 == bulletCount;
     const float f = last ? LastShotFactor : 1.f;
-    ShotChoices shot;
-    shot.shotCount = &bulletNum;
-    shot.maxShots = bulletCount;
-    shot.owner = rc.get();
-    shot.shotPoint = shotPoint ? &shotPoint->transform() : nullptr;
-    shot.direction = shotDirection();
-    shot.speedBullet = speedBullet;
+    ShotChoices shot = gunShot(bulletCount, ShotVolume, DropDelay);
     shot.speedFactor = f;
-    shot.knockback = knockback;
     shot.knockbackFactor = f * f;
-    shot.sound = shotSFX;
-    shot.volume = ShotVolume;
-    shot.weapon = this;
-    shot.dropDelay = DropDelay;
     const int slot = bulletNum;
-    const auto& slots = Bullet.bullets();
-    eng::GameObject* fired = weapons::fireBullet(shot, [&]() -> eng::GameObject* {
-        destroyOnHit* b = slot < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(slot)].get() : nullptr;
-        return b ? &b->gameObject() : nullptr;
-    });
+    eng::GameObject* fired = weapons::fireBullet(shot, [&] { return Bullet.objectAt(slot); });
     if (!fired) return;
     gaugeShot();
     if (bulletNum >= bulletCount)

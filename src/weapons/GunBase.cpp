@@ -38,6 +38,22 @@ int GunBase::ownerWeaponLayer(int current) const {
     return owner ? weaponLayerFor(owner->gameObject().layer(), current) : current;
 }
 
+ShotChoices GunBase::gunShot(int maxShots, float volume, float dropDelay) {
+    ShotChoices shot;
+    shot.shotCount = &bulletNum;
+    shot.maxShots = maxShots;
+    shot.owner = rc.get();
+    shot.shotPoint = shotPoint ? &shotPoint->transform() : nullptr;
+    shot.direction = shotDirection();
+    shot.speedBullet = speedBullet;
+    shot.knockback = knockback;
+    shot.sound = shotSFX;
+    shot.volume = volume;
+    shot.weapon = this;
+    shot.dropDelay = dropDelay;
+    return shot;
+}
+
 eng::Vec2 GunBase::shotDirection() const { return transform().up(); }
 
 eng::Vec2 GunBase::handOutward(const eng::RigidBody2D* handBody) {

@@ -7,6 +7,7 @@
 #include "engine/object/Ref.h"
 #include "engine/render/Gradient.h"
 #include "weapons/WEAPON_CLASS.h"
+#include "weapons/fireBullet.h"
 
 namespace eng {
 class AudioClip;
@@ -61,6 +62,10 @@ public:
     int ownerWeaponLayer(int current) const;
     // The gun's firing direction: its right turned a quarter turn counter-clockwise.
     eng::Vec2 shotDirection() const;
+    // A shot of this gun: from its muzzle along its firing direction at its bullet speed, counted
+    // on `bulletNum` up to `maxShots`, its recoil and sound at `volume`, the gun dropping
+    // `dropDelay` after the last.
+    ShotChoices gunShot(int maxShots, float volume, float dropDelay);
     // One gauge step: shorter and moved along; never below an empty bar.
     void gaugeShot(float shrink = GaugeShrink, float step = GaugeStep);
     // The gauge's and the picture's local x as authored (the face shown when not flipped), for

@@ -29,24 +29,9 @@ void blaster::onPunchFire() {
 
 void blaster::fireBullet() {
     if (eng::GameObject* light = shotPoint.get()) light->SetActive(false);
-    ShotChoices shot;
-    shot.shotCount = &bulletNum;
-    shot.maxShots = bulletCount;
-    shot.owner = rc.get();
-    shot.shotPoint = shotPoint ? &shotPoint->transform() : nullptr;
-    shot.direction = shotDirection();
-    shot.speedBullet = speedBullet;
-    shot.knockback = knockback;
-    shot.sound = shotSFX;
-    shot.volume = ShotVolume;
-    shot.weapon = this;
-    shot.dropDelay = DropDelay;
+    const ShotChoices shot = gunShot(bulletCount, ShotVolume, DropDelay);
     const int slot = bulletNum;
-    const auto& slots = Bullet.bullets();
-    weapons::fireBullet(shot, [&]() -> eng::GameObject* {
-        destroyOnHit* b = slot < static_cast<int>(slots.size()) ? slots[static_cast<size_t>(slot)].get() : nullptr;
-        return b ? &b->gameObject() : nullptr;
-    });
+    weapons::fireBullet(shot, [&] { return Bullet.objectAt(slot); });
 }
 
 void blaster::OnDestroy() {

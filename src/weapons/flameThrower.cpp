@@ -37,19 +37,7 @@ eng::GameObject* flameThrower::takePatch() {
 }
 
 void flameThrower::fireBullet() {
-    ShotChoices shot;
-    shot.shotCount = &bulletNum;
-    shot.maxShots = Patches;
-    shot.owner = rc.get();
-    shot.shotPoint = shotPoint ? &shotPoint->transform() : nullptr;
-    shot.direction = shotDirection();
-    shot.speedBullet = speedBullet;
-    shot.knockback = knockback;
-    shot.sound = shotSFX;
-    shot.volume = ShotVolume;
-    shot.weapon = this;
-    shot.dropDelay = DropDelay;
-    weapons::fireBullet(shot, [this] { return takePatch(); });
+    weapons::fireBullet(gunShot(Patches, ShotVolume, DropDelay), [this] { return takePatch(); });
 }
 
 }  // namespace weapons

@@ -11,7 +11,6 @@
 #include "characters/kaiju/VorgaxCont.h"
 #include "core/PhysicsLayers.h"
 #include "core/laserData.h"
-#include "core/laserManager.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Random.h"
@@ -122,10 +121,10 @@ bool vorgaxLife::mouthLost() const {
 void vorgaxLife::setLaserOn() {
     // A lost mouth or a switched-off appearance fires nothing.
     if (!canShootlaser || !isActiveAndEnabled() || mouthLost()) return;
-    core::laserManager::close(laser);
+    closeRecord();
     laserOn = true;
     VorgaxCont* cont = rc.get();
-    laser = core::laserManager::open(this, cont ? &cont->gameObject() : nullptr, headBody());
+    openRecord(this, cont ? &cont->gameObject() : nullptr, headBody());
 }
 
 void vorgaxLife::hideBeam() {
@@ -134,7 +133,7 @@ void vorgaxLife::hideBeam() {
 }
 
 void vorgaxLife::stopBeam() {
-    core::laserManager::close(laser);
+    closeRecord();
     if (laserOn)
         if (eng::RigidBody2D* h = headBody()) h->setConstraints(eng::Constraints2D::None);
     i = 0.f;
@@ -165,8 +164,7 @@ void vorgaxLife::FixedUpdate() {
     if (!laserOn) return;
     if (!laser) laser = std::make_shared<core::laserData>();
     const eng::Vec2 o = at + up * MouthAhead;
-    laser->points.clear();
-    laser->points.push_back(o);
+    restartAt(o);
     show(laserIndic, false);
     canShootlaser = false;
     const eng::Vec2 stick = rc ? rc->getDirection() : eng::Vec2{};

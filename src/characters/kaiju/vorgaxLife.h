@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "characters/common/creatureLife.h"
-#include "core/laserClashHandler.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
+#include "weapons/beams/BeamRecord.h"
 #include "weapons/beams/traceLaser.h"
 
 namespace eng {
@@ -21,10 +21,6 @@ class LineRenderer;
 class SpriteRenderer;
 }  // namespace render
 }  // namespace eng
-
-namespace core {
-struct laserData;
-}
 
 namespace body {
 class partRobot;
@@ -39,7 +35,7 @@ class VorgaxCont;
 // its push fields), and fires the beam when the kaiju punches: a line from the mouth that pushes
 // what it hits, reflects off mirror-like things and stops where it meets another fighter's beam
 // (through the beam registry).
-class vorgaxLife : public creatureLife, public core::laserClashHandler {
+class vorgaxLife : public creatureLife, public weapons::beams::BeamRecord {
 public:
     static constexpr float PostSpawnDelay = 0.04f;
     // The beam is first ready after 10 to 15 s, then 15 to 20 s after each beam.
@@ -81,7 +77,6 @@ public:
     int time = 0;
     eng::Ref<body::partRobot> headPart;
     eng::EventToken punchListener;
-    std::shared_ptr<core::laserData> laser;
     bool canShootlaser = false;
     // What the segment tracer is handed, with the mouth beam's rules: the flare distance is the
     // reflector's centre's, the flare shows on a clash too, and a segment may end on the line's
@@ -91,10 +86,6 @@ public:
     vorgaxLife();
 
     void initColor(int slot, int step) override;
-
-    // ---- Beam owner ------------------------------------------------------------------------------
-    void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
-    void OnNoClash() override {}
 
     // ---- Own operations --------------------------------------------------------------------------
     // The punch listener: starts the beam while it is armed.

@@ -5,7 +5,6 @@
 #include "characters/common/teamLayers.h"
 #include "characters/starfish/starCont.h"
 #include "core/laserData.h"
-#include "core/laserManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -120,10 +119,10 @@ void starLife::putLaserMouth() {
 void starLife::setLaserOn() {
     // A switched-off appearance (its eye lost) fires nothing: nothing would trace the beam.
     if (!canShootlaser || !isActiveAndEnabled()) return;
-    core::laserManager::close(laser);
+    closeRecord();
     laserOn = true;
     core::ROBOTCONT_CLASS* cont = rc.get();
-    laser = core::laserManager::open(this, cont ? &cont->gameObject() : nullptr, cont ? cont->getHead() : nullptr);
+    openRecord(this, cont ? &cont->gameObject() : nullptr, cont ? cont->getHead() : nullptr);
     if (eng::AudioSource* s = laserSound.get()) {
         s->setLoop(true);
         if (!s->isPlaying()) s->Play();
@@ -131,7 +130,7 @@ void starLife::setLaserOn() {
 }
 
 void starLife::stopBeam() {
-    core::laserManager::close(laser);
+    closeRecord();
     laserOn = false;
     i = 0.f;
     show(explosion, false);
@@ -173,8 +172,7 @@ void starLife::FixedUpdate() {
         laserOn = false;
         return;
     }
-    laser->points.clear();
-    laser->points.push_back(eye);
+    restartAt(eye);
     show(laserIndic, false);
     canShootlaser = false;
     core::ROBOTCONT_CLASS* cont = rc.get();

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "characters/common/creatureLife.h"
-#include "core/laserClashHandler.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
+#include "weapons/beams/BeamRecord.h"
 #include "weapons/beams/traceLaser.h"
 
 namespace eng {
@@ -22,8 +22,7 @@ class SpriteRenderer;
 
 namespace core {
 class ROBOTCONT_CLASS;
-struct laserData;
-}  // namespace core
+}
 
 namespace characters {
 
@@ -35,7 +34,7 @@ class starCont;
 // segments that pushes what it hits, reflects off mirror surfaces and stops where it meets
 // another fighter's beam (through the beam registry). The beam goes for good once the head part
 // is down to two blocks.
-class starLife : public creatureLife, public core::laserClashHandler {
+class starLife : public creatureLife, public weapons::beams::BeamRecord {
 public:
     // The beam is armed 10 to 20 s after spawning and after every shot; arming waits another 10
     // to 20 s now and then while a tentacle holds something.
@@ -74,7 +73,6 @@ public:
     eng::render::AnimationCurve forceGraf = eng::render::AnimationCurve::Constant(0.f, 1.f, 1.f);
     int time = 0;
     eng::EventToken punchListener;
-    std::shared_ptr<core::laserData> laser;
     // The beam's loop, played while it fires (loaded from the address when no clip is given).
     eng::Ref<eng::AudioSource> laserSound;
     std::string laserSoundAddress;
@@ -85,10 +83,6 @@ public:
 
     void initColor(int slot, int step) override;
     std::vector<eng::RigidBody2D*> getAllRb() override { return liveBodies(); }
-
-    // ---- Beam owner ------------------------------------------------------------------------------
-    void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
-    void OnNoClash() override {}
 
     // ---- Own operations --------------------------------------------------------------------------
     // Arms the beam, unless (one time in two) a tentacle holds something: then it tries again later.

@@ -15,9 +15,10 @@ struct laserData;
 
 namespace weapons::beams {
 
-// A beam weapon's entry in the match's beam registry: opened when its beam comes out, refilled
-// every step from the emitter, closed however the beam ends. The weapon takes the registry's
-// clash reports without acting on them (the tracer reads the clash from the record).
+// A beam's entry in the match's beam registry (a beam weapon's, a creature's): opened when the
+// beam comes out, refilled every step from the emitter, closed however the beam ends. Its owner
+// takes the registry's clash reports without acting on them (the tracer reads the clash from
+// the record).
 class BeamRecord : public core::laserClashHandler {
 public:
     std::shared_ptr<core::laserData> laser;
@@ -26,12 +27,12 @@ public:
     void OnNoClash() override {}
 
 protected:
-    // Opens the record for `weapon` (this record's component, so the registry stops calling it
+    // Opens the record for `owner` (this record's component, so the registry stops calling it
     // once it is being destroyed), of the fighter `character` (none: a beam of its own), from
     // `body`.
-    template <class Weapon>
-    void openRecord(Weapon* weapon, eng::GameObject* character, eng::RigidBody2D* body) {
-        laser = core::laserManager::open(weapon, character, body);
+    template <class Owner>
+    void openRecord(Owner* owner, eng::GameObject* character, eng::RigidBody2D* body) {
+        laser = core::laserManager::open(owner, character, body);
     }
     void closeRecord();
     // Starts this step's polyline at `origin`, in place (the record keeps its room from step to
