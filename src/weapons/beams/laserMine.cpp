@@ -4,7 +4,6 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
-#include "engine/object/Object.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
