@@ -32,6 +32,8 @@ class ArmedCraftScenario : public MatchScenarioFixture {
 protected:
     // Under this speed, in units a second, a craft counts as lying still.
     static constexpr float kStill = 0.5f;
+    static constexpr eng::Vec2 kUnderDeck{0.f, -8.f};
+    static constexpr eng::Vec2 kUnderSeabed{0.f, -13.f};
     template <class T>
     T* onlyCraft() {
         auto list = eng::FindObjectsOfType<T>(true);
@@ -50,14 +52,14 @@ protected:
         rooms[0]->gravity = on;
         rooms[0]->applyGravityState();
     }
-    // Holds the test fighters still under the deck, out of the ship's way: a ship that rams a
-    // fighter at speed loses the block it hits, and its nose block is the one whose loss makes
-    // it give up.
-    void parkFighters(const content::testFighterCont* except = nullptr) {
-        float x = -10.f;
+    // Holds the test fighters still side by side about `at`, out of a craft's way: a craft that
+    // rams a fighter at speed loses the block it hits, and the loss of its second block (the
+    // ship's nose) makes it give up; a fighter wedged in its path holds it there.
+    void parkFighters(eng::Vec2 at, const content::testFighterCont* except = nullptr) {
+        float x = at.x - 10.f;
         for (content::testFighterCont* f : fightersOf<content::testFighterCont>()) {
             if (f == except) continue;
-            const eng::Vec2 off = eng::Vec2{x, -8.f} - f->getBassin()->position();
+            const eng::Vec2 off = eng::Vec2{x, at.y} - f->getBassin()->position();
             for (eng::RigidBody2D* b : f->getRobotLife()->getAllRb()) {
                 b->setPosition(b->position() + off);
                 b->setVelocity({});
@@ -95,7 +97,7 @@ TEST_P(ShipRoamScenario, TheShipRoamsInsideTheHallAndFires) {
     eng::Vec2 last = where(*ship);
     const int frames = static_cast<int>(60.f / kFrame);
     for (int frame = 0; frame < frames; ++frame) {
-        parkFighters();
+        parkFighters(kUnderDeck);
         engine->runFrames(1, kFrame);
         ASSERT_FALSE(ship->gaveUp()) << "at " << frame * kFrame << " s";
         const eng::Vec2 p = where(*ship);
@@ -194,7 +196,7 @@ TEST_P(SpaceCraftScenario, ABeamReflectedOffAMirrorPanelKnocksAFighterAway) {
             if (laser->laser && laser->laser->points.size() >= 3u && isFighters(laser->rbColl.get())) struck = true;
             for (eng::RigidBody2D* b : bodies) fastest = std::max(fastest, b->velocity().magnitude());
         }
-        parkFighters(f);
+        parkFighters(kUnderDeck, f);
         parkSpaceShip();
         engine->runFrames(1, kFrame);
     }
@@ -254,5 +256,38 @@ TEST_F(ArmedCraftScenario, TheSubmarineRoamsAndAFighterKnockedOffARockFloatsUpSl
     }
     for (float length : path) EXPECT_GT(length, 10.f) << "the submarine roams";
 }
+
+// The submarine's roaming over a few matches' random draws, the fighters held under the seabed
+// out of its way: it never lies wedged against the rocks, the trench's corners or the clefts
+// between the rocks.
+class SubmarineRoamScenario : public ArmedCraftScenario, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(SubmarineRoamScenario, TheSubmarineNeverLiesWedged) {
+    engine->random().setSeed(GetParam());
+    bootMatch({.map = "deepsea"});
+    engine->runSeconds(0.2f, kFrame);
+    auto* sub = onlyCraft<world::subMarineCont>();
+    ASSERT_NE(sub, nullptr);
+    int stillFor = 0, longestStill = 0;
+    eng::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    eng::Vec2 last = where(*sub);
+    for (int frame = 0; frame < static_cast<int>(60.f / kFrame); ++frame) {
+        parkFighters(kUnderSeabed);
+        engine->runFrames(1, kFrame);
+        const eng::Vec2 p = where(*sub);
+        stillFor = eng::Vec2::Distance(p, last) < kStill * kFrame ? stillFor + 1 : 0;
+        longestStill = std::max(longestStill, stillFor);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        last = p;
+    }
+    EXPECT_FALSE(sub->gaveUp());
+    EXPECT_LT(static_cast<float>(longestStill) * kFrame, 4.f) << "it never lies wedged";
+    // It roams the whole trench, from wall to wall and from the rock tops to the ceiling.
+    EXPECT_GT(hi.x - lo.x, 30.f);
+    EXPECT_GT(hi.y - lo.y, 15.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, SubmarineRoamScenario, testing::Values(6u, 8u, 13u, 14u));
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content/world/DeepSeaMap.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "content/world/MapCraft.h"
 #include "content/world/MapKit.h"
 #include "core/PhysicsLayers.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
@@ -48,10 +52,20 @@ constexpr float kGuideDepth = 0.5f;
 // turns off instead of hanging there held by its own scrape.
 constexpr float kSlickFriction = 0.f;
 // The ceiling slopes down into the walls, so a submarine sliding up a wall is led off along it
-// instead of wedging in a corner; the bottom corners are filled the same way.
+// instead of wedging in a corner.
 constexpr float kCornerDrop = 4.f;
 constexpr float kCornerRun = 5.f;
-constexpr float kWedgeTop = 12.f;
+// The bottom corners are filled by rock curved in a quarter circle from the rock tops up into
+// each wall, meeting both without a corner: a straight slope left two, one with the wall and one
+// with the rock tops, and the submarine's blunt nose wedged in either for good.
+constexpr int kFillSteps = 6;
+// The clefts between the rocks and the wreck are narrower than the submarine: its nose would
+// wedge in them. A slick field level with the rock tops closes them to it, from the left corner
+// fill to the right one (fighters pass through it).
+constexpr float kFloorTop = 0.f;
+constexpr float kFloorLeft = -17.5f, kFloorRight = 18.2f;
+// Where the corner fills meet the outer rocks, from the foot of the wall.
+constexpr Vec2 kShoulder{6.f, 7.5f};
 // Over the fighters, like the harbour's water.
 constexpr int kWaterOrder = 90;
 constexpr int kDebrisSlots = 60;
@@ -92,6 +106,27 @@ void seabed(MapKit& kit) {
                 {{-7.f, 1.f}, {-6.f, 8.f}, {7.f, 8.f}, {6.f, 3.f}, {4.f, 0.f}, {-5.f, 0.f}}, kWreck, kWreckEdge, 0.25f);
 }
 
+// The outline of a bottom corner's fill, from the foot of the wall on `side` (-1 left, 1 right)
+// at the seabed's top: the wall, the quarter circle from the wall down to the rock tops' level
+// where the field over them ends, a step down onto the outer rock's shoulder, and the seabed.
+std::vector<Vec2> cornerFill(float side) {
+    const float inner = kHalf - kWallWidth * 0.5f;
+    const float end = side < 0.f ? -kFloorLeft : kFloorRight;
+    const float radius = inner - end;
+    const float floorY = kFloorTop - kSeabedTop;
+    const Vec2 centre{-side * radius, floorY + radius};
+    std::vector<Vec2> outline{{0.f, 0.f}};
+    for (int i = 0; i <= kFillSteps; ++i) {
+        const float a = eng::Mathf::PI * 0.5f * static_cast<float>(i) / static_cast<float>(kFillSteps);
+        outline.push_back({centre.x + side * radius * std::cos(a), centre.y - radius * std::sin(a)});
+    }
+    outline.push_back({-side * kShoulder.x, kShoulder.y});
+    outline.push_back({-side * kShoulder.x, 0.f});
+    // Both run clockwise, as every outline of the map does.
+    if (side > 0.f) std::reverse(outline.begin(), outline.end());
+    return outline;
+}
+
 void guides(MapKit& kit, float bottom, float top) {
     const float half = kGuideDepth * 0.5f;
     const float guideX = kHalf + kWallWidth * 0.5f + kGuideReach + half;
@@ -100,6 +135,13 @@ void guides(MapKit& kit, float bottom, float top) {
         kit.guide("wallGuide", {side * guideX, (low + high) * 0.5f}, {kGuideDepth, high - low});
     kit.guide("ceilingGuide", {0.f, high}, {2.f * guideX, kGuideDepth});
     kit.guide("seabedGuide", {0.f, low}, {2.f * guideX, kGuideDepth});
+}
+
+void craftFloor(MapKit& kit, const std::shared_ptr<eng::PhysicsMaterial2D>& slick) {
+    eng::GameObject* floor =
+        kit.guide("rockTopField", {(kFloorLeft + kFloorRight) * 0.5f, kFloorTop - kGuideDepth * 0.5f},
+                  {kFloorRight - kFloorLeft, kGuideDepth}, true);
+    if (auto* c = floor->GetComponent<eng::Collider2D>()) c->setSharedMaterial(slick);
 }
 
 void water(eng::Transform& parent) {
@@ -149,18 +191,16 @@ eng::GameObject* buildDeepSeaMap() {
                      {-kHalf + kCornerRun, 0.1f}},
                     kRock, kRockEdge);
     if (auto* c = ceiling->collider()) c->setSharedMaterial(slick);
-    // Slopes fill the trench's bottom corners from the walls onto the outer rocks' shoulders.
+    // Curved rock fills the trench's bottom corners from the walls onto the outer rocks' shoulders.
     for (float side : {-1.f, 1.f}) {
-        const float inner = side * (kHalf - kWallWidth * 0.5f);
-        eng::render::SplineShape2D* wedge =
-            kit.terrain(side < 0.f ? "cornerRockLeft" : "cornerRockRight", {inner, kSeabedTop},
-                        side < 0.f ? std::vector<Vec2>{{0.f, 0.f}, {0.f, kWedgeTop}, {6.f, 7.6f}, {6.f, 0.f}}
-                                   : std::vector<Vec2>{{0.f, 0.f}, {-5.5f, 0.f}, {-5.5f, 7.4f}, {0.f, kWedgeTop}},
-                        kRock, kRockEdge);
-        if (auto* c = wedge->collider()) c->setSharedMaterial(slick);
+        eng::render::SplineShape2D* fill =
+            kit.terrain(side < 0.f ? "cornerRockLeft" : "cornerRockRight",
+                        {side * (kHalf - kWallWidth * 0.5f), kSeabedTop}, cornerFill(side), kRock, kRockEdge);
+        if (auto* c = fill->collider()) c->setSharedMaterial(slick);
     }
     seabed(kit);
     guides(kit, bottom, top);
+    craftFloor(kit, slick);
     buildSubmarine(root, kSubAt);
     water(root);
     kit.debrisPool(kDebrisSlots);

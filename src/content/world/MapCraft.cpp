@@ -8,6 +8,7 @@
 #include "content/weapons/GunParts.h"
 #include "content/world/CityBuildings.h"
 #include "content/world/MovingBuilding.h"
+#include "content/world/SlickHull.h"
 #include "core/PhysicsLayers.h"
 #include "core/ServicesSettings.h"
 #include "engine/object/GameObject.h"
@@ -59,6 +60,11 @@ constexpr float kSubSpinDrag = 3.f;
 constexpr float kSubBulletSpeed = 14.f;
 // The feeler looks ahead of the nose, turned from the blocks' up axis toward the craft's x.
 constexpr float kSubFeelerShift = -90.f;
+// A submarine nosing square into rock is held there by its own motor (its push times half its
+// height) unless its turning kicks are stronger: kicks of 150 against a motor of 80 turn it off
+// any face, still well below the boost (a kick of 500).
+constexpr float kSubKick = 150.f;
+constexpr float kSubMotor = 80.f;
 
 const Color kHull = Color::FromBytes(200, 206, 218);
 const Color kHullDark = Color::FromBytes(96, 104, 122);
@@ -152,6 +158,9 @@ world::subMarineCont* buildSubmarine(eng::Transform& parent, Vec2 at) {
     sub->strManag = b;
     sub->layerCheck = feelerMask();
     sub->dirAngleShift = kSubFeelerShift;
+    sub->MAX_TORQUE = kSubKick;
+    sub->motorSpeed = kSubMotor;
+    b->gameObject().AddComponent<SlickHull>()->hull = b;
     arm(*sub, parent, "submarine", kSubBulletSpeed);
     return sub;
 }
