@@ -191,6 +191,9 @@ eng::GameObject* buildDeepSeaMap() {
                      {-kHalf + kCornerRun, 0.1f}},
                     kRock, kRockEdge);
     if (auto* c = ceiling->collider()) c->setSharedMaterial(slick);
+    // The rocks and the wreck before the corner fills: the terrain editor numbers the shapes in
+    // this order, the ceiling 0 and the first rock 1.
+    seabed(kit);
     // Curved rock fills the trench's bottom corners from the walls onto the outer rocks' shoulders.
     for (float side : {-1.f, 1.f}) {
         eng::render::SplineShape2D* fill =
@@ -198,7 +201,6 @@ eng::GameObject* buildDeepSeaMap() {
                         {side * (kHalf - kWallWidth * 0.5f), kSeabedTop}, cornerFill(side), kRock, kRockEdge);
         if (auto* c = fill->collider()) c->setSharedMaterial(slick);
     }
-    seabed(kit);
     guides(kit, bottom, top);
     craftFloor(kit, slick);
     buildSubmarine(root, kSubAt);
