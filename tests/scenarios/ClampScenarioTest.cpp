@@ -1,6 +1,6 @@
 // The grappling claw in a practice match: the kaiju walks up to the ape, fires the claw at it on
-// the punch, latches on and reels it in; the claw is gone by 3.25 s and nothing flies off to
-// non-finite places.
+// the punch, latches on and reels it in; fired at a wall of the map it latches the wall and reels
+// the kaiju to it; the claw is gone by 3.25 s and nothing flies off to non-finite places.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -60,6 +60,44 @@ TEST_F(ClampScenario, TheKaijuLatchesTheApeAndReelsItIn) {
     engine->runSeconds(3.5f, kFrame);
     EXPECT_TRUE(!held || held->dropped()) << "gone by 3.25 s after the shot";
     for (eng::RigidBody2D* b : ape->gameObject().GetComponentsInChildren<eng::RigidBody2D>())
+        EXPECT_TRUE(std::isfinite(b->position().x) && std::isfinite(b->position().y));
+}
+
+TEST_F(ClampScenario, TheKaijuLatchesAWallAndIsReeledToIt) {
+    bootWeaponMatch({.characters = {"kaiju", "ape"}});
+    auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
+    // The nearer of the training field's walls, which have no body of their own.
+    const float wallX = kaiju->getCorps()->position().x < 0.f ? -22.f : 22.f;
+    const eng::Vec2 toWall{wallX < 0.f ? -1.f : 1.f, 0.f};
+    for (int i = 0; i < 60 && std::fabs(wallX - kaiju->getCorps()->position().x) > 9.f; ++i) hold(kaiju, toWall, 0.1f);
+    auto* claw = dynamic_cast<weapons::Clamp*>(takeWeapon(kaiju, WeaponId::clamp));
+    ASSERT_TRUE(claw);
+    const eng::Ref<weapons::Clamp> held(claw);
+    bool latched = false;
+    float atLatch = 0.f;
+    float closest = 0.f;
+    for (int attempt = 0; attempt < 6 && !latched && held && !held->dropped(); ++attempt) {
+        hold(kaiju, toWall + eng::Vec2{0.f, 0.3f}, 0.4f);
+        kaiju->punch();
+        for (int k = 0; k < 200 && held && !held->dropped(); ++k) {
+            hold(kaiju, eng::Vec2{}, kFrame);
+            if (!held->connect) continue;
+            const float gap = (held->rb->position() - kaiju->getCorps()->position()).magnitude();
+            if (!latched) {
+                latched = true;
+                EXPECT_NEAR(held->rb->position().x, wallX, 1.5f) << "on the wall";
+                EXPECT_FALSE(held->hjColl->connectedBody()) << "held to the world";
+                EXPECT_TRUE(held->grabTerrain) << "map ground";
+                EXPECT_TRUE(held->cl->enabled()) << "the collider stays on over ground";
+                atLatch = closest = gap;
+            }
+            closest = std::min(closest, gap);
+        }
+    }
+    ASSERT_TRUE(latched) << "the claw latched the map";
+    EXPECT_LT(closest, atLatch - 1.f) << "the kaiju is reeled toward the claw";
+    EXPECT_LT(closest, std::sqrt(weapons::Clamp::CloseSq) + 0.5f) << "up to where it lets go";
+    for (eng::RigidBody2D* b : kaiju->gameObject().GetComponentsInChildren<eng::RigidBody2D>())
         EXPECT_TRUE(std::isfinite(b->position().x) && std::isfinite(b->position().y));
 }
 

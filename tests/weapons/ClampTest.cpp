@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "body/BodySettings.h"
+#include "content/weapons/ClubWeapon.h"
 #include "engine/object/Time.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -177,6 +178,25 @@ TEST_F(ClampTest, AHiddenLineDropsItAtTheTouchAndAnUnfiredClawLatchesNothing) {
     touch(h.claw, FighterPartTag, 9);
     EXPECT_FALSE(h.claw->connect);
     EXPECT_TRUE(h.claw->dropped());
+}
+
+TEST_F(ClampTest, AClawItsHandLetGoIsDroppedByThePunchAndLeavesTheHandsNextWeaponOnItsHinge) {
+    Held h = take();
+    h.f->grabs[0]->removeGrab();  // the hand let the claw go
+    eng::GameObject* club = eng::Instantiate([] { return content::ClubWeapon::buildStandIn(WeaponId::glasses); },
+                                             h.f->hands[0]->position(), h.f->hands[0]->rotation());
+    auto* next = club->GetComponent<weapons::WEAPON_CLASS>();
+    next->activateWeap(h.f->hands[0].get(), h.f, true);
+    h.f->grabs[0]->grabbed = true;
+    steps(1);
+    h.f->punch();
+    steps(2);
+    EXPECT_TRUE(h.claw->dropped());
+    EXPECT_FALSE(h.claw->Launch) << "not fired";
+    eng::HingeJoint2D* hinge = h.f->grabs[0]->hjColl.get();
+    EXPECT_TRUE(hinge->enabled()) << "the club still hangs on the hand";
+    EXPECT_EQ(hinge->connectedBody(), next->rb.get());
+    EXPECT_EQ(heldWeapon(h.f, 0), next);
 }
 
 TEST_F(ClampTest, AStaticLatchIsNotTurnedButTheOwnerIsStillPulled) {

@@ -9,7 +9,8 @@ namespace weapons {
 
 bool TetheredWeapon::releaseHinge() {
     eng::HingeJoint2D* hinge = grabHinge();
-    if (!hinge || !hinge->enabled()) return false;
+    // A hand that let this weapon go may hold another one on the same hinge by now.
+    if (!hinge || !hinge->enabled() || !rb || hinge->connectedBody() != rb.get()) return false;
     hinge->setEnabled(false);
     return true;
 }

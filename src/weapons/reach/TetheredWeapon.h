@@ -22,7 +22,7 @@ public:
 
 protected:
     // Switches the hand's grab hinge off, keeping the grab taken. False (nothing done) when the
-    // hinge is missing or already off.
+    // hinge is missing, already off or no longer holds this weapon.
     bool releaseHinge();
     // Hides the line (part of every drop).
     void hideLine();
