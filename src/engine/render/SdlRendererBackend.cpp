@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/PictureCopier.h"
 #include "engine/render/SpanRasterizer.h"
 #include "engine/render/Texture.h"
 
@@ -227,36 +228,46 @@ void SdlRendererBackend::renderTriangles(SDL_Texture* tex, const RenderVertex* v
     }
 }
 
-void SdlRendererBackend::fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount,
-                                       const int* indices, int indexCount) {
-    if (indexCount < 3) return;
-    // SDL's software renderer shades a plain triangle over its whole box, and blends it through
-    // a scratch picture of that box made anew each time: plain triangles are filled span by
-    // span straight into the frame instead, once what SDL holds queued has been drawn.
+bool SdlRendererBackend::beginDirect(PixelTarget& target) {
+    // SDL's software renderer draws into a surface we can reach: what SDL holds queued is drawn
+    // first, then we write into the surface ourselves.
     SDL_Surface* surface = frameSurface();
-    const bool direct = surface && surface->format && surface->format->BytesPerPixel == 4 &&
+    const bool usable = surface && surface->format && surface->format->BytesPerPixel == 4 &&
                         surface->format->Rmask == 0x00FF0000u && surface->format->Gmask == 0x0000FF00u &&
                         surface->format->Bmask == 0x000000FFu;
-    if (!direct) {
-        renderTriangles(nullptr, vertices, vertexCount, indices, indexCount);
-        return;
-    }
+    if (!usable) return false;
     SDL_RenderFlush(renderer_);
-    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) {
-        renderTriangles(nullptr, vertices, vertexCount, indices, indexCount);
-        return;
-    }
-    PixelTarget target;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    locked_ = SDL_MUSTLOCK(surface) ? surface : nullptr;
     target.pixels = static_cast<uint32_t*>(surface->pixels);
     target.width = surface->w;
     target.height = surface->h;
     target.pitch = surface->pitch / 4;
     target.keepsCoverage = surface->format->Amask == 0xFF000000u;
     target.clip = clip_ ? *clip_ : ClipRect{0, 0, surface->w, surface->h};
+    return true;
+}
+
+void SdlRendererBackend::endDirect() {
+    if (locked_) SDL_UnlockSurface(locked_);
+    locked_ = nullptr;
+}
+
+void SdlRendererBackend::fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount,
+                                       const int* indices, int indexCount) {
+    if (indexCount < 3) return;
+    // SDL's software renderer shades a plain triangle over its whole box, and blends it through
+    // a scratch picture of that box made anew each time: plain triangles are filled span by
+    // span straight into the frame instead.
+    PixelTarget target;
+    if (!beginDirect(target)) {
+        renderTriangles(nullptr, vertices, vertexCount, indices, indexCount);
+        return;
+    }
     const auto mode = solid ? SpanRasterizer::Mode::Replace
                             : blend == BlendMode::Additive ? SpanRasterizer::Mode::Add : SpanRasterizer::Mode::Blend;
     SpanRasterizer::fillTriangles(target, mode, vertices, vertexCount, indices, indexCount);
-    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    endDirect();
 }
 
 bool SdlRendererBackend::quadCopy(const Texture& texture, const RenderVertex* vertices, int vertexCount,
@@ -462,6 +473,26 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
             SDL_SetTextureBlendMode(sized, mode);
             const SDL_FRect dst{q.x, q.y, static_cast<float>(w), static_cast<float>(h)};
             SDL_RenderCopyF(renderer_, sized, nullptr, &dst);
+            continue;
+        }
+        // A blended picture scaled or tinted anew each frame (a fading puff, a growing spark):
+        // SDL scales, tints and blends it texel by texel through its slowest copy; it is copied
+        // straight into the frame instead.
+        PixelTarget target;
+        if (resized && mode != SDL_BLENDMODE_NONE && w > 0 && h > 0 && beginDirect(target)) {
+            PictureCopier::Copy copy;
+            copy.texels = texture.pixels().data();
+            copy.stride = texture.width();
+            copy.source = q.source;
+            copy.flipX = q.flipX;
+            copy.flipY = q.flipY;
+            copy.x = static_cast<int>(q.x);
+            copy.y = static_cast<int>(q.y);
+            copy.width = w;
+            copy.height = h;
+            copy.tint = q.color;
+            copier_.copy(target, mode == SDL_BLENDMODE_ADD ? SpanRasterizer::Mode::Add : SpanRasterizer::Mode::Blend, copy);
+            endDirect();
             continue;
         }
         SDL_Rect src{q.source.x, q.source.y, q.source.width, q.source.height};

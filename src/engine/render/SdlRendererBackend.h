@@ -5,7 +5,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/PictureCopier.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/SpanRasterizer.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -90,6 +92,10 @@ private:
     SDL_Texture* orientedCopy(const Texture& t, Cached& c, bool flipX, bool flipY);
     SDL_Texture* sizedCopy(const Texture& t, Cached& c, const QuadCopy& q, int w, int h);
     static void destroyCopies(Cached& c);
+    // Direct drawing into the frame SDL's software renderer draws into: false when it cannot be
+    // reached. Between the two calls nothing is drawn through SDL.
+    bool beginDirect(PixelTarget& target);
+    void endDirect();
     // Plain triangles of a run, all solid or all blended.
     void fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount, const int* indices,
                        int indexCount);
@@ -111,6 +117,8 @@ private:
     std::vector<int> clippedIndices_;
     float outW_ = 0.f, outH_ = 0.f;
     std::optional<ClipRect> clip_;  // what drawing is cut to now
+    SDL_Surface* locked_ = nullptr;  // locked for direct drawing
+    PictureCopier copier_;
     bool software_ = false;  // SDL's software renderer
 };
 

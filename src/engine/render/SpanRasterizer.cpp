@@ -15,6 +15,14 @@ inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xF
 
 inline uint32_t pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
 
+// Colour (r, g, b) at strength a (0..256) over `d`, two channels at a time; the top byte stays.
+inline uint32_t over(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a256) {
+    const uint32_t keep = 256u - a256;
+    const uint32_t rb = (((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep) >> 8;
+    const uint32_t gg = ((g << 8) * a256 + (d & 0x0000FF00u) * keep) >> 8;
+    return (d & 0xFF000000u) | (rb & 0x00FF00FFu) | (gg & 0x0000FF00u);
+}
+
 // One pixel of colour (r, g, b, a) over `d`.
 inline uint32_t shade(SpanRasterizer::Mode mode, bool coverage, uint32_t d, uint32_t r, uint32_t g, uint32_t b,
                       uint32_t a) {
@@ -48,6 +56,26 @@ struct Plane {
     float at0 = 0.f, dx = 0.f, dy = 0.f;  // at (ox, oy), and its change per pixel in x and y
 };
 
+// Pixels from..to of a row in one colour.
+void fillSpan(SpanRasterizer::Mode mode, bool coverage, uint32_t* px, int from, int to, Color32 c) {
+    const uint32_t a = c.a;
+    if (mode == SpanRasterizer::Mode::Replace) {
+        std::fill(px + from, px + to, pack(coverage ? a : 255u, c.r, c.g, c.b));
+    } else if (mode == SpanRasterizer::Mode::Blend && !coverage) {
+        if (a == 0) return;
+        const uint32_t a256 = a + (a >> 7), keep = 256u - a256;
+        const uint32_t rb = ((static_cast<uint32_t>(c.r) << 16) | c.b) * a256;
+        const uint32_t gg = (static_cast<uint32_t>(c.g) << 8) * a256;
+        for (int x = from; x < to; ++x) {
+            const uint32_t d = px[x];
+            px[x] = (d & 0xFF000000u) | ((((d & 0x00FF00FFu) * keep + rb) >> 8) & 0x00FF00FFu) |
+                    ((((d & 0x0000FF00u) * keep + gg) >> 8) & 0x0000FF00u);
+        }
+    } else {
+        for (int x = from; x < to; ++x) px[x] = shade(mode, coverage, px[x], c.r, c.g, c.b, a);
+    }
+}
+
 inline bool below(const RenderVertex* a, const RenderVertex* b) { return a->y < b->y || (a->y == b->y && a->x < b->x); }
 
 void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex& pa, const RenderVertex& pb,
@@ -80,8 +108,10 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
     }
     const Color32 flat = pa.color;
     const bool coverage = t.keepsCoverage;
-    const uint32_t flatA = flat.a;
-    if (mode != SpanRasterizer::Mode::Replace && flatA == 0 && uniform) return;
+    if (mode != SpanRasterizer::Mode::Replace && flat.a == 0 && uniform) return;
+    float maxStep = 0.f;
+    if (!uniform)
+        for (const Plane& p : plane) maxStep = std::max(maxStep, std::fabs(p.dx));
 
     const Edge longEdge(top, low);
     const bool hasUpper = mid.y > top.y, hasLower = low.y > mid.y;
@@ -98,11 +128,18 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
         if (from >= to) continue;
         uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
         if (uniform) {
-            if (mode == SpanRasterizer::Mode::Replace) {
-                std::fill(px + from, px + to, pack(coverage ? flatA : 255u, flat.r, flat.g, flat.b));
-            } else {
-                for (int x = from; x < to; ++x) px[x] = shade(mode, coverage, px[x], flat.r, flat.g, flat.b, flatA);
+            fillSpan(mode, coverage, px, from, to, flat);
+            continue;
+        }
+        if (maxStep * static_cast<float>(to - from) < 65536.f) {
+            // The colour changes by less than a step across the span: one colour, its middle's.
+            const float mx = (static_cast<float>(from) + static_cast<float>(to)) * 0.5f - pa.x, my = y - pa.y;
+            uint8_t ch[4];
+            for (int k = 0; k < 4; ++k) {
+                const int32_t value = static_cast<int32_t>(plane[k].at0 + plane[k].dx * mx + plane[k].dy * my) >> 16;
+                ch[k] = static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
             }
+            fillSpan(mode, coverage, px, from, to, Color32{ch[0], ch[1], ch[2], ch[3]});
             continue;
         }
         const float dx0 = static_cast<float>(from) + 0.5f - pa.x, dy0 = y - pa.y;
@@ -111,6 +148,7 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
             c[k] = static_cast<int32_t>(plane[k].at0 + plane[k].dx * dx0 + plane[k].dy * dy0);
             step[k] = static_cast<int32_t>(plane[k].dx);
         }
+        const bool fast = mode == SpanRasterizer::Mode::Blend && !coverage;
         for (int x = from; x < to; ++x) {
             uint32_t ch[4];
             for (int k = 0; k < 4; ++k) {
@@ -118,7 +156,8 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
                 ch[k] = static_cast<uint32_t>(value < 0 ? 0 : value > 255 ? 255 : value);
                 c[k] += step[k];
             }
-            px[x] = shade(mode, coverage, px[x], ch[0], ch[1], ch[2], ch[3]);
+            px[x] = fast ? over(px[x], ch[0], ch[1], ch[2], ch[3] + (ch[3] >> 7))
+                         : shade(mode, coverage, px[x], ch[0], ch[1], ch[2], ch[3]);
         }
     }
 }

@@ -1,0 +1,95 @@
+#include "engine/render/PictureCopier.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace eng::render {
+
+namespace {
+
+inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+
+inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xFFu; }
+
+}  // namespace
+
+void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const Copy& c) {
+    const ClipRect& s = c.source;
+    if (!t.pixels || !c.texels || c.width <= 0 || c.height <= 0 || s.width <= 0 || s.height <= 0) return;
+    const int cx0 = std::max({0, t.clip.x, c.x}), cy0 = std::max({0, t.clip.y, c.y});
+    const int cx1 = std::min({t.width, t.clip.x + t.clip.width, c.x + c.width});
+    const int cy1 = std::min({t.height, t.clip.y + t.clip.height, c.y + c.height});
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    if (mode != SpanRasterizer::Mode::Replace && c.tint.a == 0) return;
+
+    // 16.16 steps through the source from the middle of its first texel.
+    const uint32_t stepX = (static_cast<uint32_t>(s.width) << 16) / static_cast<uint32_t>(c.width);
+    const uint32_t stepY = (static_cast<uint32_t>(s.height) << 16) / static_cast<uint32_t>(c.height);
+    const int span = cx1 - cx0;
+    if (columns_.size() < static_cast<size_t>(span)) columns_.resize(static_cast<size_t>(span));
+    {
+        uint32_t pos = stepX / 2 + stepX * static_cast<uint32_t>(cx0 - c.x);
+        for (int i = 0; i < span; ++i, pos += stepX) {
+            const int across = std::min(s.width - 1, static_cast<int>(pos >> 16));
+            columns_[static_cast<size_t>(i)] = s.x + (c.flipX ? s.width - 1 - across : across);
+        }
+    }
+    const uint32_t tr = c.tint.r, tg = c.tint.g, tb = c.tint.b, ta = c.tint.a;
+    const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
+    // Tint channels as 0..256 factors, for the common case of blending over a frame without
+    // coverage (two channels at a time).
+    const uint32_t fr = tr + (tr >> 7), fg = tg + (tg >> 7), fb = tb + (tb >> 7), fa = ta + (ta >> 7);
+    const bool fast = mode == SpanRasterizer::Mode::Blend && !t.keepsCoverage;
+    const bool coverage = t.keepsCoverage;
+    uint32_t posY = stepY / 2 + stepY * static_cast<uint32_t>(cy0 - c.y);
+    for (int y = cy0; y < cy1; ++y, posY += stepY) {
+        const int along = std::min(s.height - 1, static_cast<int>(posY >> 16));
+        const int row = c.flipY ? s.y + s.height - 1 - along : s.y + along;
+        const Color32* from = c.texels + static_cast<ptrdiff_t>(row) * c.stride;
+        uint32_t* to = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + cx0;
+        if (fast) {
+            for (int i = 0; i < span; ++i) {
+                const Color32 p = from[columns_[static_cast<size_t>(i)]];
+                const uint32_t a = (p.a * fa) >> 8;
+                if (a == 0) continue;
+                const uint32_t a256 = a + (a >> 7), keep = 256u - a256;
+                const uint32_t r = (p.r * fr) >> 8, g = (p.g * fg) >> 8, b = (p.b * fb) >> 8;
+                const uint32_t d = to[i];
+                to[i] = (d & 0xFF000000u) | (((((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu) |
+                        ((((g << 8) * a256 + (d & 0x0000FF00u) * keep) >> 8) & 0x0000FF00u);
+            }
+            continue;
+        }
+        for (int i = 0; i < span; ++i) {
+            const Color32 p = from[columns_[static_cast<size_t>(i)]];
+            uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
+            if (!plainTint) {
+                r = div255(r * tr);
+                g = div255(g * tg);
+                b = div255(b * tb);
+                a = div255(a * ta);
+            }
+            const uint32_t d = to[i];
+            if (mode == SpanRasterizer::Mode::Replace) {
+                to[i] = ((coverage ? a : 255u) << 24) | (r << 16) | (g << 8) | b;
+                continue;
+            }
+            if (a == 0) continue;
+            const uint32_t da = channel(d, 24);
+            if (mode == SpanRasterizer::Mode::Add) {
+                to[i] = (da << 24) | (std::min(255u, channel(d, 16) + div255(r * a)) << 16) |
+                        (std::min(255u, channel(d, 8) + div255(g * a)) << 8) | std::min(255u, channel(d, 0) + div255(b * a));
+                continue;
+            }
+            if (a == 255) {
+                to[i] = ((coverage ? 255u : da) << 24) | (r << 16) | (g << 8) | b;
+                continue;
+            }
+            const uint32_t keep = 255u - a;
+            to[i] = ((coverage ? a + div255(da * keep) : da) << 24) | (div255(r * a + channel(d, 16) * keep) << 16) |
+                    (div255(g * a + channel(d, 8) * keep) << 8) | div255(b * a + channel(d, 0) * keep);
+        }
+    }
+}
+
+}  // namespace eng::render
