@@ -11,6 +11,32 @@ inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
 inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xFFu; }
 
+// A row blended over a frame without coverage, two channels at a time; `texel(from, i)` is the
+// texel of the row's i-th pixel.
+template <class Texel>
+inline void blendRow(const Color32* from, uint32_t* to, int span, bool plainTint, uint32_t fr, uint32_t fg, uint32_t fb,
+                     uint32_t fa, Texel texel) {
+    for (int i = 0; i < span; ++i) {
+        const Color32 p = texel(from, i);
+        uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
+        if (!plainTint) {
+            a = (a * fa + 128u) >> 8;
+            r = (r * fr + 128u) >> 8;
+            g = (g * fg + 128u) >> 8;
+            b = (b * fb + 128u) >> 8;
+        }
+        if (a == 0) continue;
+        const uint32_t d = to[i];
+        if (a == 255) {
+            to[i] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
+            continue;
+        }
+        const uint32_t a256 = a + (a >> 7), keep = 256u - a256;
+        to[i] = (d & 0xFF000000u) | (((((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep + 0x00800080u) >> 8) & 0x00FF00FFu) |
+                ((((g << 8) * a256 + (d & 0x0000FF00u) * keep + 0x00008000u) >> 8) & 0x0000FF00u);
+    }
+}
+
 }  // namespace
 
 void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const Copy& c) {
@@ -40,6 +66,8 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
     // coverage (two channels at a time).
     const uint32_t fr = tr + (tr >> 7), fg = tg + (tg >> 7), fb = tb + (tb >> 7), fa = ta + (ta >> 7);
     const bool fast = mode == SpanRasterizer::Mode::Blend && !t.keepsCoverage;
+    // Texels side by side, one a pixel: read along the row.
+    const bool straight = stepX == 0x10000u && !c.flipX;
     const bool coverage = t.keepsCoverage;
     uint32_t posY = stepY / 2 + stepY * static_cast<uint32_t>(cy0 - c.y);
     for (int y = cy0; y < cy1; ++y, posY += stepY) {
@@ -48,15 +76,11 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
         const Color32* from = c.texels + static_cast<ptrdiff_t>(row) * c.stride;
         uint32_t* to = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + cx0;
         if (fast) {
-            for (int i = 0; i < span; ++i) {
-                const Color32 p = from[columns_[static_cast<size_t>(i)]];
-                const uint32_t a = (p.a * fa) >> 8;
-                if (a == 0) continue;
-                const uint32_t a256 = a + (a >> 7), keep = 256u - a256;
-                const uint32_t r = (p.r * fr) >> 8, g = (p.g * fg) >> 8, b = (p.b * fb) >> 8;
-                const uint32_t d = to[i];
-                to[i] = (d & 0xFF000000u) | (((((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu) |
-                        ((((g << 8) * a256 + (d & 0x0000FF00u) * keep) >> 8) & 0x0000FF00u);
+            if (straight) {
+                blendRow(from + columns_[0], to, span, plainTint, fr, fg, fb, fa, [](const Color32* f, int i) { return f[i]; });
+            } else {
+                const int* cols = columns_.data();
+                blendRow(from, to, span, plainTint, fr, fg, fb, fa, [cols](const Color32* f, int i) { return f[cols[i]]; });
             }
             continue;
         }

@@ -228,14 +228,20 @@ void SdlRendererBackend::renderTriangles(SDL_Texture* tex, const RenderVertex* v
     }
 }
 
-bool SdlRendererBackend::beginDirect(PixelTarget& target) {
-    // SDL's software renderer draws into a surface we can reach: what SDL holds queued is drawn
-    // first, then we write into the surface ourselves.
+SDL_Surface* SdlRendererBackend::directSurface() {
+    // 32-bit pixels with red, green and blue where PixelTarget has them.
     SDL_Surface* surface = frameSurface();
     const bool usable = surface && surface->format && surface->format->BytesPerPixel == 4 &&
                         surface->format->Rmask == 0x00FF0000u && surface->format->Gmask == 0x0000FF00u &&
                         surface->format->Bmask == 0x000000FFu;
-    if (!usable) return false;
+    return usable ? surface : nullptr;
+}
+
+bool SdlRendererBackend::beginDirect(PixelTarget& target) {
+    // SDL's software renderer draws into a surface we can reach: what SDL holds queued is drawn
+    // first, then we write into the surface ourselves.
+    SDL_Surface* surface = directSurface();
+    if (!surface) return false;
     SDL_RenderFlush(renderer_);
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     locked_ = SDL_MUSTLOCK(surface) ? surface : nullptr;
@@ -455,7 +461,10 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         // SDL's software renderer draws a copy at whole pixels, its size cut down to them.
         const int w = static_cast<int>(q.w), h = static_cast<int>(q.h);
         const bool resized = w != q.source.width || h != q.source.height || !(q.color == Color32{255, 255, 255, 255});
-        SDL_Texture* sized = !c.uniform && w > 0 && h > 0 && resized ? sizedCopy(texture, c, q, w, h) : nullptr;
+        // Copies made to size serve opaque pictures, and blended ones where the frame cannot be
+        // drawn into directly (there the direct copy below costs as little, and makes nothing).
+        const bool direct = mode != SDL_BLENDMODE_NONE && directSurface();
+        SDL_Texture* sized = !c.uniform && w > 0 && h > 0 && resized && !direct ? sizedCopy(texture, c, q, w, h) : nullptr;
         renderTriangles(tex, vertices, vertexCount, indices + pending, i - pending);
         pending = i + 6;
         ++copiedQuads_;
@@ -475,11 +484,11 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
             SDL_RenderCopyF(renderer_, sized, nullptr, &dst);
             continue;
         }
-        // A blended picture scaled or tinted anew each frame (a fading puff, a growing spark):
-        // SDL scales, tints and blends it texel by texel through its slowest copy; it is copied
-        // straight into the frame instead.
+        // A blended picture is copied straight into the frame: SDL scales, tints and blends one
+        // (a fading puff, a growing spark) texel by texel through its slowest copy, and blends
+        // the rest no faster than this does.
         PixelTarget target;
-        if (resized && mode != SDL_BLENDMODE_NONE && w > 0 && h > 0 && beginDirect(target)) {
+        if (direct && w > 0 && h > 0 && beginDirect(target)) {
             PictureCopier::Copy copy;
             copy.texels = texture.pixels().data();
             copy.stride = texture.width();

@@ -94,6 +94,7 @@ private:
     static void destroyCopies(Cached& c);
     // Direct drawing into the frame SDL's software renderer draws into: false when it cannot be
     // reached. Between the two calls nothing is drawn through SDL.
+    SDL_Surface* directSurface();
     bool beginDirect(PixelTarget& target);
     void endDirect();
     // Plain triangles of a run, all solid or all blended.

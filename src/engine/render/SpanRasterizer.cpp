@@ -18,8 +18,8 @@ inline uint32_t pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a
 // Colour (r, g, b) at strength a (0..256) over `d`, two channels at a time; the top byte stays.
 inline uint32_t over(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a256) {
     const uint32_t keep = 256u - a256;
-    const uint32_t rb = (((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep) >> 8;
-    const uint32_t gg = ((g << 8) * a256 + (d & 0x0000FF00u) * keep) >> 8;
+    const uint32_t rb = (((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep + 0x00800080u) >> 8;
+    const uint32_t gg = ((g << 8) * a256 + (d & 0x0000FF00u) * keep + 0x00008000u) >> 8;
     return (d & 0xFF000000u) | (rb & 0x00FF00FFu) | (gg & 0x0000FF00u);
 }
 
@@ -64,8 +64,9 @@ void fillSpan(SpanRasterizer::Mode mode, bool coverage, uint32_t* px, int from, 
     } else if (mode == SpanRasterizer::Mode::Blend && !coverage) {
         if (a == 0) return;
         const uint32_t a256 = a + (a >> 7), keep = 256u - a256;
-        const uint32_t rb = ((static_cast<uint32_t>(c.r) << 16) | c.b) * a256;
-        const uint32_t gg = (static_cast<uint32_t>(c.g) << 8) * a256;
+        // (with half a step added, so the sums round)
+        const uint32_t rb = ((static_cast<uint32_t>(c.r) << 16) | c.b) * a256 + 0x00800080u;
+        const uint32_t gg = (static_cast<uint32_t>(c.g) << 8) * a256 + 0x00008000u;
         for (int x = from; x < to; ++x) {
             const uint32_t d = px[x];
             px[x] = (d & 0xFF000000u) | ((((d & 0x00FF00FFu) * keep + rb) >> 8) & 0x00FF00FFu) |
