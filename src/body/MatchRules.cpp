@@ -26,4 +26,8 @@ float humanDefence() {
     return gs ? gs->HUMAN_DEF : 1.f;
 }
 
+void blockBroken(int strikerLayer, int victimLayer) {
+    if (core::GameManager* gm = core::GameManager::Instance.get()) gm->blockBroken(strikerLayer, victimLayer);
+}
+
 }  // namespace body::MatchRules

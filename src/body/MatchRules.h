@@ -1,6 +1,7 @@
 #pragma once
-// What the block parts read of the match: whether it is over, and the set-up values that decide
-// a block's hit points. Each answers a safe default when the match core has no instance.
+// What the block parts read of the match: whether it is over and the set-up values that decide a
+// block's hit points, and what they tell it: that a block broke. Each answers a safe default (or
+// does nothing) when the match core has no instance.
 
 namespace body::MatchRules {
 
@@ -12,5 +13,8 @@ int difficulty();
 int numBot();
 // The factor on human fighters' block hit points in matches without computer fighters (1).
 float humanDefence();
+// Tells the match that a block of a fighter on `victimLayer` broke in a contact with something
+// on `strikerLayer` (nothing without a match).
+void blockBroken(int strikerLayer, int victimLayer);
 
 }  // namespace body::MatchRules

@@ -524,7 +524,9 @@ void partRobot::OnCollisionEnter2D(const eng::Collision2D& collision) {
     if (collision.contactCount() == 0) return;
     parts* block = nearestTakenBlock(collision.GetContact(0).point);
     if (!block || MatchRules::matchOver()) return;
+    const int strikerLayer = collision.gameObject ? collision.gameObject->layer() : -1;
     if (damage(*block, static_cast<int32_t>(block->hp) - lossOf(e))) {
+        MatchRules::blockBroken(strikerLayer, gameObject().layer());
         playSound(explodeSound, eng::Mathf::Clamp(e / SoundEnergyScale, MinExplodeVolume, MaxExplodeVolume));
         collided = true;
         Invoke(call(BodySettings::CallCollidedOff), CollidedTime, [this] { collided = false; });
@@ -566,8 +568,11 @@ void partRobot::OnTriggerEnter2D(eng::Collider2D* other) {
     if (!block || MatchRules::matchOver()) return;
     const int32_t next = flare ? static_cast<int32_t>(static_cast<float>(block->hp) * FlareKeepShare - FlareLoss)
                                : static_cast<int32_t>(block->hp) - eng::Random::Range(FireLossMin, FireLossMax + 1);
-    if (damage(*block, next))
+    const int strikerLayer = other->gameObject().layer();
+    if (damage(*block, next)) {
+        MatchRules::blockBroken(strikerLayer, gameObject().layer());
         playSound(explodeSound, eng::Random::Range(TriggerExplodeVolumeMin, TriggerExplodeVolumeMax));
+    }
 }
 
 bool partRobot::damage(parts& block, int32_t newHitPoints) {

@@ -9,6 +9,7 @@
 #include "core/LaunchOptions.h"
 #include "core/MatchAnalytics.h"
 #include "core/MatchPadLayout.h"
+#include "core/PhysicsLayers.h"
 #include "core/PlayerController.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "core/ROBOTLIFE_CLASS.h"
@@ -17,6 +18,7 @@
 #include "core/SpriteCacheHook.h"
 #include "core/adsManager.h"
 #include "core/cam.h"
+#include "core/countOutRule.h"
 #include "core/musicManager.h"
 #include "core/outOfMapRule.h"
 #include "core/teamIndicator.h"
@@ -70,7 +72,8 @@ std::string shortName(const std::string& address) {
 
 }  // namespace
 
-GameManager::GameManager() : outOfMap_(std::make_unique<outOfMapRule>()) {}
+GameManager::GameManager()
+    : outOfMap_(std::make_unique<outOfMapRule>()), countOut_(std::make_unique<countOutRule>()) {}
 GameManager::~GameManager() = default;
 
 void GameManager::Awake() { eng::ClaimSingleInstance(Instance, this); }
@@ -533,10 +536,18 @@ void GameManager::Update() {
 }
 
 void GameManager::FixedUpdate() {
-    if (spawned) outOfMap_->step(*this, eng::Time::fixedDeltaTime());
+    if (!spawned) return;
+    outOfMap_->step(*this, eng::Time::fixedDeltaTime());
+    countOut_->step(*this, eng::Time::fixedDeltaTime());
 }
 
 int GameManager::outOfMapDeaths() const { return outOfMap_->deaths(); }
+
+void GameManager::blockBroken(int strikerLayer, int victimLayer) {
+    countOut_->blockBroken(PhysicsLayers::teamOf(strikerLayer), PhysicsLayers::teamOf(victimLayer));
+}
+
+int GameManager::countOutDeaths() const { return countOut_->deaths(); }
 
 void GameManager::refreshSelectedButton() {
     eng::ui::EventSystem* events = eng::ui::EventSystem::current();

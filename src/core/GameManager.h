@@ -29,6 +29,7 @@ namespace core {
 class GAME_STATE;
 class ComputerOpponent;
 class outOfMapRule;
+class countOutRule;
 class MatchPadLayout;
 
 // What a player slot holds in the running match.
@@ -36,7 +37,8 @@ enum class PlayerSlotState : int { player = 0, bot = 1, empty = 2 };
 
 // Runs one match in the match scene: picks random characters, loads each needed character
 // template by address, spawns the fighters at their start points on their team layers, loads the
-// map, shows the victory counters, keeps the fighters still in the match and the end flag, ends
+// map, shows the victory counters, keeps the fighters still in the match and the end flag (the
+// map's bounds and the count-out of idle computer fighters are its rules of a death), ends
 // the match when one team is left (experience, victories, replay button), and answers the
 // pause, continue, replay, menu and rate buttons.
 class GameManager : public eng::Component {
@@ -197,6 +199,11 @@ public:
     void holdMatchEnd(bool hold);
     // Fighters killed for leaving the map.
     int outOfMapDeaths() const;
+    // A fighter's block on `victimLayer` broke in a contact with something on `strikerLayer`
+    // (layers that belong to no team count for nobody); the striking team is not staying put.
+    void blockBroken(int strikerLayer, int victimLayer);
+    // Computer fighters counted out for staying put.
+    int countOutDeaths() const;
     void showReplayBtn();
 
     // ---- Steps --------------------------------------------------------------------------------
@@ -266,6 +273,7 @@ private:
     bool holdEnd_ = false;
     bool endPending_ = false;
     std::unique_ptr<outOfMapRule> outOfMap_;
+    std::unique_ptr<countOutRule> countOut_;
     std::vector<std::string> failedTemplates_;
 };
 
