@@ -333,6 +333,16 @@ int main(int argc, char** argv) {
     double raw = secondsPerStep<RawScene>();
     std::printf("physics step: ours %.1f us, raw Box2D %.1f us, overhead ratio %.2f\n", ours * 1e6, raw * 1e6, ours / raw);
     bench::goalAtMost("physics step against raw Box2D", ours / raw, 1.05, "x");
+    // Within one run of our layer: the whole step against the Box2D step inside it, the same
+    // world by definition and stretched alike by other work on the machine.
+    {
+        OurScene scene;
+        const auto before = scene.physics->stepTimes();
+        for (int i = 0; i < 900; ++i) scene.stepOnce();
+        const auto& after = scene.physics->stepTimes();
+        const double solver = after.solverSeconds - before.solverSeconds;
+        bench::figure("physics step against its own Box2D step", solver > 0.0 ? (after.totalSeconds - before.totalSeconds) / solver : 0.0, "x");
+    }
 
     // Both worlds go through the same motion: after the same steps every body stands where its
     // twin does.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/object/Component.h"
+#include "engine/object/ContactHandlerEpoch.h"
 
 namespace eng {
 
@@ -63,6 +64,7 @@ void GameObject::attach(std::unique_ptr<Component> c, uint32_t handled) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     raw->callbacks_ = handled;
+    if (handled & callbacks::Contacts & ~handled_) contactHandlersChanged(*engine_);
     handled_ |= handled;
     raw->destroying_ = destroying_;
     components_.push_back(std::move(c));
@@ -70,8 +72,10 @@ void GameObject::attach(std::unique_ptr<Component> c, uint32_t handled) {
 }
 
 void GameObject::refreshHandled() {
+    const uint32_t before = handled_;
     handled_ = 0;
     for (const auto& c : components_) handled_ |= c->callbacks_;
+    if (before & callbacks::Contacts & ~handled_) contactHandlersChanged(*engine_);
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/object/ContactHandlerEpoch.h"
 #include "engine/physics/AreaEffector2D.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -41,6 +42,8 @@ World* World::find(Engine& engine) {
 
 Physics2DModule& install(Engine& engine) {
     if (auto* m = engine.module<Physics2DModule>()) return *m;
+    // Contact records keep who hears them until this moves.
+    if (!engine.service<ContactHandlerEpoch>()) engine.setService(std::make_shared<ContactHandlerEpoch>());
     auto* m = engine.addModule(std::make_unique<Physics2DModule>(engine));
     auto& types = engine.componentTypes();
     types.registerType<RigidBody2D>("RigidBody2D");

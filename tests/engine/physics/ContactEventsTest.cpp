@@ -299,3 +299,47 @@ TEST_F(PhysicsTest, ContactEventsReachOnlyTheComponentsThatHandleThem) {
     steps(80);
     EXPECT_EQ(enter->enters, 1);
 }
+
+// Box2D makes no contact between two kinematic bodies; their trigger overlap is still heard
+// once on each side, whichever of them is the trigger, with or without trigger scenery.
+TEST_F(PhysicsTest, KinematicBodiesCrossingThroughEachOtherHearOneTriggerOverlapEach) {
+    physics->setGravity({0.f, 0.f});
+    struct Case {
+        bool leftTrigger, rightTrigger, triggerScenery;
+    };
+    const Case cases[] = {{true, true, false}, {true, false, false}, {false, true, false},
+                          {true, true, true},  {true, false, true},  {false, true, true}};
+    float y = 0.f;
+    bool sceneryMade = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "left " << c.leftTrigger << " right " << c.rightTrigger << " scenery "
+                                        << c.triggerScenery);
+        if (c.triggerScenery && !sceneryMade) {
+            sceneryMade = true;
+            GameObject* zone = GameObject::Create("far zone");
+            zone->transform().setPosition({0.f, 500.f});
+            zone->AddComponent<BoxCollider2D>()->setIsTrigger(true);
+        }
+        y += 10.f;
+        RigidBody2D* left = box({-3.f, y});
+        RigidBody2D* right = box({3.f, y});
+        ContactLog* logs[2] = {};
+        int side = 0;
+        for (RigidBody2D* rb : {left, right}) {
+            rb->setBodyType(BodyType2D::Kinematic);
+            rb->GetComponent<BoxCollider2D>()->setIsTrigger(rb == left ? c.leftTrigger : c.rightTrigger);
+            logs[side++] = rb->gameObject().AddComponent<ContactLog>();
+        }
+        left->setVelocity({5.f, 0.f});
+        right->setVelocity({-5.f, 0.f});
+        steps(60);  // they meet, pass through each other and part
+        for (ContactLog* log : logs) {
+            EXPECT_EQ(log->count("tenter"), 1);
+            EXPECT_GE(log->count("tstay"), 3);
+            EXPECT_EQ(log->count("texit"), 1);
+            EXPECT_EQ(log->count("enter"), 0);
+        }
+        left->setVelocity({0.f, 0.f});
+        right->setVelocity({0.f, 0.f});
+    }
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/object/ContactHandlerEpoch.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -60,6 +61,7 @@ void ContactTracker::BeginContact(b2Contact* c) {
     Pair& p = pairFor(a->owner, b->owner, a->id, b->id);
     ++p.touchingContacts;
     p.began = true;
+    p.epoch = 0;  // a rebuilt collider touches again: look at both sides anew
     p.contacts.push_back(c);
     if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) fresh_[contactKey(c)] = FreshImpulse{};
 }
@@ -82,6 +84,7 @@ void ContactTracker::EndContact(b2Contact* c) {
     if (!at) return;
     Pair& p = pairs_[*at];
     if (p.touchingContacts > 0) --p.touchingContacts;
+    p.epoch = 0;  // fixtures go when a collider is rebuilt (its trigger flag or body may change)
     std::erase(p.contacts, c);
     fresh_.erase(contactKey(c));
 }
@@ -156,21 +159,41 @@ bool asleep(const ColliderNative* n) {
 
 void ContactTracker::dispatch() {
     events_.clear();
+    // Who hears of a pair changes only when some object starts or stops handling a contact
+    // callback, or when a collider is rebuilt (its trigger flag or body may change with it),
+    // which ends and begins its contacts: until then a pair nobody hears needs no look at its
+    // colliders, and a pair somebody hears no new look at who. A side that went since is one
+    // nobody hears either. Overlaps found by hand have no contacts to tell of a rebuild: they
+    // are looked at each time.
+    const ContactHandlerEpoch* handlers = world_.engine().service<ContactHandlerEpoch>();
+    const uint64_t epoch = handlers ? handlers->value : 0;
     // Ended pairs are removed after delivery, so event indices stay valid.
     for (size_t i = 0; i < pairs_.size(); ++i) {
         Pair& p = pairs_[i];
+        const bool now = p.touchingContacts > 0 || p.manual;
+        const bool current = handlers && p.epoch == epoch && !p.manual;
+        if (current && p.handled == 0) {
+            p.wasTouching = now;
+            p.began = false;
+            continue;
+        }
         Collider2D* a = p.a.get();
         Collider2D* b = p.b.get();
-        const bool now = p.touchingContacts > 0 || p.manual;
         if (!a || !b || a->isDestroying() || b->isDestroying()) {
             // Events for something destroyed are skipped; the record goes once it ends.
+            p.epoch = epoch;
+            p.handled = 0;
             p.wasTouching = now;
             p.began = false;
             continue;
         }
         const bool trig = a->isTrigger() || b->isTrigger();
         // Only events some component of either side handles are delivered at all.
-        const uint32_t handled = handledBy(*a) | handledBy(*b);
+        if (!current) {
+            p.epoch = epoch;
+            p.handled = (handledBy(*a) | handledBy(*b)) & callbacks::Contacts;
+        }
+        const uint32_t handled = p.handled;
         auto wanted = [&](Kind kind, bool t) { return (handled & callbackBit(t, static_cast<int>(kind))) != 0; };
         auto push = [&](Kind kind, bool t) {
             if (wanted(kind, t)) events_.push_back(Event{i, kind, t});

@@ -59,6 +59,9 @@ private:
         bool wasTouching = false;
         bool wasTrigger = false;
         bool began = false;
+        // Who hears of this pair, as of the epoch it was read in (see dispatch).
+        uint32_t handled = 0;
+        uint64_t epoch = 0;
         ContactList contacts;
     };
     enum class Kind { Enter, Stay, Exit };

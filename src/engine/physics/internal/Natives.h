@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
 namespace eng {
+class Transform;
 class RigidBody2D;
 class Collider2D;
 class Joint2D;
@@ -27,50 +28,57 @@ using ColliderList = std::vector<Collider2D*, BlockAllocator<Collider2D*>>;
 
 struct BodyNative {
     ENG_POOLED_ALLOCATION
-    RigidBody2D* owner = nullptr;
+    // What every step reads first, together at the front.
     b2Body* body = nullptr;
-    b2Joint* freezeJoint = nullptr;  // holds frozen position axes against the world
-    Constraints2D freezeKind = Constraints2D::None;
-    ColliderList colliders;
-    size_t index = kNoIndex;  // in World::bodies_
-    bool pending = false;
-    bool massDirty = false;
+    Transform* xf = nullptr;  // the owner's, read by every step without going through it
     uint64_t poseVersion = 0;
     uint64_t scaleVersion = 0;
     int depth = 0;
+    int childColliders = 0;  // colliders of this body on objects below its own
+    int kinematicOrder = -1;  // place among this step's kinematic bodies, or -1
+    bool pending = false;
+    bool massDirty = false;
     // MovePosition / MoveRotation requested for the next step.
     bool moveQueued = false;
     bool rotQueued = false;
-    Vec2 moveTarget{};
-    float rotTarget = 0.f;  // radians
     // A kinematic move in the last step: its velocity is given back at the next step.
     bool restoreLinear = false;
     bool restoreAngular = false;
-    b2Vec2 savedLinear{0.f, 0.f};
-    float savedAngular = 0.f;
     bool snapPosition = false;
     bool snapAngle = false;
     // Velocities before the solver, for contact records.
     b2Vec2 preVelocity{0.f, 0.f};
+    RigidBody2D* owner = nullptr;
+    b2Joint* freezeJoint = nullptr;  // holds frozen position axes against the world
+    Constraints2D freezeKind = Constraints2D::None;
+    size_t index = kNoIndex;  // in World::bodies_
+    Vec2 moveTarget{};
+    float rotTarget = 0.f;  // radians
+    b2Vec2 savedLinear{0.f, 0.f};
+    float savedAngular = 0.f;
+    ColliderList colliders;
 };
 
 struct ColliderNative {
     ENG_POOLED_ALLOCATION
-    Collider2D* owner = nullptr;
-    uint32_t id = 0;
-    int layer = 0;
-    FixtureList fixtures;
+    // What every step reads first, together at the front.
+    Transform* xf = nullptr;  // the owner's
     b2Body* carrier = nullptr;  // own static body of scenery
     RigidBody2D* body = nullptr;
-    Affine2 relative{};  // collider object space -> body (or carrier) frame
+    const PhysicsMaterial2D* material = nullptr;
     uint64_t poseVersion = 0;
     uint64_t scaleVersion = 0;
-    const PhysicsMaterial2D* material = nullptr;
     uint64_t materialVersion = 0;
-    size_t index = kNoIndex;
     bool pending = false;
+    bool childOfBody = false;  // on an object below its body's: follows the body's pose
     bool degenerate = false;
     bool warnedDegenerate = false;
+    int layer = 0;
+    Collider2D* owner = nullptr;
+    uint32_t id = 0;
+    size_t index = kNoIndex;
+    FixtureList fixtures;
+    Affine2 relative{};  // collider object space -> body (or carrier) frame
 };
 
 struct JointNative {

@@ -147,9 +147,11 @@ void World::addBody(RigidBody2D& rb) {
     if (!rb.native_) rb.native_ = std::make_unique<BodyNative>();
     BodyNative& n = *rb.native_;
     n.owner = &rb;
+    n.xf = &rb.transform();
     if (n.index != kNoIndex) return;
     n.index = bodies_.size();
     bodies_.push_back(&rb);
+    bodyNatives_.push_back(&n);
     depthDirty_ = true;
     if (!n.pending) {
         n.pending = true;
@@ -164,6 +166,10 @@ void World::removeBody(RigidBody2D& rb) {
     if (n.pending) {
         std::erase(pendingBodies_, &rb);
         n.pending = false;
+    }
+    if (n.index != kNoIndex && n.index < bodyNatives_.size()) {
+        bodyNatives_[n.index] = bodyNatives_.back();
+        bodyNatives_.pop_back();
     }
     swapRemove(bodies_, n.index, [](RigidBody2D* b) -> size_t& { return b->native_->index; });
     std::erase(massQueue_, &rb);
@@ -181,10 +187,12 @@ void World::addCollider(Collider2D& c) {
     if (!c.native_) c.native_ = std::make_unique<ColliderNative>();
     ColliderNative& n = *c.native_;
     n.owner = &c;
+    n.xf = &c.transform();
     n.id = c.colliderId();
     if (n.index != kNoIndex) return;
     n.index = colliders_.size();
     colliders_.push_back(&c);
+    colliderNatives_.push_back(&n);
     colliderChanged(c);
 }
 
@@ -195,6 +203,10 @@ void World::removeCollider(Collider2D& c) {
     if (n.pending) {
         std::erase(pendingColliders_, &c);
         n.pending = false;
+    }
+    if (n.index != kNoIndex && n.index < colliderNatives_.size()) {
+        colliderNatives_[n.index] = colliderNatives_.back();
+        colliderNatives_.pop_back();
     }
     swapRemove(colliders_, n.index, [](Collider2D* x) -> size_t& { return x->native_->index; });
 }
@@ -417,6 +429,7 @@ void World::bodyTypeChanged(RigidBody2D& rb) {
     b2BodyType t = toB2Type(rb.type_);
     if (b->GetType() == t) return;
     b->SetType(t);
+    ++colliderEpoch_;  // its triggers may have become scenery, or stopped being it
     rb.native_->restoreLinear = rb.native_->restoreAngular = false;
     applyMass(rb);
     b->SetAwake(true);
@@ -435,6 +448,7 @@ RigidBody2D* World::findBodyFor(const Collider2D& c) const {
 }
 
 void World::clearFixtures(ColliderNative& n) {
+    ++colliderEpoch_;
     if (n.body) {
         RigidBody2D* rb = n.body;
         if (rb->native_ && rb->native_->body) {
@@ -444,10 +458,12 @@ void World::clearFixtures(ColliderNative& n) {
             n.fixtures.clear();
             for (b2Fixture* f : fs) b->DestroyFixture(f);
             std::erase(rb->native_->colliders, n.owner);
+            if (n.childOfBody) --rb->native_->childColliders;
             markMassDirty(*rb);
         }
         n.body = nullptr;
     }
+    n.childOfBody = false;
     if (n.carrier) {
         b2Body* b = n.carrier;
         n.carrier = nullptr;
@@ -459,7 +475,7 @@ void World::clearFixtures(ColliderNative& n) {
 
 void World::buildCollider(Collider2D& c) {
     ColliderNative& n = *c.native_;
-    clearFixtures(n);
+    clearFixtures(n);  // moves the collider epoch
     GameObject& go = c.gameObject();
     Transform& t = c.transform();
     n.layer = go.layer();
@@ -485,6 +501,8 @@ void World::buildCollider(Collider2D& c) {
         host = target->native_->body;
         n.body = target;
         target->native_->colliders.push_back(&c);
+        n.childOfBody = &target->gameObject() != &go;
+        if (n.childOfBody) ++target->native_->childColliders;
         markMassDirty(*target);
     } else {
         b2BodyDef d;
@@ -622,10 +640,11 @@ void World::settle() {
 }
 
 void World::syncTransforms() {
-    for (RigidBody2D* rb : bodies_) {
-        BodyNative& n = *rb->native_;
+    // The records are walked rather than the components: each step reads only what it keeps.
+    for (BodyNative* np : bodyNatives_) {
+        BodyNative& n = *np;
         if (!n.body) continue;
-        Transform& t = rb->transform();
+        Transform& t = *n.xf;
         if (t.scaleVersion() != n.scaleVersion) {
             n.scaleVersion = t.scaleVersion();
             int d = depthOf(t);
@@ -644,29 +663,33 @@ void World::syncTransforms() {
                 world_->DestroyJoint(n.freezeJoint);
                 n.freezeJoint = nullptr;
                 n.freezeKind = Constraints2D::None;
-                applyConstraints(*rb);
+                applyConstraints(*n.owner);
             }
         }
     }
-    for (Collider2D* c : colliders_) {
-        ColliderNative& n = *c->native_;
+    for (ColliderNative* np : colliderNatives_) {
+        ColliderNative& n = *np;
         if (n.pending) continue;
-        Transform& t = c->transform();
+        Collider2D* c = n.owner;
+        Transform& t = *n.xf;
         if (t.scaleVersion() != n.scaleVersion) {
             colliderChanged(*c);  // rescaled or moved to another parent: rebuild
             continue;
         }
-        if (t.poseVersion() != n.poseVersion) {
+        // A collider on its body's own object moves with the body; scenery and colliders
+        // below the body are looked at when their objects were moved.
+        if ((n.carrier || n.childOfBody) && t.poseVersion() != n.poseVersion) {
             n.poseVersion = t.poseVersion();
             if (n.carrier) {
                 n.carrier->SetTransform(toB2(t.position()), toRad(t.rotation()));
-            } else if (n.body && &n.body->gameObject() != &c->gameObject()) {
-                Affine2 rel = frameOf(n.body->transform()).inverse() * t.worldMatrix();
+            } else if (n.body) {
+                Affine2 rel = frameOf(*n.body->native_->xf).inverse() * t.worldMatrix();
                 if (!nearlyEqual(rel, n.relative)) colliderChanged(*c);
             }
         }
-        const PhysicsMaterial2D* mat = c->material_ ? c->material_.get() : (n.body && n.body->material_ ? n.body->material_.get() : nullptr);
-        if (mat != n.material || (mat && mat->version() != n.materialVersion)) colliderMaterialChanged(*c);
+        // A material set on the collider or its body reaches the fixtures at once; one
+        // edited in place is seen here.
+        if (n.material && n.material->version() != n.materialVersion) colliderMaterialChanged(*c);
     }
     for (Joint2D* j : joints_) {
         JointNative& jn = *j->native_;
@@ -690,14 +713,17 @@ void World::sortBodiesByDepth() {
         return a->native_->depth != b->native_->depth ? a->native_->depth < b->native_->depth
                                                        : a->native_->index < b->native_->index;
     });
-    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->native_->index = i;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        bodies_[i]->native_->index = i;
+        bodyNatives_[i] = bodies_[i]->native_.get();
+    }
 }
 
 void World::applyMoves(float dt) {
     const float h = dt > 0.f ? dt : 0.02f;
     const b2Vec2 g = world_->GetGravity();
-    for (RigidBody2D* rb : bodies_) {
-        BodyNative& n = *rb->native_;
+    for (BodyNative* np : bodyNatives_) {
+        BodyNative& n = *np;
         b2Body* b = n.body;
         if (!b) continue;
         if (n.restoreLinear && !n.moveQueued) {
@@ -741,18 +767,8 @@ void World::applyMoves(float dt) {
             }
             b->SetAwake(true);
         }
-    }
-}
-
-void World::finishMoves() {
-    for (RigidBody2D* rb : bodies_) {
-        BodyNative& n = *rb->native_;
-        if (!n.body || (!n.snapPosition && !n.snapAngle)) continue;
-        b2Vec2 p = n.snapPosition ? toB2(n.moveTarget) : n.body->GetPosition();
-        float a = n.body->GetAngle();
-        if (n.snapAngle) a += shortestTurn(a, n.rotTarget);
-        n.snapPosition = n.snapAngle = false;
-        n.body->SetTransform(p, a);
+        // The velocity the solver starts from: effectors, which come next, only add forces.
+        n.preVelocity = b->GetLinearVelocity();
     }
 }
 
@@ -795,20 +811,38 @@ void World::applyEffectors(float dt) {
 }
 
 void World::writeTransforms() {
-    for (RigidBody2D* rb : bodies_) {
-        BodyNative& n = *rb->native_;
+    kinematicBodies_.clear();
+    // Parents come before their children (the depth order), so a body's pose stamp can be
+    // taken as soon as it is written: no later body is an ancestor that would move it again.
+    for (BodyNative* np : bodyNatives_) {
+        BodyNative& n = *np;
         b2Body* b = n.body;
-        if (!b) continue;
-        Transform& t = rb->transform();
-        bool moving = b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody;
-        // A resting body is written again only when a moving parent took it along.
-        if (moving || t.poseVersion() != n.poseVersion) t.setWorldPoseFromSimulation(fromB2(b->GetPosition()), toDeg(b->GetAngle()));
-    }
-    for (RigidBody2D* rb : bodies_) rb->native_->poseVersion = rb->transform().poseVersion();
-    // Scenery and child colliders moved along with their parents are not game writes.
-    for (Collider2D* c : colliders_) {
-        ColliderNative& n = *c->native_;
-        if (n.body && !n.pending) n.poseVersion = c->transform().poseVersion();
+        Transform& t = *n.xf;
+        if (b) {
+            if (n.snapPosition || n.snapAngle) {
+                // A kinematic move ends exactly on its target.
+                b2Vec2 p = n.snapPosition ? toB2(n.moveTarget) : b->GetPosition();
+                float a = b->GetAngle();
+                if (n.snapAngle) a += shortestTurn(a, n.rotTarget);
+                n.snapPosition = n.snapAngle = false;
+                b->SetTransform(p, a);
+            }
+            n.kinematicOrder = -1;
+            if (b->GetType() == b2_kinematicBody) {
+                n.kinematicOrder = static_cast<int>(kinematicBodies_.size());
+                kinematicBodies_.push_back(b);
+            }
+            bool moving = b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody;
+            // A resting body is written again only when a moving parent took it along.
+            if (moving || t.poseVersion() != n.poseVersion) t.setWorldPoseFromSimulation(fromB2(b->GetPosition()), toDeg(b->GetAngle()));
+        }
+        n.poseVersion = t.poseVersion();
+        // Colliders below the body, moved along with it, were not moved by game code.
+        if (n.childColliders > 0)
+            for (Collider2D* c : n.colliders) {
+                ColliderNative& cn = *c->native_;
+                if (cn.childOfBody && !cn.pending) cn.poseVersion = cn.xf->poseVersion();
+            }
     }
 }
 
@@ -817,26 +851,41 @@ void World::updateManualOverlaps() {
     // those overlaps, found here once per step.
     std::vector<std::pair<Collider2D*, Collider2D*>>& pairs = manualPairs_;
     pairs.clear();
-    bool sceneryTriggers = false;
-    for (Collider2D* c : colliders_) {
-        const ColliderNative& n = *c->native_;
-        if (!c->isTrigger_ || n.fixtures.empty()) continue;
-        if (n.carrier || (n.body && n.body->native_->body && n.body->native_->body->GetType() != b2_dynamicBody)) {
-            sceneryTriggers = true;
-            break;
+    // Whether any trigger sits on scenery or a kinematic body changes only with the colliders
+    // or a body's type, both of which move the collider epoch.
+    if (sceneryTriggersEpoch_ != colliderEpoch_) {
+        sceneryTriggersEpoch_ = colliderEpoch_;
+        sceneryTriggers_ = false;
+        for (Collider2D* c : colliders_) {
+            const ColliderNative& n = *c->native_;
+            if (!c->isTrigger_ || n.fixtures.empty()) continue;
+            if (n.carrier || (n.body && n.body->native_->body && n.body->native_->body->GetType() != b2_dynamicBody)) {
+                sceneryTriggers_ = true;
+                break;
+            }
         }
     }
+    const bool sceneryTriggers = sceneryTriggers_;
     struct Query : b2QueryCallback {
         b2Fixture* self = nullptr;
         int32 child = 0;
+        int order = 0;  // of self's body among the kinematic ones
+        bool sceneryTriggers = false;
         ContactTracker* tracker = nullptr;
         std::vector<std::pair<Collider2D*, Collider2D*>>* out = nullptr;
         bool ReportFixture(b2Fixture* g) override {
             if (g->GetBody() == self->GetBody() || g->GetBody()->GetType() == b2_dynamicBody) return true;
             if (!self->IsSensor() && !g->IsSensor()) return true;
+            // Two kinematic bodies: the earlier one's own query has found this overlap (the
+            // test is symmetric), so the pair is listed once, in the order it was first found.
+            if (g->GetBody()->GetType() == b2_kinematicBody && (g->IsSensor() || sceneryTriggers))
+                if (const BodyNative* other = World::bodyOf(g->GetBody()); other && other->kinematicOrder >= 0 && other->kinematicOrder < order)
+                    return true;
             if (!tracker->ShouldCollide(self, g)) return true;
             for (int32 k = 0; k < g->GetShape()->GetChildCount(); ++k)
-                if (b2TestOverlap(self->GetShape(), child, g->GetShape(), k, self->GetBody()->GetTransform(), g->GetBody()->GetTransform())) {
+                // The fixtures' own bounds (the tree holds enlarged ones) settle most misses.
+                if (b2TestOverlap(self->GetAABB(child), g->GetAABB(k)) &&
+                    b2TestOverlap(self->GetShape(), child, g->GetShape(), k, self->GetBody()->GetTransform(), g->GetBody()->GetTransform())) {
                     auto* a = World::colliderOf(self);
                     auto* b = World::colliderOf(g);
                     if (a && b && a != b) out->emplace_back(a->owner, b->owner);
@@ -847,9 +896,10 @@ void World::updateManualOverlaps() {
     } q;
     q.tracker = contacts_.get();
     q.out = &pairs;
-    for (RigidBody2D* rb : bodies_) {
-        b2Body* b = rb->native_->body;
-        if (!b || b->GetType() != b2_kinematicBody || !b->IsEnabled()) continue;
+    q.sceneryTriggers = sceneryTriggers;
+    for (b2Body* b : kinematicBodies_) {
+        if (!b->IsEnabled()) continue;
+        q.order = World::bodyOf(b)->kinematicOrder;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
             if (!f->IsSensor() && !sceneryTriggers) continue;
             q.self = f;
@@ -912,12 +962,9 @@ void World::step(float dt) {
     if (depthDirty_) sortBodiesByDepth();
     applyMoves(dt);
     applyEffectors(dt);
-    for (RigidBody2D* rb : bodies_)
-        if (b2Body* b = rb->native_->body) rb->native_->preVelocity = b->GetLinearVelocity();
     const auto solveBegin = clock::now();
     world_->Step(dt, std::max(1, module_.velocityIterations()), std::max(1, module_.positionIterations()));
     const auto solveEnd = clock::now();
-    finishMoves();
     writeTransforms();
     updateManualOverlaps();
     contacts_->dispatch();

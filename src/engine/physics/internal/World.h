@@ -134,7 +134,8 @@ private:
     void sortBodiesByDepth();
     void applyMoves(float dt);
     void applyEffectors(float dt);
-    void finishMoves();
+    // Ends kinematic moves on their targets, writes the bodies' poses to their transforms and
+    // lists the kinematic bodies for the trigger overlaps.
     void writeTransforms();
     void updateManualOverlaps();
     // Appends what overlaps the shape to out, skipping what out holds already.
@@ -150,6 +151,9 @@ private:
 
     std::vector<RigidBody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    // Their records, index for index, for the passes of every step.
+    std::vector<detail::BodyNative*> bodyNatives_;
+    std::vector<detail::ColliderNative*> colliderNatives_;
     std::vector<Joint2D*> joints_;
     std::vector<Effector2D*> effectors_;
     std::vector<ConstantForce2D*> constantForces_;
@@ -175,6 +179,11 @@ private:
     bool settling_ = false;
     float lastDt_ = 0.02f;
     uint32_t lastColliderId_ = 0;
+    // Grows whenever a collider's fixtures are made or cleared and when a body changes its type.
+    uint64_t colliderEpoch_ = 1;
+    uint64_t sceneryTriggersEpoch_ = 0;
+    bool sceneryTriggers_ = false;
+    std::vector<b2Body*> kinematicBodies_;  // this step's, in body order (taken while the poses are written)
 };
 
 }  // namespace eng::physics
