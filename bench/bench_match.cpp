@@ -4,6 +4,9 @@
 // share of the physics step, heap allocations per fixed step after the first second, and the CPU
 // time from the start to the end of the first frame with the fighters in it. The speed goal is
 // judged in CPU time, which other work on the machine does not stretch.
+// Then one fight on every map, the ten fighters shared out among them and pick-ups on, each with
+// its own allocation goal line (STOMPFIELD_ALLOC_SEEDS=N plays each of them with N seeds, to
+// find allocations that only some fights reach).
 #include <execinfo.h>
 #include <stdlib.h>
 #include <time.h>
@@ -18,9 +21,11 @@
 #include <new>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "BenchGoal.h"
 #include "content/Content.h"
+#include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "core/GameManager.h"
 #include "core/LaunchOptions.h"
@@ -106,14 +111,27 @@ struct Run {
     bool finished = false;
 };
 
-Run playOnce(const std::string& dataDir) {
+// What a fight is played with: the map's number (-1: the saved set-up's), the fighters and the seed.
+struct Setup {
+    int map = -1;
+    std::vector<std::string> characters;
+    unsigned seed = kSeed;
+};
+
+// The fighters shared out among the maps' fights, four a fight, so that each of them fights on
+// several maps.
+constexpr const char* kFighters[] = {"kaiju", "ape",  "snake",    "tank",     "starfish",
+                                     "shark", "squid", "humanoid", "elephant", "robot"};
+constexpr int kFighterCount = static_cast<int>(sizeof(kFighters) / sizeof(kFighters[0]));
+
+Run playOnce(const std::string& dataDir, const Setup& setup) {
     using clock = std::chrono::steady_clock;
     Run out;
     const double cpu0 = cpuSeconds();
     const auto start = clock::now();
     eng::Engine engine;
     engine.logger().setEnabled(false);
-    engine.random().setSeed(kSeed);
+    engine.random().setSeed(setup.seed);
     auto report = std::make_shared<eng::RunReport>();
     engine.setService(report);
     eng::platform::install(engine, dataDir);
@@ -130,7 +148,8 @@ Run playOnce(const std::string& dataDir) {
     launch->headless = true;
     launch->players = 0;
     launch->bots = 4;
-    launch->characters = {"kaiju", "ape", "snake", "humanoid"};
+    launch->characters = setup.characters;
+    launch->map = setup.map;
     launch->mode = "fight";
     engine.setService(launch);
     eng::ApplicationServices& app = eng::platform::application(engine);
@@ -221,7 +240,7 @@ int main() {
     Run best;
     Run first;
     for (int i = 0; i < kRuns; ++i) {
-        Run r = playOnce(base + "/run" + std::to_string(i));
+        Run r = playOnce(base + "/run" + std::to_string(i), Setup{-1, {"kaiju", "ape", "snake", "humanoid"}, kSeed});
         if (i == 0) first = r;
         std::printf("run %d: %.2f s of game time, %s, %.1f simulated s per wall s (%.1f in play), %.1f per CPU s (%.1f in "
                     "play), start-up %.1f ms CPU\n",
@@ -229,6 +248,32 @@ int main() {
                     r.playSimSecondsPerWallSecond, r.simSecondsPerCpuSecond, r.playSimSecondsPerCpuSecond,
                     r.startupCpuSeconds * 1e3);
         if (r.simSecondsPerCpuSecond > best.simSecondsPerCpuSecond) best = r;
+    }
+
+    // One fight a map, with pick-ups (the saved set-up's default) and four of the ten fighters.
+    struct MapRun {
+        std::string name;
+        double allocationsPerStep = 0.0;
+    };
+    std::vector<MapRun> mapRuns;
+    const char* seedsText = std::getenv("STOMPFIELD_ALLOC_SEEDS");
+    const int seeds = seedsText ? std::max(1, std::atoi(seedsText)) : 1;
+    const auto maps = content::mapTable();
+    for (size_t m = 0; m < maps.size(); ++m) {
+        Setup setup;
+        setup.map = static_cast<int>(m) + 1;
+        for (int k = 0; k < 4; ++k) setup.characters.push_back(kFighters[(static_cast<int>(m) * 4 + k) % kFighterCount]);
+        MapRun worst{std::string(maps[m].name), 0.0};
+        for (int s = 0; s < seeds; ++s) {
+            setup.seed = kSeed + static_cast<unsigned>(s);
+            const Run r = playOnce(base + "/map" + std::to_string(m) + "-" + std::to_string(s), setup);
+            std::string who;
+            for (const std::string& c : setup.characters) who += (who.empty() ? "" : ",") + c;
+            std::printf("map %s (%s, seed %u): %.2f s of game time, %.3f heap allocations per fixed step after 1 s\n",
+                        worst.name.c_str(), who.c_str(), setup.seed, r.gameSeconds, r.allocationsPerStep);
+            worst.allocationsPerStep = std::max(worst.allocationsPerStep, r.allocationsPerStep);
+        }
+        mapRuns.push_back(worst);
     }
     std::error_code ec;
     std::filesystem::remove_all(base, ec);
@@ -241,6 +286,8 @@ int main() {
                        2.0, "x");
     if (best.layerShare >= 0.0) bench::figure("our layer's share of the physics step", best.layerShare * 100.0, "%");
     bench::goalAtMost("heap allocations per fixed step after 1 s", best.allocationsPerStep, 0.0, "allocs");
+    for (const MapRun& m : mapRuns)
+        bench::goalAtMost(("the same on " + m.name + ", with pick-ups").c_str(), m.allocationsPerStep, 0.0, "allocs");
     // The first run is the cold one, as a player's start is.
     bench::goalAtMost("headless start-up to the first match frame", first.startupCpuSeconds * 1e3, 20.0, "ms CPU");
     return 0;

@@ -31,9 +31,14 @@ void abstractLife::Start() {
 
 std::vector<eng::RigidBody2D*> abstractLife::getAllRb() {
     std::vector<eng::RigidBody2D*> out;
+    getAllRbInto(out);
+    return out;
+}
+
+void abstractLife::getAllRbInto(std::vector<eng::RigidBody2D*>& out) {
+    out.clear();
     for (const auto& r : rb)
         if (eng::RigidBody2D* b = r.get()) out.push_back(b);
-    return out;
 }
 
 void abstractLife::setRobotColor(int index) {

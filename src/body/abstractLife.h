@@ -56,6 +56,7 @@ public:
     eng::Ref<eng::render::ParticleSystem> psIndic;
 
     std::vector<eng::RigidBody2D*> getAllRb() override;
+    void getAllRbInto(std::vector<eng::RigidBody2D*>& out) override;
     core::PlayerController* getControl() override { return pc.get(); }
     void setControl(core::PlayerController* c) override { pc = c; }
     void initColor(int slot, int step) override;

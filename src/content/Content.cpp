@@ -25,6 +25,7 @@
 #include "content/fighter/RobotAtlas.h"
 #include "content/tank/TankAtlas.h"
 #include "content/tank/TankTemplate.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "content/world/DebrisTemplate.h"
 #include "core/PhysicsLayers.h"
 #include "engine/assets/AssetModule.h"
@@ -43,6 +44,8 @@ void registerContent(eng::Engine& engine) {
     registerSounds(eng::assets::install(engine).registry());
     // The generated body-part pictures: their cache, emptied through the match core's hook.
     characters::parts::PartSpriteCache::install(engine);
+    // The weapons' pictures, painted once a look (every pick-up builds its weapon anew).
+    WeaponArtCache::install(engine);
     registerTankAtlas(engine);
     registerRobotAtlas(engine);
     registerStarfishAtlas(engine);

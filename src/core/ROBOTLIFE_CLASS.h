@@ -11,6 +11,8 @@ class ROBOTLIFE_CLASS : public eng::Component {
 public:
     // Every rigid body of the fighter (weapons that grow or shrink a fighter scale them all).
     virtual std::vector<eng::RigidBody2D*> getAllRb() = 0;
+    // The same into a list the caller keeps (a step that asks allocates nothing once it has grown).
+    virtual void getAllRbInto(std::vector<eng::RigidBody2D*>& out) { out = getAllRb(); }
     virtual PlayerController* getControl() = 0;
     virtual void setControl(PlayerController* controller) = 0;
     // Paints every region from the chosen colour set and adds slot * step to the sorting order of

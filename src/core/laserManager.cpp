@@ -9,11 +9,18 @@ namespace core {
 
 namespace {
 constexpr size_t kNone = static_cast<size_t>(-1);
-}
+// Beams made room for at once (every fighter and weapon beam of a match fits).
+constexpr size_t kLasersReserved = 32;
+}  // namespace
 
 eng::Ref<laserManager> laserManager::instance;
 
-void laserManager::Awake() { eng::ClaimSingleInstance(instance, this); }
+void laserManager::Awake() {
+    eng::ClaimSingleInstance(instance, this);
+    lasers.reserve(kLasersReserved);
+    working_.reserve(kLasersReserved);
+    other_.reserve(kLasersReserved);
+}
 
 void laserManager::OnDestroy() {
     if (instance.get() == this) instance.reset();

@@ -18,11 +18,16 @@ namespace core {
 
 namespace {
 constexpr size_t kFighters = 4;
-}
+// Room for one fighter's bodies, and for every body of a busy match.
+constexpr size_t kFighterBodies = 128;
+constexpr size_t kMatchBodies = 1024;
+}  // namespace
 
 outOfMapRule::outOfMapRule() {
     leaving_.reserve(kFighters);
     killed_.reserve(kFighters);
+    fighterBodies_.reserve(kFighterBodies);
+    bodies_.reserve(kMatchBodies);
 }
 
 outOfMapRule::~outOfMapRule() = default;
@@ -87,7 +92,8 @@ void outOfMapRule::pullUnderCeiling(GameManager& match, const mapBounds& bounds)
         ROBOTLIFE_CLASS* life = f->getRobotLife();
         if (!life) continue;
         // Only a fighter above the line asks for its bodies, so the usual step allocates nothing.
-        for (eng::RigidBody2D* b : life->getAllRb()) {
+        life->getAllRbInto(fighterBodies_);
+        for (eng::RigidBody2D* b : fighterBodies_) {
             if (!b || !b->isDynamic() || !b->simulated()) continue;
             const float h = b->position().y - bounds.ceilingY;
             if (h <= 0.f) continue;

@@ -50,6 +50,7 @@ private:
     std::vector<eng::Ref<ROBOTCONT_CLASS>> leaving_;
     std::vector<eng::Ref<ROBOTCONT_CLASS>> killed_;
     std::vector<eng::RigidBody2D*> bodies_;
+    std::vector<eng::RigidBody2D*> fighterBodies_;
 };
 
 }  // namespace core

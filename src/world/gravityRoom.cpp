@@ -1,5 +1,7 @@
 #include "world/gravityRoom.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Random.h"
@@ -15,13 +17,13 @@ namespace {
 // Gives the line's last colour key and last alpha key the colour `c`, keeping the rest.
 void setEndColour(eng::render::LineRenderer& line, const eng::Color& c) {
     eng::render::Gradient g = line.colorGradient();
-    auto colours = g.colorKeys();
-    auto alphas = g.alphaKeys();
+    std::vector<eng::render::GradientColorKey> colours(g.colorKeys().begin(), g.colorKeys().end());
+    std::vector<eng::render::GradientAlphaKey> alphas(g.alphaKeys().begin(), g.alphaKeys().end());
     if (colours.empty()) colours = {{eng::Color::white(), 0.f}, {c, 1.f}};
     else colours.back().color = eng::Color(c.r, c.g, c.b, 1.f);
     if (alphas.empty()) alphas = {{1.f, 0.f}, {c.a, 1.f}};
     else alphas.back().alpha = c.a;
-    g.SetKeys(std::move(colours), std::move(alphas));
+    g.SetKeys(colours, alphas);
     line.setColorGradient(std::move(g));
 }
 

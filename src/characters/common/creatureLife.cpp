@@ -23,6 +23,18 @@ void creatureLife::setGravityScale(float scale) {
         if (eng::RigidBody2D* body = r.get()) body->setGravityScale(scale);
 }
 
+void creatureLife::getAllRbInto(std::vector<eng::RigidBody2D*>& out) {
+    // Before the registry is filled each kind answers its own way; afterwards every kind gives
+    // the live bodies of the registry.
+    if (rb.empty()) {
+        out = getAllRb();
+        return;
+    }
+    out.clear();
+    for (const auto& r : rb)
+        if (eng::RigidBody2D* body = r.get()) out.push_back(body);
+}
+
 std::vector<eng::RigidBody2D*> creatureLife::liveBodies() const {
     std::vector<eng::RigidBody2D*> out;
     out.reserve(rb.size());

@@ -42,6 +42,7 @@ public:
 
     // ---- ROBOTLIFE_CLASS ---------------------------------------------------------------------------
     std::vector<eng::RigidBody2D*> getAllRb() override;
+    void getAllRbInto(std::vector<eng::RigidBody2D*>& out) override;
     // Gives every body of the fighter this gravity scale (without making a list, so a physics
     // step may call it).
     void setGravityScale(float scale);

@@ -12,6 +12,7 @@
 #include "content/weapons/ArtCanvas.h"
 #include "content/weapons/ThrownArt.h"
 #include "content/weapons/ThrownParts.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "core/PhysicsLayers.h"
 #include "core/soundReceip.h"
 #include "engine/object/GameObject.h"
@@ -63,27 +64,31 @@ const BallLook& look(WeaponId kind) {
     return kLooks[0];
 }
 
-eng::render::SpritePtr picture(const BallLook& l) {
-    const float r = l.radius;
+namespace {
+eng::render::SpritePtr paintBall(float radius, bool spikes, const Color& body, const Color& band) {
+    const float r = radius;
     const float e = r + 0.2f;
     ArtCanvas c(-e, e, -e, e);
     const Vec2 o = c.at(0.f, 0.f);
-    if (l.spikes)
+    if (spikes)
         for (int i = 0; i < 8; ++i) {
             const float a = 3.14159265f * (0.125f + 0.25f * static_cast<float>(i));
             const Vec2 dir{std::cos(a), std::sin(a)};
             const Vec2 side{-dir.y * 0.07f, dir.x * 0.07f};
-            c.p.fillPolygon({c.at(dir * (r - 0.02f) + side), c.at(dir * (r + 0.17f)), c.at(dir * (r - 0.02f) - side)}, darker(l.band, 0.8f));
+            c.p.fillPolygon({c.at(dir * (r - 0.02f) + side), c.at(dir * (r + 0.17f)), c.at(dir * (r - 0.02f) - side)}, darker(band, 0.8f));
         }
     // The ring the line is tied to, then the ball, lit from the upper left, with its band.
     c.p.strokeCircle(c.at(0.f, r + 0.06f), c.len(0.08f), c.len(0.045f), kLine);
-    c.p.fillCircle(o, c.len(r), darker(l.body, 0.35f));
+    c.p.fillCircle(o, c.len(r), darker(body, 0.35f));
     const Vec2 light = c.at(-r * 0.35f, r * 0.35f);
-    c.p.fillCircle(o, c.len(r) - 3.f, Paint::radial(light, c.len(r * 1.5f), lighter(l.body, 0.35f), darker(l.body, 0.6f)));
-    c.p.line(c.at(-r * 0.92f, -0.06f), c.at(r * 0.92f, 0.06f), c.len(0.07f), l.band);
+    c.p.fillCircle(o, c.len(r) - 3.f, Paint::radial(light, c.len(r * 1.5f), lighter(body, 0.35f), darker(body, 0.6f)));
+    c.p.line(c.at(-r * 0.92f, -0.06f), c.at(r * 0.92f, 0.06f), c.len(0.07f), band);
     c.p.fillEllipse(c.at(-r * 0.4f, r * 0.45f), {c.len(r * 0.22f), c.len(r * 0.12f)}, Color(1.f, 1.f, 1.f, 0.5f));
     return c.sprite();
 }
+}  // namespace
+
+eng::render::SpritePtr picture(const BallLook& l) { return WeaponArtCache::get(&paintBall, l.radius, l.spikes, l.body, l.band); }
 
 eng::GameObject* build(const BallLook& l) {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(l.kind)]);

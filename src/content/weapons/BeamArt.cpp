@@ -1,6 +1,7 @@
 #include "content/weapons/BeamArt.h"
 
 #include "content/weapons/ArtCanvas.h"
+#include "content/weapons/WeaponArtCache.h"
 
 namespace content::BeamArt {
 
@@ -18,7 +19,8 @@ const Color kMineBody{0.32f, 0.3f, 0.34f};
 const Color kMineLens{1.f, 0.3f, 0.25f};
 }  // namespace
 
-eng::render::SpritePtr cannon() {
+namespace {
+eng::render::SpritePtr paintCannon() {
     ArtCanvas c(-0.4f, 0.4f, -1.4f, 0.8f);
     const Color outline = darker(kCannonBody, 0.3f);
     // The grip round the hinge, the housing with its cell, the wide barrel and its emitter ring.
@@ -34,8 +36,12 @@ eng::render::SpritePtr cannon() {
     c.p.fillEllipse(c.at(0.f, -1.27f), {0.14f * ArtCanvas::Ppu, 0.05f * ArtCanvas::Ppu}, kCannonBeam);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr iceGun() {
+eng::render::SpritePtr cannon() { return WeaponArtCache::get(&paintCannon); }
+
+namespace {
+eng::render::SpritePtr paintIceGun() {
     ArtCanvas c(-0.42f, 0.42f, -1.4f, 0.8f);
     const Color outline = darker(kIceBody, 0.35f);
     c.p.fillRoundedBox(c.box(-0.14f, 0.1f, 0.14f, 0.7f), 4.f, outline);
@@ -53,8 +59,12 @@ eng::render::SpritePtr iceGun() {
     c.p.fillPolygon({c.at(0.f, -1.32f), c.at(0.1f, -1.22f), c.at(0.f, -1.13f), c.at(-0.1f, -1.22f)}, kIceCrystal);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr sniper() {
+eng::render::SpritePtr iceGun() { return WeaponArtCache::get(&paintIceGun); }
+
+namespace {
+eng::render::SpritePtr paintSniper() {
     ArtCanvas c(-0.36f, 0.36f, -1.9f, 0.8f);
     const Color outline = darker(kSniperBody, 0.35f);
     c.p.fillRoundedBox(c.box(-0.13f, 0.1f, 0.13f, 0.7f), 4.f, outline);
@@ -71,8 +81,12 @@ eng::render::SpritePtr sniper() {
     c.p.fillEllipse(c.at(0.f, -1.78f), {0.07f * ArtCanvas::Ppu, 0.05f * ArtCanvas::Ppu}, kSniperLens);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr laserMine() {
+eng::render::SpritePtr sniper() { return WeaponArtCache::get(&paintSniper); }
+
+namespace {
+eng::render::SpritePtr paintLaserMine() {
     ArtCanvas c(-0.45f, 0.45f, -0.3f, 0.45f);
     // The base plate, the dome and the lens on top.
     c.p.fillRoundedBox(c.box(-0.42f, -0.26f, 0.42f, -0.06f), 6.f, darker(kMineBody, 0.4f));
@@ -85,13 +99,20 @@ eng::render::SpritePtr laserMine() {
     c.p.fillEllipse(c.at(0.f, 0.34f), {c.len(0.09f), c.len(0.04f)}, kMineLens);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr light() {
+eng::render::SpritePtr laserMine() { return WeaponArtCache::get(&paintLaserMine); }
+
+namespace {
+eng::render::SpritePtr paintLight() {
     constexpr int n = 24;
     eng::render::ShapePainter p(n, n);
     const eng::Vec2 centre{n / 2.f, n / 2.f};
     p.fillCircle(centre, n / 2.f, Paint::radial(centre, n / 2.f, Color(1.f, 1.f, 1.f, 1.f), Color(1.f, 1.f, 1.f, 0.f)));
     return p.toSprite(static_cast<float>(n) / 0.25f);
 }
+}  // namespace
+
+eng::render::SpritePtr light() { return WeaponArtCache::get(&paintLight); }
 
 }  // namespace content::BeamArt

@@ -6,6 +6,7 @@
 #include "content/SoundRecipes.h"
 #include "content/SoundSynth.h"
 #include "content/weapons/WeaponArt.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -49,7 +50,7 @@ eng::render::SpritePtr paint() {
 }
 }  // namespace
 
-eng::render::SpritePtr picture() { return paint(); }
+eng::render::SpritePtr picture() { return WeaponArtCache::get(&paint); }
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::clamp)]);
@@ -62,7 +63,7 @@ eng::GameObject* build() {
     hooks->setRadius(kHookRadius);
     hooks->setOffset({0.f, -0.3f});
     hooks->setEnabled(false);
-    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(paint());
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(picture());
     sprite->setSortingOrder(kSortingOrder);
     auto* line = go->AddComponent<eng::render::LineRenderer>();
     line->setUseWorldSpace(true);

@@ -12,6 +12,7 @@
 #include "weapons/melee/Drill.h"
 #include "weapons/weapComp.h"
 #include "weapons/weaponPart.h"
+#include "content/weapons/WeaponArtCache.h"
 
 namespace content::DrillWeapon {
 
@@ -57,7 +58,8 @@ const WeaponSegments::Layout& layout() {
     return kLayout;
 }
 
-eng::render::SpritePtr picture() {
+namespace {
+eng::render::SpritePtr paintPicture() {
     // Drawn as it looks grown in.
     WeaponSegments::Layout grown = layout();
     for (WeaponSegments::Segment& s : grown) {
@@ -66,6 +68,9 @@ eng::render::SpritePtr picture() {
     }
     return WeaponSegments::picture(grown);
 }
+}  // namespace
+
+eng::render::SpritePtr picture() { return WeaponArtCache::get(&paintPicture); }
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::drill)]);

@@ -99,7 +99,7 @@ eng::render::SpriteRenderer* picture(eng::GameObject& go, const SpritePtr& sprit
 
 // A registered template, or none.
 eng::TemplateRegistry::Builder registered(std::string_view name) {
-    const eng::TemplateRegistry::Builder* b = eng::Engine::current().templates().find(std::string(name));
+    const eng::TemplateRegistry::Builder* b = eng::Engine::current().templates().find(name);
     return b ? *b : eng::TemplateRegistry::Builder{};
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/weapons/WeaponArt.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "engine/render/ShapePainter.h"
 
 namespace content::GunArt {
@@ -57,7 +58,8 @@ private:
 GunCanvas smallGun() { return GunCanvas(Left, Right, Bottom, Top); }
 }  // namespace
 
-eng::render::SpritePtr gun(const Color& body, const Color& trim) {
+namespace {
+eng::render::SpritePtr paintGun(const Color& body, const Color& trim) {
     GunCanvas c = smallGun();
     const Color outline = darker(body, 0.3f);
     // The grip, swept back to the left of the barrel.
@@ -72,8 +74,12 @@ eng::render::SpritePtr gun(const Color& body, const Color& trim) {
     c.painter().fillRoundedBox({barrel.x - 2, c.at(0.f, 1.47f).y, barrel.width + 4, 0.09f * kPpu}, 3.f, trim);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr blaster(const Color& body, const Color& glowColour) {
+eng::render::SpritePtr gun(const Color& body, const Color& trim) { return WeaponArtCache::get(&paintGun, body, trim); }
+
+namespace {
+eng::render::SpritePtr paintBlaster(const Color& body, const Color& glowColour) {
     GunCanvas c = smallGun();
     const Color outline = darker(body, 0.3f);
     // A short grip, a fat housing with cooling fins and a flared emitter.
@@ -85,8 +91,12 @@ eng::render::SpritePtr blaster(const Color& body, const Color& glowColour) {
     c.painter().fillEllipse(c.at(0.02f, 1.5f), {0.18f * kPpu, 0.05f * kPpu}, glowColour);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr flameThrower(const Color& tank, const Color& nozzle) {
+eng::render::SpritePtr blaster(const Color& body, const Color& glowColour) { return WeaponArtCache::get(&paintBlaster, body, glowColour); }
+
+namespace {
+eng::render::SpritePtr paintFlameThrower(const Color& tank, const Color& nozzle) {
     GunCanvas c = smallGun();
     const Color outline = darker(tank, 0.3f);
     // A fuel tank on the grip side, a long pipe and a wide nozzle with a pilot flame.
@@ -97,8 +107,12 @@ eng::render::SpritePtr flameThrower(const Color& tank, const Color& nozzle) {
     c.painter().fillCircle(c.at(0.02f, 1.58f) - Vec2{0.f, 3.f}, 0.05f * kPpu, Color(1.f, 0.6f, 0.15f, 0.9f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr riffle(const Color& body, const Color& glowColour) {
+eng::render::SpritePtr flameThrower(const Color& tank, const Color& nozzle) { return WeaponArtCache::get(&paintFlameThrower, tank, nozzle); }
+
+namespace {
+eng::render::SpritePtr paintRiffle(const Color& body, const Color& glowColour) {
     GunCanvas c(RiffleLeft, RiffleRight, RiffleBottom, RiffleTop);
     const Color outline = darker(body, 0.3f);
     // The stock below the grip (the hinge at y 2), the pistol grip to the left.
@@ -116,29 +130,44 @@ eng::render::SpritePtr riffle(const Color& body, const Color& glowColour) {
     c.painter().fillEllipse(c.at(0.02f, 4.1f), {0.06f * kPpu, 0.04f * kPpu}, glowColour);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr bar(float width, float height) {
+eng::render::SpritePtr riffle(const Color& body, const Color& glowColour) { return WeaponArtCache::get(&paintRiffle, body, glowColour); }
+
+namespace {
+eng::render::SpritePtr paintBar(float width, float height) {
     const int w = static_cast<int>(width * kPpu) > 2 ? static_cast<int>(width * kPpu) : 2;
     const int h = static_cast<int>(height * kPpu) > 2 ? static_cast<int>(height * kPpu) : 2;
     eng::render::ShapePainter p(w, h);
     p.fillRect({0, 0, static_cast<float>(w), static_cast<float>(h)}, Color::white());
     return p.toSprite(kPpu);
 }
+}  // namespace
 
-eng::render::SpritePtr glow() {
+eng::render::SpritePtr bar(float width, float height) { return WeaponArtCache::get(&paintBar, width, height); }
+
+namespace {
+eng::render::SpritePtr paintGlow() {
     constexpr int n = 32;
     eng::render::ShapePainter p(n, n);
     const Vec2 c{n / 2.f, n / 2.f};
     p.fillCircle(c, n / 2.f, Paint::radial(c, n / 2.f, Color(1.f, 1.f, 1.f, 0.9f), Color(1.f, 1.f, 1.f, 0.f)));
     return p.toSprite(static_cast<float>(n));
 }
+}  // namespace
 
-eng::render::SpritePtr ray() {
+eng::render::SpritePtr glow() { return WeaponArtCache::get(&paintGlow); }
+
+namespace {
+eng::render::SpritePtr paintRay() {
     constexpr int w = 4, h = 100;
     eng::render::ShapePainter p(w, h);
     p.fillRect({0, 0, static_cast<float>(w), static_cast<float>(h)},
                Paint::linear({0, 0}, {0, static_cast<float>(h)}, Color(1.f, 1.f, 1.f, 0.5f), Color(1.f, 1.f, 1.f, 0.f)));
     return p.toSprite(static_cast<float>(h), {0.5f, 0.f});
 }
+}  // namespace
+
+eng::render::SpritePtr ray() { return WeaponArtCache::get(&paintRay); }
 
 }  // namespace content::GunArt

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/melee/lightSaber.h"
+#include "content/weapons/WeaponArtCache.h"
 
 namespace content::LightSaberWeapon {
 
@@ -69,12 +70,16 @@ eng::render::ParticleSystem* trail(eng::GameObject& saber) {
 }
 }  // namespace
 
-eng::render::SpritePtr picture() {
+namespace {
+eng::render::SpritePtr paintPicture() {
     WeaponSegments::Layout all = halo();
     all.push_back(core()[0]);
     for (const WeaponSegments::Segment& s : hilt()) all.push_back(s);
     return WeaponSegments::picture(all, Scale);
 }
+}  // namespace
+
+eng::render::SpritePtr picture() { return WeaponArtCache::get(&paintPicture); }
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::lightsaber)]);

@@ -5,6 +5,7 @@
 #include "content/SoundAddresses.h"
 #include "content/weapons/ArtCanvas.h"
 #include "content/weapons/ThrownParts.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -23,7 +24,8 @@ const Color kGrowTop(0.25f, 0.8f, 0.35f), kGrowBottom(0.95f, 0.95f, 0.9f);
 const Color kShrinkTop(0.9f, 0.3f, 0.6f), kShrinkBottom(0.95f, 0.95f, 0.9f);
 }  // namespace
 
-eng::render::SpritePtr pill(const Color& top, const Color& bottom) {
+namespace {
+eng::render::SpritePtr paintPill(const Color& top, const Color& bottom) {
     ArtCanvas c(-0.2f, 0.2f, -0.32f, 0.32f);
     c.p.fillRoundedBox(c.box(-0.16f, -0.3f, 0.16f, 0.3f), c.len(0.16f), darker(top, 0.4f));
     c.p.fillRoundedBox(c.box(-0.14f, 0.f, 0.14f, 0.28f), c.len(0.14f),
@@ -36,6 +38,9 @@ eng::render::SpritePtr pill(const Color& top, const Color& bottom) {
     c.p.fillEllipse(c.at(-0.06f, 0.16f), {c.len(0.03f), c.len(0.08f)}, Color(1.f, 1.f, 1.f, 0.5f));
     return c.sprite();
 }
+}  // namespace
+
+eng::render::SpritePtr pill(const Color& top, const Color& bottom) { return WeaponArtCache::get(&paintPill, top, bottom); }
 
 eng::render::SpritePtr growthPicture() { return pill(kGrowTop, kGrowBottom); }
 eng::render::SpritePtr shrinkPicture() { return pill(kShrinkTop, kShrinkBottom); }

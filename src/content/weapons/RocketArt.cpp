@@ -1,6 +1,7 @@
 #include "content/weapons/RocketArt.h"
 
 #include "content/weapons/ArtCanvas.h"
+#include "content/weapons/WeaponArtCache.h"
 
 namespace content::RocketArt {
 
@@ -12,7 +13,8 @@ const Color kMetal(0.6f, 0.62f, 0.66f);
 const Color kDark(0.18f, 0.18f, 0.2f);
 }  // namespace
 
-eng::render::SpritePtr missile(const Color& body, const Color& stripe) {
+namespace {
+eng::render::SpritePtr paintMissile(const Color& body, const Color& stripe) {
     ArtCanvas c(-0.32f, 0.32f, -0.84f, 0.64f);
     // Fins either side of the tail, the nozzle on top.
     c.p.fillPolygon({c.at(-0.12f, 0.2f), c.at(-0.3f, 0.55f), c.at(-0.12f, 0.5f)}, darker(stripe, 0.8f));
@@ -28,8 +30,12 @@ eng::render::SpritePtr missile(const Color& body, const Color& stripe) {
                     Paint::linear(c.at(-0.1f, 0.f), c.at(0.1f, 0.f), lighter(stripe, 0.3f), darker(stripe, 0.8f)));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr miniMissile() {
+eng::render::SpritePtr missile(const Color& body, const Color& stripe) { return WeaponArtCache::get(&paintMissile, body, stripe); }
+
+namespace {
+eng::render::SpritePtr paintMiniMissile() {
     ArtCanvas c(-0.1f, 0.1f, -0.27f, 0.27f);
     const Color white(1.f, 1.f, 1.f);
     c.p.fillPolygon({c.at(-0.05f, 0.12f), c.at(-0.09f, 0.25f), c.at(-0.04f, 0.22f)}, Color(0.8f, 0.8f, 0.8f));
@@ -39,8 +45,12 @@ eng::render::SpritePtr miniMissile() {
     c.p.fillPolygon({c.at(-0.045f, -0.15f), c.at(0.045f, -0.15f), c.at(0.f, -0.26f)}, Color(0.85f, 0.85f, 0.85f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr pod(const Color& body) {
+eng::render::SpritePtr miniMissile() { return WeaponArtCache::get(&paintMiniMissile); }
+
+namespace {
+eng::render::SpritePtr paintPod(const Color& body) {
     ArtCanvas c(-0.42f, 0.42f, -0.45f, 0.62f);
     // The handle on top, the box with its four tube mouths below.
     c.p.fillRoundedBox(c.box(-0.06f, 0.3f, 0.06f, 0.6f), 4.f, kDark);
@@ -53,8 +63,12 @@ eng::render::SpritePtr pod(const Color& body) {
     }
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr fist(const Color& body) {
+eng::render::SpritePtr pod(const Color& body) { return WeaponArtCache::get(&paintPod, body); }
+
+namespace {
+eng::render::SpritePtr paintFist(const Color& body) {
     ArtCanvas c(-0.36f, 0.36f, -0.42f, 0.66f);
     const Color shade = darker(body, 0.45f);
     // The nozzle cuff and the wrist band.
@@ -74,8 +88,12 @@ eng::render::SpritePtr fist(const Color& body) {
     }
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr remote(const Color& body) {
+eng::render::SpritePtr fist(const Color& body) { return WeaponArtCache::get(&paintFist, body); }
+
+namespace {
+eng::render::SpritePtr paintRemote(const Color& body) {
     ArtCanvas c(-0.22f, 0.22f, -0.62f, 0.6f);
     // The antenna points down, where the beacon leaves.
     c.p.line(c.at(0.08f, -0.3f), c.at(0.08f, -0.6f), 3.f, kDark);
@@ -89,23 +107,35 @@ eng::render::SpritePtr remote(const Color& body) {
         for (float x : {-0.07f, 0.f, 0.07f}) c.p.fillCircle(c.at(x, y), 2.5f, darker(body, 0.35f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr button() {
+eng::render::SpritePtr remote(const Color& body) { return WeaponArtCache::get(&paintRemote, body); }
+
+namespace {
+eng::render::SpritePtr paintButton() {
     ArtCanvas c(-0.1f, 0.1f, -0.1f, 0.1f);
     c.p.fillCircle(c.at(0.f, 0.f), c.len(0.09f), Color(0.3f, 0.3f, 0.3f));
     c.p.fillCircle(c.at(0.f, 0.f), c.len(0.07f), Paint::radial(c.at(-0.02f, 0.02f), c.len(0.1f), Color(1.f, 1.f, 1.f), Color(0.75f, 0.75f, 0.75f)));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr beacon() {
+eng::render::SpritePtr button() { return WeaponArtCache::get(&paintButton); }
+
+namespace {
+eng::render::SpritePtr paintBeacon() {
     ArtCanvas c(-0.16f, 0.16f, -0.16f, 0.2f);
     c.p.fillRoundedBox(c.box(-0.14f, -0.14f, 0.14f, 0.08f), 6.f, kDark);
     c.p.fillRoundedBox(c.box(-0.12f, -0.12f, 0.12f, 0.06f), 5.f, kMetal);
     c.p.fillCircle(c.at(0.f, 0.1f), c.len(0.07f), Paint::radial(c.at(0.f, 0.1f), c.len(0.08f), Color(1.f, 0.85f, 0.8f), Color(1.f, 0.15f, 0.1f)));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr teleporter(const Color& body, const Color& glow) {
+eng::render::SpritePtr beacon() { return WeaponArtCache::get(&paintBeacon); }
+
+namespace {
+eng::render::SpritePtr paintTeleporter(const Color& body, const Color& glow) {
     ArtCanvas c(-0.24f, 0.24f, -0.5f, 0.62f);
     c.p.fillRoundedBox(c.box(-0.07f, 0.2f, 0.07f, 0.6f), 4.f, kDark);
     c.p.fillRoundedBox(c.box(-0.2f, -0.3f, 0.2f, 0.26f), 9.f, darker(body, 0.4f));
@@ -117,8 +147,12 @@ eng::render::SpritePtr teleporter(const Color& body, const Color& glow) {
     c.p.fillEllipse(c.at(0.f, -0.34f), {c.len(0.15f), c.len(0.07f)}, Paint::radial(c.at(0.f, -0.34f), c.len(0.15f), lighter(glow, 0.6f), glow));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr teleportPod(const Color& glow) {
+eng::render::SpritePtr teleporter(const Color& body, const Color& glow) { return WeaponArtCache::get(&paintTeleporter, body, glow); }
+
+namespace {
+eng::render::SpritePtr paintTeleportPod(const Color& glow) {
     ArtCanvas c(-0.5f, 0.5f, -0.5f, 0.5f);
     const Vec2 o = c.at(0.f, 0.f);
     c.p.fillCircle(o, c.len(0.48f), Paint::radial(o, c.len(0.48f), Color(glow.r, glow.g, glow.b, 0.8f), Color(glow.r, glow.g, glow.b, 0.f)));
@@ -126,5 +160,8 @@ eng::render::SpritePtr teleportPod(const Color& glow) {
     c.p.strokeCircle(o, c.len(0.34f), 3.f, Color(1.f, 1.f, 1.f, 0.6f));
     return c.sprite();
 }
+}  // namespace
+
+eng::render::SpritePtr teleportPod(const Color& glow) { return WeaponArtCache::get(&paintTeleportPod, glow); }
 
 }  // namespace content::RocketArt

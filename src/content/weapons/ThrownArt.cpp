@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/weapons/ArtCanvas.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/ShapePainter.h"
 
@@ -30,7 +31,8 @@ void ball(Canvas& c, Vec2 centre, float radius, const Color& body) {
 
 }  // namespace
 
-eng::render::SpritePtr bomb(const Color& body) {
+namespace {
+eng::render::SpritePtr paintBomb(const Color& body) {
     Canvas c(-0.46f, 0.46f, -0.46f, 0.66f);
     // The fuse: a cap and a bent cord to its glowing end.
     c.p.line(c.at(0.f, 0.34f), c.at(0.05f, 0.5f), c.len(0.06f), Color(0.55f, 0.45f, 0.3f));
@@ -40,8 +42,12 @@ eng::render::SpritePtr bomb(const Color& body) {
     ball(c, {0.f, 0.f}, 0.4f, body);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr bombIcon() {
+eng::render::SpritePtr bomb(const Color& body) { return WeaponArtCache::get(&paintBomb, body); }
+
+namespace {
+eng::render::SpritePtr paintBombIcon() {
     Canvas c(-0.2f, 0.2f, -0.2f, 0.2f);
     // A four-pointed star: reads as a spark on the fire bomb and a flake on the ice bomb.
     const Color white(1.f, 1.f, 1.f, 0.95f);
@@ -54,8 +60,12 @@ eng::render::SpritePtr bombIcon() {
     c.p.fillPolygon(star, white);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr grenade(const Color& body) {
+eng::render::SpritePtr bombIcon() { return WeaponArtCache::get(&paintBombIcon); }
+
+namespace {
+eng::render::SpritePtr paintGrenade(const Color& body) {
     Canvas c(-0.4f, 0.4f, -0.45f, 0.62f);
     const Color metal(0.62f, 0.62f, 0.6f);
     // The lever along the right side, the ring over the top.
@@ -70,8 +80,12 @@ eng::render::SpritePtr grenade(const Color& body) {
     c.p.line(c.at(0.f, -0.36f), c.at(0.f, 0.26f), 3.f, darker(body, 0.45f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr mine(const Color& body, const Color& rim) {
+eng::render::SpritePtr grenade(const Color& body) { return WeaponArtCache::get(&paintGrenade, body); }
+
+namespace {
+eng::render::SpritePtr paintMine(const Color& body, const Color& rim) {
     Canvas c(-0.5f, 0.5f, -0.3f, 0.42f);
     // Spikes round the dome, a flat base plate below it.
     for (int i = 0; i < 5; ++i) {
@@ -86,8 +100,12 @@ eng::render::SpritePtr mine(const Color& body, const Color& rim) {
     c.p.fillRoundedBox(c.box(-0.43f, -0.23f, 0.43f, -0.11f), 5.f, rim);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr blowerMine(const Color& body, const Color& fan) {
+eng::render::SpritePtr mine(const Color& body, const Color& rim) { return WeaponArtCache::get(&paintMine, body, rim); }
+
+namespace {
+eng::render::SpritePtr paintBlowerMine(const Color& body, const Color& fan) {
     Canvas c(-0.5f, 0.5f, -0.32f, 0.42f);
     c.p.fillRoundedBox(c.box(-0.42f, -0.3f, 0.42f, 0.12f), 8.f, darker(body, 0.4f));
     c.p.fillRoundedBox(c.box(-0.39f, -0.27f, 0.39f, 0.09f), 7.f,
@@ -98,8 +116,12 @@ eng::render::SpritePtr blowerMine(const Color& body, const Color& fan) {
     c.p.fillCircle(c.at(0.f, -0.09f), c.len(0.08f), fan);
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr orb(const Color& glowColour) {
+eng::render::SpritePtr blowerMine(const Color& body, const Color& fan) { return WeaponArtCache::get(&paintBlowerMine, body, fan); }
+
+namespace {
+eng::render::SpritePtr paintOrb(const Color& glowColour) {
     Canvas c(-0.5f, 0.5f, -0.5f, 0.5f);
     const Vec2 o = c.at(0.f, 0.f);
     c.p.fillCircle(o, c.len(0.48f), Paint::radial(o, c.len(0.48f), glowColour, Color(glowColour.r, glowColour.g, glowColour.b, 0.f)));
@@ -108,8 +130,12 @@ eng::render::SpritePtr orb(const Color& glowColour) {
     c.p.fillCircle(c.at(-0.12f, 0.12f), c.len(0.06f), Color(1.f, 1.f, 1.f, 0.45f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr knife(const Color& blade, const Color& handle) {
+eng::render::SpritePtr orb(const Color& glowColour) { return WeaponArtCache::get(&paintOrb, glowColour); }
+
+namespace {
+eng::render::SpritePtr paintKnife(const Color& blade, const Color& handle) {
     Canvas c(-0.2f, 0.2f, -0.98f, 0.8f);
     // The nozzle at the top, the handle, the guard, the blade to its point.
     c.p.fillPolygon({c.at(-0.07f, 0.62f), c.at(0.07f, 0.62f), c.at(0.1f, 0.78f), c.at(-0.1f, 0.78f)},
@@ -125,24 +151,36 @@ eng::render::SpritePtr knife(const Color& blade, const Color& handle) {
     c.p.line(c.at(0.f, 0.f), c.at(0.f, -0.75f), 1.5f, Color(1.f, 1.f, 1.f, 0.5f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr glow() {
+eng::render::SpritePtr knife(const Color& blade, const Color& handle) { return WeaponArtCache::get(&paintKnife, blade, handle); }
+
+namespace {
+eng::render::SpritePtr paintGlow() {
     constexpr int n = 48;
     eng::render::ShapePainter p(n, n);
     const Vec2 o{n / 2.f, n / 2.f};
     p.fillCircle(o, n / 2.f - 1.f, Paint::radial(o, n / 2.f, Color(1.f, 1.f, 1.f, 1.f), Color(1.f, 1.f, 1.f, 0.f)));
     return p.toSprite(static_cast<float>(n));
 }
+}  // namespace
 
-eng::render::SpritePtr shrapnel() {
+eng::render::SpritePtr glow() { return WeaponArtCache::get(&paintGlow); }
+
+namespace {
+eng::render::SpritePtr paintShrapnel() {
     Canvas c(-0.1f, 0.1f, -0.1f, 0.1f);
     c.p.fillPolygon({c.at(-0.09f, -0.03f), c.at(0.02f, -0.08f), c.at(0.09f, 0.02f), c.at(-0.01f, 0.08f)},
                     Color(1.f, 0.8f, 0.4f));
     c.p.fillCircle(c.at(0.f, 0.f), c.len(0.035f), Color(1.f, 1.f, 0.85f));
     return c.sprite();
 }
+}  // namespace
 
-eng::render::SpritePtr blackHole() {
+eng::render::SpritePtr shrapnel() { return WeaponArtCache::get(&paintShrapnel); }
+
+namespace {
+eng::render::SpritePtr paintBlackHole() {
     constexpr int n = 128;
     eng::render::ShapePainter p(n, n);
     const Vec2 o{n / 2.f, n / 2.f};
@@ -163,5 +201,8 @@ eng::render::SpritePtr blackHole() {
     p.strokeCircle(o, n * 0.2f, 3.f, Color(0.95f, 0.8f, 1.f, 0.9f));
     return p.toSprite(static_cast<float>(n));
 }
+}  // namespace
+
+eng::render::SpritePtr blackHole() { return WeaponArtCache::get(&paintBlackHole); }
 
 }  // namespace content::ThrownArt

@@ -19,8 +19,8 @@ const std::string kEffectsLayer = "Effects";
 }
 
 eng::TemplateRegistry::Builder registered(std::string_view address) {
-    return [name = std::string(address)]() -> eng::GameObject* {
-        const auto* b = eng::Engine::current().templates().find(name);
+    return [address]() -> eng::GameObject* {
+        const auto* b = eng::Engine::current().templates().find(address);
         return b ? (*b)() : nullptr;
     };
 }

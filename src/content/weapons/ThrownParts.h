@@ -25,7 +25,9 @@ namespace content::ThrownParts {
 // Drawn over the near arm; overlays one above.
 inline constexpr int SortingOrder = 15;
 
-// A shared template looked up when it is made (the effects register after the weapons).
+// A shared template looked up when it is made (the effects register after the weapons). The
+// address is kept as it is given: a constant of the weapons' settings (so the builder, small
+// enough to be held in place, costs no allocation when a weapon is built).
 eng::TemplateRegistry::Builder registered(std::string_view address);
 
 // The explosion of the shared template inside a holder of the given scale, so a weapon can size

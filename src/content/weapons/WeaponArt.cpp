@@ -1,6 +1,7 @@
 #include "content/weapons/WeaponArt.h"
 
 #include "content/weapons/ClubWeapon.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "engine/render/ShapePainter.h"
 
 namespace content::WeaponArt {
@@ -16,7 +17,9 @@ constexpr float kLeft = -0.22f, kRight = 0.22f, kBottom = -1.f, kTop = 0.6f;
 Color darker(const Color& c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 }  // namespace
 
-eng::render::SpritePtr club(const ClubColors& colors) {
+namespace {
+eng::render::SpritePtr paintClub(const Color& handleColour, const Color& headColour, const Color& bandColour) {
+    const ClubColors colors{handleColour, headColour, bandColour};
     using namespace content::ClubWeapon;
     const int w = static_cast<int>((kRight - kLeft) * PixelsPerUnit);
     const int h = static_cast<int>((kTop - kBottom) * PixelsPerUnit);
@@ -42,8 +45,14 @@ eng::render::SpritePtr club(const ClubColors& colors) {
     const float pivotX = (0.f - kLeft) / (kRight - kLeft);
     return p.toSprite(PixelsPerUnit, {pivotX, pivotY});
 }
+}  // namespace
 
-eng::render::SpritePtr bubble() {
+eng::render::SpritePtr club(const ClubColors& colors) {
+    return WeaponArtCache::get(&paintClub, colors.handle, colors.head, colors.band);
+}
+
+namespace {
+eng::render::SpritePtr paintBubble() {
     constexpr int n = 100;
     eng::render::ShapePainter p(n, n);
     const Vec2 c{n / 2.f, n / 2.f};
@@ -53,5 +62,8 @@ eng::render::SpritePtr bubble() {
     p.fillEllipse({n * 0.34f, n * 0.7f}, {n * 0.1f, n * 0.06f}, Color(1.f, 1.f, 1.f, 0.7f));
     return p.toSprite(static_cast<float>(n));
 }
+}  // namespace
+
+eng::render::SpritePtr bubble() { return WeaponArtCache::get(&paintBubble); }
 
 }  // namespace content::WeaponArt

@@ -4,6 +4,7 @@
 
 #include "body/hitEffector.h"
 #include "content/weapons/WeaponArt.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "core/ServicesSettings.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -65,13 +66,54 @@ void paint(eng::render::ShapePainter& p, const Rect& r, const Segment& s) {
     p.fillRoundedBox({r.x + 2.f, r.y + 2.f, r.width - 4.f, r.height - 4.f}, std::max(radius - 1.f, 0.f), shade);
 }
 
+eng::render::SpritePtr paintSegment(int w, int h, const Color& colour, Shape shape) {
+    Segment s;
+    s.colour = colour;
+    s.shape = shape;
+    eng::render::ShapePainter p(w, h);
+    paint(p, {0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, s);
+    return p.toSprite(kPpu);
+}
+
 // A white-lit picture of one segment, the size of its box (tinted by its renderer as it wears).
 eng::render::SpritePtr segmentPicture(const Segment& s) {
     const int w = std::max(4, static_cast<int>(s.size.x * kPpu));
     const int h = std::max(4, static_cast<int>(s.size.y * kPpu));
+    return WeaponArtCache::get(&paintSegment, w, h, s.colour, s.shape);
+}
+
+eng::render::SpritePtr paintLayout(const Layout& layout, float scale) {
+    float left = 0.f, right = 0.f, bottom = 0.f, top = 0.f;
+    for (const Segment& s : layout) {
+        left = std::min(left, s.centre.x - s.size.x / 2.f);
+        right = std::max(right, s.centre.x + s.size.x / 2.f);
+        bottom = std::min(bottom, s.centre.y - s.size.y / 2.f);
+        top = std::max(top, s.centre.y + s.size.y / 2.f);
+    }
+    const int w = std::max(4, static_cast<int>((right - left) * kPpu));
+    const int h = std::max(4, static_cast<int>((top - bottom) * kPpu));
     eng::render::ShapePainter p(w, h);
-    paint(p, {0.f, 0.f, static_cast<float>(w), static_cast<float>(h)}, s);
-    return p.toSprite(kPpu);
+    for (const Segment& s : layout)
+        paint(p, {(s.centre.x - s.size.x / 2.f - left) * kPpu, (s.centre.y - s.size.y / 2.f - bottom) * kPpu, s.size.x * kPpu,
+                  s.size.y * kPpu},
+              s);
+    return p.toSprite(kPpu / (scale > 0.f ? scale : 1.f), {-left / (right - left), -bottom / (top - bottom)});
+}
+
+// What the whole picture is painted from (boxes, colours, shapes), folded into 64 bits (FNV-1a).
+uint64_t digest(const Layout& layout) {
+    uint64_t h = 14695981039346656037ull;
+    auto fold = [&h](const void* data, size_t n) {
+        const auto* b = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+    };
+    for (const Segment& s : layout) {
+        const float v[] = {s.centre.x, s.centre.y, s.size.x, s.size.y, s.colour.r, s.colour.g, s.colour.b, s.colour.a};
+        fold(v, sizeof(v));
+        const int shape = static_cast<int>(s.shape);
+        fold(&shape, sizeof(shape));
+    }
+    return h;
 }
 
 }  // namespace
@@ -97,21 +139,9 @@ std::vector<weapons::weapComp*> build(eng::GameObject& weapon, const Layout& lay
 }
 
 eng::render::SpritePtr picture(const Layout& layout, float scale) {
-    float left = 0.f, right = 0.f, bottom = 0.f, top = 0.f;
-    for (const Segment& s : layout) {
-        left = std::min(left, s.centre.x - s.size.x / 2.f);
-        right = std::max(right, s.centre.x + s.size.x / 2.f);
-        bottom = std::min(bottom, s.centre.y - s.size.y / 2.f);
-        top = std::max(top, s.centre.y + s.size.y / 2.f);
-    }
-    const int w = std::max(4, static_cast<int>((right - left) * kPpu));
-    const int h = std::max(4, static_cast<int>((top - bottom) * kPpu));
-    eng::render::ShapePainter p(w, h);
-    for (const Segment& s : layout)
-        paint(p, {(s.centre.x - s.size.x / 2.f - left) * kPpu, (s.centre.y - s.size.y / 2.f - bottom) * kPpu, s.size.x * kPpu,
-                  s.size.y * kPpu},
-              s);
-    return p.toSprite(kPpu / (scale > 0.f ? scale : 1.f), {-left / (right - left), -bottom / (top - bottom)});
+    WeaponArtCache::Key key(reinterpret_cast<const void*>(&paintLayout));
+    key.add(digest(layout)).add(layout.size()).add(scale);
+    return WeaponArtCache::remember(key, [&] { return paintLayout(layout, scale); });
 }
 
 weapons::weaponPart* addBody(eng::GameObject& weapon, body::hitEffector* effect, float damageRes, float pushForce) {

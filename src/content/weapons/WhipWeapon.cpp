@@ -5,6 +5,7 @@
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
 #include "content/weapons/ArtCanvas.h"
+#include "content/weapons/WeaponArtCache.h"
 #include "core/PhysicsLayers.h"
 #include "core/WeaponId.h"
 #include "engine/object/GameObject.h"
@@ -26,7 +27,8 @@ const Color kLeather{0.32f, 0.2f, 0.11f};
 const Color kCracker{0.86f, 0.78f, 0.6f};
 constexpr int kSortingOrder = 15;
 
-eng::render::SpritePtr handlePicture() {
+namespace {
+eng::render::SpritePtr paintHandlePicture() {
     const float h = (HandleTop - HandleBottom) / 2.f;
     ArtCanvas c(-0.2f, 0.2f, -h - 0.05f, h + 0.05f);
     c.p.fillRoundedBox(c.box(-HandleWidth / 2.f, -h, HandleWidth / 2.f, h), 6.f, kGrip);
@@ -34,9 +36,13 @@ eng::render::SpritePtr handlePicture() {
     c.p.fillRoundedBox(c.box(-0.16f, h - 0.12f, 0.16f, h + 0.04f), 4.f, kWrap);
     return c.sprite();
 }
+}  // namespace
+
+eng::render::SpritePtr handlePicture() { return WeaponArtCache::get(&paintHandlePicture); }
 
 // A braided link; the last one ends in the pale cracker.
-eng::render::SpritePtr linkPicture(bool last) {
+namespace {
+eng::render::SpritePtr paintLinkPicture(bool last) {
     const float h = LinkLength / 2.f;
     ArtCanvas c(-0.12f, 0.12f, -h - 0.12f, h + 0.02f);
     c.p.line(c.at(0.f, h), c.at(0.f, -h), c.len(LinkWidth), kLeather);
@@ -46,6 +52,9 @@ eng::render::SpritePtr linkPicture(bool last) {
     }
     return c.sprite();
 }
+}  // namespace
+
+eng::render::SpritePtr linkPicture(bool last) { return WeaponArtCache::get(&paintLinkPicture, last); }
 
 eng::render::SpriteRenderer* pictureOn(eng::GameObject& go, eng::render::SpritePtr sprite) {
     auto* renderer = go.AddComponent<eng::render::SpriteRenderer>(std::move(sprite));
@@ -54,7 +63,8 @@ eng::render::SpriteRenderer* pictureOn(eng::GameObject& go, eng::render::SpriteP
 }
 }  // namespace
 
-eng::render::SpritePtr picture() {
+namespace {
+eng::render::SpritePtr paintPicture() {
     // The menu's whip: the handle and a curling lash.
     ArtCanvas c(-0.9f, 0.9f, -0.9f, 0.9f);
     c.p.line(c.at(-0.55f, 0.7f), c.at(-0.2f, 0.2f), c.len(0.16f), kGrip);
@@ -64,6 +74,9 @@ eng::render::SpritePtr picture() {
     c.p.line(c.at(0.7f, -0.45f), c.at(0.5f, -0.7f), c.len(0.04f), kCracker);
     return c.sprite();
 }
+}  // namespace
+
+eng::render::SpritePtr picture() { return WeaponArtCache::get(&paintPicture); }
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::whip)]);

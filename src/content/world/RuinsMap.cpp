@@ -92,6 +92,7 @@ const std::vector<eng::render::GradientColorKey> kDuskSky = {{Color::FromBytes(2
                                                              {Color::FromBytes(214, 102, 112), 0.31f},
                                                              {Color::FromBytes(104, 60, 118), 0.45f},
                                                              {Color::FromBytes(32, 24, 66), 1.f}};
+const eng::render::GradientAlphaKey kOpaqueSky[] = {{1.f, 0.f}};
 constexpr int kSkyPoints = 40;
 // A far colonnade in the haze (middle x of each column, width, height), its lintel over the
 // first four, and a broken pair.
@@ -207,10 +208,10 @@ void sky(eng::Transform& root, const MapValues& values) {
     line->SetPositions(std::move(points));
     line->setWidth(values.killMax.x - values.killMin.x, values.killMax.x - values.killMin.x);
     line->setSortingOrder(kBackgroundOrder);
-    line->setColorGradient(Gradient(kDaySky, {{1.f, 0.f}}));
+    line->setColorGradient(Gradient(kDaySky, kOpaqueSky));
     auto* code = go->AddComponent<world::RuinMapCode>();
     code->bg = line;
-    code->bgType = Gradient(kDuskSky, {{1.f, 0.f}});
+    code->bgType = Gradient(kDuskSky, kOpaqueSky);
 }
 
 // What lies beyond and beneath: the hill the temple stands on, and far columns in the haze.

@@ -87,7 +87,7 @@ void AudioSource::prune() const {
         oneShots_.clear();
         return;
     }
-    std::erase_if(oneShots_, [m](const OneShot& s) { return !m->backend().isPlaying(s.voice); });
+    oneShots_.eraseIf([m](const OneShot& s) { return !m->backend().isPlaying(s.voice); });
 }
 
 int AudioSource::oneShotsPlaying() const {

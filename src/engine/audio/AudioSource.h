@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/InlineVector.h"
 #include "engine/object/Component.h"
 
 namespace eng {
@@ -59,7 +60,8 @@ private:
     bool loop_ = false;
     bool mute_ = false;
     VoiceId voice_ = 0;
-    mutable std::vector<OneShot> oneShots_;
+    // The one-shots still sounding (a source rarely has more than a few: held inside it).
+    mutable InlineVector<OneShot, 8> oneShots_;
     mutable bool warned_ = false;
 };
 

@@ -11,6 +11,11 @@ NullAudioBackend::Voice* NullAudioBackend::find(VoiceId id) {
 
 const NullAudioBackend::Voice* NullAudioBackend::find(VoiceId id) const { return const_cast<NullAudioBackend*>(this)->find(id); }
 
+NullAudioBackend::NullAudioBackend() {
+    history_.reserve(kHistoryLimit);
+    voices_.reserve(kVoicesReserved);
+}
+
 VoiceId NullAudioBackend::play(const PlayRequest& request) {
     if (!request.clip || request.clip->empty()) return 0;
     const VoiceId id = next_++;
@@ -19,7 +24,8 @@ VoiceId NullAudioBackend::play(const PlayRequest& request) {
     v.request = request;
     v.request.volume = std::clamp(request.volume, 0.f, 1.f);
     voices_.push_back(v);
-    history_.push_back({id, request.clip->name(), v.request.volume, request.pitch, request.loop});
+    if (history_.size() >= kHistoryLimit) history_.erase(history_.begin());
+    history_.push_back({id, request.clip->name(), request.clip, v.request.volume, request.pitch, request.loop});
     return id;
 }
 

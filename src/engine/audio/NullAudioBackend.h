@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -8,12 +11,20 @@ namespace eng {
 
 // Plays nothing but keeps track of what would play: each voice runs for its clip's length (at
 // its pitch) in the real time given to update(), and loops until stopped. Tests read the
-// record of every play and the voices still sounding.
+// record of the last plays and the voices still sounding. The record keeps the last
+// kHistoryLimit plays (the oldest go first), so a long headless run does not grow without end,
+// and it is made in place: playing allocates nothing once the voices have grown.
 class NullAudioBackend final : public AudioBackend {
 public:
+    static constexpr size_t kHistoryLimit = 256;
+    // Voices made room for at once (a match rarely has more sounding together).
+    static constexpr size_t kVoicesReserved = 64;
+
     struct Played {
         VoiceId voice = 0;
-        std::string clip;
+        // The clip's name, kept valid by the clip the record holds.
+        std::string_view clip;
+        std::shared_ptr<const AudioClip> source;
         float volume = 0.f;
         float pitch = 1.f;
         bool loop = false;
@@ -25,6 +36,8 @@ public:
         bool loop = false;
     };
 
+    NullAudioBackend();
+
     VoiceId play(const PlayRequest& request) override;
     void stop(VoiceId voice) override;
     void stopAll() override;
@@ -33,6 +46,7 @@ public:
     void update(float unscaledDeltaSeconds) override;
     const char* name() const override { return "null"; }
 
+    // The last plays, oldest first (at most kHistoryLimit).
     const std::vector<Played>& history() const { return history_; }
     std::vector<Sounding> sounding() const;
     float volumeOf(VoiceId voice) const;

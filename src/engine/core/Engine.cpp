@@ -10,11 +10,16 @@ namespace eng {
 
 namespace {
 Engine* g_currentEngine = nullptr;
-}
+// Room made at once for the destroy queues (and their spares): a step in which many parts
+// break off does not grow them in a running match.
+constexpr size_t kDestroyQueueReserve = 256;
+}  // namespace
 
 Engine::Engine() {
     previous_ = g_currentEngine;
     makeCurrent();
+    for (auto* q : {&destroyComponentQueue_, &spareComponents_}) q->reserve(kDestroyQueueReserve);
+    for (auto* q : {&destroyQueue_, &spareObjects_}) q->reserve(kDestroyQueueReserve);
 }
 
 Engine::~Engine() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -37,7 +38,8 @@ public:
     using Builder = std::function<GameObject*()>;
     void registerTemplate(const std::string& name, Builder build) { builders_[name] = std::move(build); }
     bool has(const std::string& name) const { return builders_.count(name) != 0; }
-    const Builder* find(const std::string& name) const {
+    // Looked up without making a string of the name.
+    const Builder* find(std::string_view name) const {
         auto it = builders_.find(name);
         return it == builders_.end() ? nullptr : &it->second;
     }
@@ -48,7 +50,7 @@ public:
     }
 
 private:
-    std::map<std::string, Builder> builders_;
+    std::map<std::string, Builder, std::less<>> builders_;
 };
 
 }  // namespace eng

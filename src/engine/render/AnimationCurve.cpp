@@ -6,7 +6,7 @@
 namespace eng::render {
 
 AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : keys_(keys) { sortKeys(); }
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) { sortKeys(); }
+AnimationCurve::AnimationCurve(std::span<const Keyframe> keys) : keys_(keys) { sortKeys(); }
 
 void AnimationCurve::sortKeys() {
     // By time, keys of equal time in the order given: an insertion sort, which needs no room of
@@ -58,12 +58,11 @@ int AnimationCurve::AddKey(Keyframe key) {
     auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
     if (it != keys_.end() && it->time == key.time) return -1;
-    it = keys_.insert(it, key);
-    return static_cast<int>(it - keys_.begin());
+    return static_cast<int>(keys_.insert(static_cast<size_t>(it - keys_.begin()), key));
 }
 
 void AnimationCurve::RemoveKey(int index) {
-    if (index >= 0 && index < length()) keys_.erase(keys_.begin() + index);
+    if (index >= 0 && index < length()) keys_.erase(static_cast<size_t>(index));
 }
 
 void AnimationCurve::SetLinearTangents() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <initializer_list>
-#include <vector>
+#include <span>
+
+#include "engine/core/InlineVector.h"
 
 namespace eng::render {
 
@@ -16,12 +18,15 @@ struct Keyframe {
 };
 
 // A curve of cubic Hermite segments between keys, held at the end values outside its keys.
-// An infinite tangent makes the segment a step. Plain value type.
+// An infinite tangent makes the segment a step. Plain value type; a curve of up to kInlineKeys
+// keys is held inside it, so making or copying one allocates nothing.
 class AnimationCurve {
 public:
+    static constexpr size_t kInlineKeys = 6;
+
     AnimationCurve() = default;
     AnimationCurve(std::initializer_list<Keyframe> keys);
-    explicit AnimationCurve(std::vector<Keyframe> keys);
+    explicit AnimationCurve(std::span<const Keyframe> keys);
 
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
@@ -39,12 +44,12 @@ public:
     // Sets every inner key's tangents to the slope through its two neighbours (ends stay flat).
     void SmoothTangents();
 
-    const std::vector<Keyframe>& keys() const { return keys_; }
+    std::span<const Keyframe> keys() const { return keys_.span(); }
     int length() const { return static_cast<int>(keys_.size()); }
 
 private:
     void sortKeys();
-    std::vector<Keyframe> keys_;
+    InlineVector<Keyframe, kInlineKeys> keys_;
 };
 
 }  // namespace eng::render

@@ -6,8 +6,20 @@ namespace eng::render {
 
 namespace {
 
+// By time, keys of equal time in the order given (an insertion sort: a handful of keys, most
+// often in order already, and no room of its own).
+template <class K>
+void sortByTime(K& keys) {
+    for (size_t i = 1; i < keys.size(); ++i) {
+        const auto k = keys[i];
+        size_t j = i;
+        for (; j > 0 && k.time < keys[j - 1].time; --j) keys[j] = keys[j - 1];
+        keys[j] = k;
+    }
+}
+
 template <class K, class V, class Get>
-V sample(const std::vector<K>& keys, float t, GradientMode mode, V fallback, Get get) {
+V sample(const K& keys, float t, GradientMode mode, V fallback, Get get) {
     if (keys.empty()) return fallback;
     if (t <= keys.front().time) return get(keys.front());
     if (t >= keys.back().time) return get(keys.back());
@@ -31,9 +43,16 @@ struct Rgb {
 
 }  // namespace
 
-Gradient::Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys, GradientMode mode)
+Gradient::Gradient(std::initializer_list<GradientColorKey> colorKeys, std::initializer_list<GradientAlphaKey> alphaKeys,
+                   GradientMode mode)
     : mode_(mode) {
-    SetKeys(std::move(colorKeys), std::move(alphaKeys));
+    SetKeys(std::span<const GradientColorKey>(colorKeys.begin(), colorKeys.size()),
+            std::span<const GradientAlphaKey>(alphaKeys.begin(), alphaKeys.size()));
+}
+
+Gradient::Gradient(std::span<const GradientColorKey> colorKeys, std::span<const GradientAlphaKey> alphaKeys, GradientMode mode)
+    : mode_(mode) {
+    SetKeys(colorKeys, alphaKeys);
 }
 
 Gradient Gradient::Solid(const Color& c) { return Gradient({{c, 0.f}, {c, 1.f}}, {{c.a, 0.f}, {c.a, 1.f}}); }
@@ -42,11 +61,11 @@ Gradient Gradient::TwoColor(const Color& a, const Color& b) {
     return Gradient({{a, 0.f}, {b, 1.f}}, {{a.a, 0.f}, {b.a, 1.f}});
 }
 
-void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    colorKeys_ = std::move(colorKeys);
-    alphaKeys_ = std::move(alphaKeys);
-    std::stable_sort(colorKeys_.begin(), colorKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    std::stable_sort(alphaKeys_.begin(), alphaKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+void Gradient::SetKeys(std::span<const GradientColorKey> colorKeys, std::span<const GradientAlphaKey> alphaKeys) {
+    colorKeys_.assign(colorKeys);
+    alphaKeys_.assign(alphaKeys);
+    sortByTime(colorKeys_);
+    sortByTime(alphaKeys_);
 }
 
 Color Gradient::Evaluate(float time) const {

@@ -1,6 +1,8 @@
 #pragma once
-#include <vector>
+#include <initializer_list>
+#include <span>
 
+#include "engine/core/InlineVector.h"
 #include "engine/math/Color.h"
 
 namespace eng::render {
@@ -19,28 +21,33 @@ struct GradientAlphaKey {
 enum class GradientMode { Blend, Fixed };
 
 // A colour ramp over 0..1 with separate colour and alpha keys. Without keys it is opaque white.
-// Plain value type.
+// Plain value type; up to kInlineKeys keys of each kind are held inside it, so making or copying
+// one allocates nothing.
 class Gradient {
 public:
+    static constexpr size_t kInlineKeys = 8;
+
     Gradient() = default;
-    Gradient(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys,
+    Gradient(std::initializer_list<GradientColorKey> colorKeys, std::initializer_list<GradientAlphaKey> alphaKeys,
+             GradientMode mode = GradientMode::Blend);
+    Gradient(std::span<const GradientColorKey> colorKeys, std::span<const GradientAlphaKey> alphaKeys,
              GradientMode mode = GradientMode::Blend);
 
     static Gradient Solid(const Color& c);
     // From a at 0 to b at 1, alpha included.
     static Gradient TwoColor(const Color& a, const Color& b);
 
-    void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
+    void SetKeys(std::span<const GradientColorKey> colorKeys, std::span<const GradientAlphaKey> alphaKeys);
     Color Evaluate(float time) const;
 
-    const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
-    const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
+    std::span<const GradientColorKey> colorKeys() const { return colorKeys_.span(); }
+    std::span<const GradientAlphaKey> alphaKeys() const { return alphaKeys_.span(); }
     GradientMode mode() const { return mode_; }
     void setMode(GradientMode m) { mode_ = m; }
 
 private:
-    std::vector<GradientColorKey> colorKeys_;
-    std::vector<GradientAlphaKey> alphaKeys_;
+    InlineVector<GradientColorKey, kInlineKeys> colorKeys_;
+    InlineVector<GradientAlphaKey, kInlineKeys> alphaKeys_;
     GradientMode mode_ = GradientMode::Blend;
 };
 

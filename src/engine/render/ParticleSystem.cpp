@@ -62,7 +62,8 @@ void ParticleSystem::Play() {
     rateCarry_ = 0.f;
     distanceCarry_ = 0.f;
     lastEmitterPosition_.reset();
-    burstFired_.assign(emission.bursts.size(), 0);
+    burstFired_.clear();
+    burstFired_.resize(emission.bursts.size(), 0);
     playing_ = emitting_ = true;
     stopHandled_ = false;
 }
@@ -249,7 +250,8 @@ void ParticleSystem::Simulate(float dt) {
             }
             t1 -= duration;
             t0 = 0.f;
-            burstFired_.assign(emission.bursts.size(), 0);
+            burstFired_.clear();
+            burstFired_.resize(emission.bursts.size(), 0);
         }
         if (emitting_) emitOverTime(t1 - t0, t0, t1);
         time_ = t1;

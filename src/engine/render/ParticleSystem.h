@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
+#include "engine/core/InlineVector.h"
 #include "engine/math/Color.h"
 #include "engine/math/RandomSource.h"
 #include "engine/math/Vec2.h"
@@ -193,7 +194,8 @@ private:
     float rateCarry_ = 0.f;
     float distanceCarry_ = 0.f;
     std::optional<Vec2> lastEmitterPosition_;
-    std::vector<int> burstFired_;
+    // Cycles fired per burst (a system has a few bursts at most: held inside it).
+    InlineVector<int, 4> burstFired_;
     bool playing_ = false;
     bool emitting_ = false;
     bool paused_ = false;

@@ -47,6 +47,8 @@ void TweenRunner::update(float dt, float unscaledDt) {
 
 int TweenRunner::kill(const void* target, bool complete) {
     if (!target) return 0;
+    // Most kills find nothing (a part that breaks off with no tween on it): they copy nothing.
+    if (!isTweening(target)) return 0;
     int n = 0;
     for (auto* list : {&tweens_, &pending_}) {
         // Copy: a completion callback may add or kill tweens.

@@ -131,8 +131,11 @@ struct BeamTrace {
     eng::Vec2 pushDir{};
     int flings = 0;
 
-    // The casts' hits, kept between traces.
+    // The casts' hits, kept between traces (room for a beam through a crowded fight at once).
+    static constexpr size_t HitsReserved = 64;
     std::vector<eng::RaycastHit2D> hits;
+
+    BeamTrace() { hits.reserve(HitsReserved); }
 };
 
 // Traces segment `segIndex` of a beam from `origin` along the unit `dir` over `length`: casts,

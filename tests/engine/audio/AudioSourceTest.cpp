@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSource.h"
@@ -181,3 +183,20 @@ TEST_F(AudioSourceTest, TheSilentBackEndPlaysADeferredClipWithoutMakingIt) {
 }
 
 }  // namespace
+
+TEST(NullAudioBackendTest, RecordKeepsTheLastPlaysWithTheirNamesOnceTheClipsAreGone) {
+    NullAudioBackend backend;
+    const size_t plays = NullAudioBackend::kHistoryLimit + 3;
+    for (size_t i = 0; i < plays; ++i) {
+        // Each clip is dropped by its caller at once; names longer than a short string's buffer.
+        auto clip = AudioClip::FromFloat("a clip with a long name " + std::to_string(i), std::vector<float>(64, 0.f));
+        backend.play(PlayRequest{clip, 0.5f, 1.f, false});
+    }
+    const auto& h = backend.history();
+    ASSERT_EQ(h.size(), NullAudioBackend::kHistoryLimit);
+    EXPECT_EQ(h.front().clip, "a clip with a long name 3");
+    EXPECT_EQ(h.back().clip, "a clip with a long name " + std::to_string(plays - 1));
+    EXPECT_EQ(h.back().voice - h.front().voice, NullAudioBackend::kHistoryLimit - 1);
+    backend.clearHistory();
+    EXPECT_TRUE(backend.history().empty());
+}

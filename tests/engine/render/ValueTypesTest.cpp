@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/render/AnimationCurve.h"
 #include "engine/render/Gradient.h"
 #include "engine/render/Sprite.h"
@@ -45,6 +47,40 @@ TEST(Gradient, BlendsColourAndAlphaKeysApart) {
 
     Gradient fixed({{Color(1, 0, 0), 0.f}, {Color(0, 1, 0), 0.5f}, {Color(0, 0, 1), 1.f}}, {}, GradientMode::Fixed);
     EXPECT_EQ(fixed.Evaluate(0.3f), Color(0, 1, 0, 1));
+}
+
+TEST(AnimationCurve, ManyKeysStayInTimeOrderThroughCopiesAndEdits) {
+    // More keys than a curve holds inside itself, given out of order.
+    AnimationCurve c{{0.8f, 8.f}, {0.1f, 1.f}, {0.6f, 6.f}, {0.3f, 3.f}, {0.f, 0.f}, {0.7f, 7.f}, {0.2f, 2.f}, {0.5f, 5.f}};
+    ASSERT_GT(c.length(), static_cast<int>(AnimationCurve::kInlineKeys));
+    AnimationCurve copy = c;
+    EXPECT_EQ(copy.AddKey(0.4f, 4.f), 4);
+    copy.RemoveKey(0);
+    c.RemoveKey(c.length() - 1);
+    float last = -1.f;
+    for (const Keyframe& k : copy.keys()) {
+        EXPECT_GT(k.time, last);
+        EXPECT_FLOAT_EQ(k.value, k.time * 10.f);
+        last = k.time;
+    }
+    EXPECT_EQ(copy.length(), 8);
+    EXPECT_EQ(c.length(), 7);
+    EXPECT_FLOAT_EQ(c.Evaluate(1.f), 7.f);
+    EXPECT_FLOAT_EQ(copy.Evaluate(0.f), 1.f);
+}
+
+TEST(Gradient, KeysOfEqualTimeKeepTheirOrderAndManyKeysAreKept) {
+    // Sorted by time; of two keys at 0.5 the one given first comes first.
+    Gradient g({{Color(1, 0, 0), 0.5f}, {Color(0, 0, 1), 0.2f}, {Color(0, 1, 0), 0.5f}}, {{1.f, 0.f}}, GradientMode::Fixed);
+    ASSERT_EQ(g.colorKeys().size(), 3u);
+    EXPECT_EQ(g.colorKeys()[0].color, Color(0, 0, 1));
+    EXPECT_EQ(g.Evaluate(0.4f), Color(1, 0, 0));
+    std::vector<GradientColorKey> many;
+    for (int i = 10; i >= 0; --i) many.push_back({Color(static_cast<float>(i) / 10.f, 0, 0), static_cast<float>(i) / 10.f});
+    Gradient ramp(many, std::vector<GradientAlphaKey>{{1.f, 0.f}});
+    ASSERT_EQ(ramp.colorKeys().size(), many.size());
+    EXPECT_NEAR(ramp.Evaluate(0.35f).r, 0.35f, 1e-5f);
+    EXPECT_FLOAT_EQ(ramp.colorKeys().front().time, 0.f);
 }
 
 TEST(Texture, PixelsRowsFromTheBottomAndSafeOutside) {

@@ -25,6 +25,16 @@ bool ContactTracker::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     return true;
 }
 
+ContactTracker::ContactTracker(World& world) : world_(world) {
+    // A running match keeps its touching pairs under this, so the step does not grow the lists.
+    pairs_.reserve(kPairsReserved);
+    index_.reserve(kPairsReserved);
+    spareContacts_.reserve(kPairsReserved);
+    events_.reserve(kPairsReserved);
+    manualKeys_.reserve(kFreshReserved);
+    fresh_.reserve(kFreshReserved);
+}
+
 ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB) {
     uint64_t k = key(idA, idB);
     if (const size_t* at = index_.find(k)) return pairs_[*at];

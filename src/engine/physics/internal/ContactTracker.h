@@ -25,7 +25,12 @@ using ContactList = std::vector<b2Contact*, BlockAllocator<b2Contact*>>;
 
 class ContactTracker final : public b2ContactListener, public b2ContactFilter, public b2DestructionListener {
 public:
-    explicit ContactTracker(World& world) : world_(world) {}
+    // Touching pairs made room for at once (a busy match holds a few hundred).
+    static constexpr size_t kPairsReserved = 1024;
+    // New contacts of one step whose impulses are kept.
+    static constexpr size_t kFreshReserved = 256;
+
+    explicit ContactTracker(World& world);
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* c) override;

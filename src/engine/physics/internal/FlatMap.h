@@ -60,6 +60,12 @@ public:
         for (Slot& s : slots_) s.used = false;
         size_ = 0;
     }
+    // Makes room for n entries at once, so holding up to n never grows the map.
+    void reserve(size_t n) {
+        size_t slots = 64;
+        while (slots * 3 < (n + 1) * 4) slots *= 2;
+        if (slots > slots_.size()) rehash(slots);
+    }
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
@@ -76,10 +82,11 @@ private:
         return static_cast<size_t>(key) & (slots_.size() - 1);
     }
     size_t next(size_t i) const { return (i + 1) & (slots_.size() - 1); }
-    void grow() {
+    void grow() { rehash(slots_.empty() ? 64 : slots_.size() * 2); }
+    void rehash(size_t slots) {
         std::vector<Slot> old;
         old.swap(slots_);
-        slots_.assign(old.empty() ? 64 : old.size() * 2, Slot{});
+        slots_.assign(slots, Slot{});
         size_ = 0;
         for (const Slot& s : old)
             if (s.used) (*this)[s.key] = s.value;

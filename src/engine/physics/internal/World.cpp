@@ -74,7 +74,21 @@ float shortestTurn(float from, float to) {
 
 }  // namespace
 
-World::World(Physics2DModule& module) : module_(module), contacts_(std::make_unique<ContactTracker>(*this)) { createWorld(); }
+World::World(Physics2DModule& module) : module_(module), contacts_(std::make_unique<ContactTracker>(*this)) {
+    createWorld();
+    // Room for a busy match at once: breaking parts and effectors do not grow the lists mid-step.
+    bodies_.reserve(kBodiesReserved);
+    pendingBodies_.reserve(kBodiesReserved);
+    colliders_.reserve(kCollidersReserved);
+    pendingColliders_.reserve(kCollidersReserved);
+    for (auto* v : {&effectorTargets_, &detachScratch_, &subtreeScratch_}) v->reserve(kScratchReserved);
+    effectorPass_.reserve(kScratchReserved);
+    effectorSeen_.reserve(kScratchReserved);
+    settleBodies_.reserve(kScratchReserved);
+    manualPairs_.reserve(kScratchReserved);
+    fixtureScratch_.reserve(kScratchReserved);
+    pointScratch_.reserve(kScratchReserved);
+}
 
 World::~World() {
     teardownAll();

@@ -28,6 +28,11 @@ class ContactTracker;
 
 class World {
 public:
+    // Room made at once for the lists a match fills (see the constructor).
+    static constexpr size_t kBodiesReserved = 512;
+    static constexpr size_t kCollidersReserved = 2048;
+    static constexpr size_t kScratchReserved = 256;
+
     explicit World(Physics2DModule& module);
     // The world of the engine's physics module; null (logged once per engine) without one.
     static World* find(Engine& engine);
