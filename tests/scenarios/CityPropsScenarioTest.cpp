@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "content/fighter/testFighterCont.h"
 #include "engine/object/Object.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
+#include "support/QuietCity.h"
 #include "world/carsObj.h"
 
 namespace {
@@ -16,18 +18,25 @@ class CityProps : public MatchScenarioFixture {};
 
 TEST_F(CityProps, AFighterWalkingIntoACarKnocksItAboutAndItComesToRestOnTheStreet) {
     bootMatch({.map = "city"});
-    engine->runSeconds(2.f, kFrame);
+    for (int frame = 0; frame < 120 && fightersOf<content::testFighterCont>().size() < 2; ++frame) engine->runFrames(1, kFrame);
+    engine->runFrames(1, kFrame);
     auto fighters = fightersOf<content::testFighterCont>();
     ASSERT_EQ(fighters.size(), 2u);
     content::testFighterCont* walker = fighters[0]->getBassin()->position().x < fighters[1]->getBassin()->position().x ? fighters[0] : fighters[1];
+    // The cars on the road stay, the rest of the traffic and the passers-by are taken off the map;
+    // once the fighters stand, a car still driving is parked a little ahead of one of them and
+    // the other cars go too.
+    std::vector<const eng::GameObject*> road;
+    for (world::carsObj* c : eng::FindObjectsOfType<world::carsObj>())
+        if (c->transform().position().y < 0.5f) road.push_back(&c->gameObject());
+    quietTheCity(road);
+    engine->runSeconds(2.f, kFrame);
     const eng::Vec2 from = walker->getBassin()->position();
-    // A car still driving on the road, parked a little ahead of the fighter.
     world::carsObj* car = nullptr;
     for (world::carsObj* c : eng::FindObjectsOfType<world::carsObj>())
-        if (c->transform().position().y < 0.5f && c->state == world::PropState::advancing &&
-            (!car || std::fabs(c->transform().position().x - from.x) < std::fabs(car->transform().position().x - from.x)))
-            car = c;
+        if (c->transform().position().y < 0.5f && c->state == world::PropState::advancing) car = c;
     ASSERT_TRUE(car);
+    quietTheCity({&car->gameObject()});
     car->vel = {};
     car->transform().setPosition({from.x + 2.5f, 0.f});
 

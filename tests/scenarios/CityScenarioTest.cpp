@@ -16,11 +16,11 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
+#include "support/QuietCity.h"
 #include "world/appartement.h"
 #include "world/blocPart.h"
 #include "world/breakBloc.h"
 #include "world/buildingPart.h"
-#include "world/SpaceLaser.h"
 #include "world/mapVehicle.h"
 #include "world/structure.h"
 #include "world/structureHj.h"
@@ -30,6 +30,14 @@ namespace {
 
 class CityScenario : public MatchScenarioFixture {
 protected:
+    // Boots a practice match on the city and, as soon as the map stands, takes its traffic and
+    // passers-by off it: each scenario sets up the one situation it looks at.
+    void bootCity(const MatchSetup& setup = {.map = "city"}) {
+        bootMatch(setup);
+        for (int frame = 0; frame < 120 && buildings().empty(); ++frame) engine->runFrames(1, kFrame);
+        ASSERT_FALSE(buildings().empty()) << "the city is built";
+        quietTheCity();
+    }
     static std::vector<world::structureManager*> buildings() { return eng::FindObjectsOfType<world::structureManager>(true); }
     static int brokenCells(const world::breakBloc& wall) {
         int n = 0;
@@ -53,17 +61,14 @@ protected:
 };
 
 TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatComesToRest) {
-    bootMatch({.map = "city"});
-    engine->runSeconds(0.2f, kFrame);
-    // The saucer's beam would carve into the roofs meanwhile.
-    for (world::SpaceLaser* laser : eng::FindObjectsOfType<world::SpaceLaser>(true)) laser->gameObject().SetActive(false);
-    engine->runSeconds(5.8f, kFrame);
+    bootCity();
+    engine->runSeconds(6.f, kFrame);
     EXPECT_EQ(field("map"), "city");
     const auto all = buildings();
     ASSERT_GE(all.size(), 16u);
     world::structureManager* tower = nullptr;
     for (world::structureManager* m : all) {
-        // The vehicles drive about; the rest stands.
+        // The vehicles are off the map.
         if (m->GetComponent<world::mapVehicle>()) continue;
         EXPECT_TRUE(m->ready);
         EXPECT_EQ(m->structures.size(), 1u);
@@ -75,13 +80,12 @@ TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatCome
         if (m->yLenght == 10 && m->transform().position().x < 0.f) tower = m;
     }
     ASSERT_TRUE(tower);
-    // Only the cars nudging the slabs on the road have broken anything yet.
-    const int brokenBefore = std::stoi(field("blocks_broken"));
+    EXPECT_EQ(field("blocks_broken"), "0");
 
-    // A heavy box swung into the tower's top from the street side.
-    const eng::Vec2 top = tower->transform().position() + eng::Vec2{3.5f, 4.f};
+    // A heavy box swung into the tower's top from the street side, just over its top corner.
+    const eng::Vec2 corner = tower->transform().position() + eng::Vec2{tower->xLenght * 0.75f, tower->yLenght * 0.75f};
     eng::GameObject* box = eng::GameObject::Create("wreckingBox");
-    box->transform().setPosition(top);
+    box->transform().setPosition(corner + eng::Vec2{0.5f, -1.5f});
     box->AddComponent<eng::BoxCollider2D>()->setSize({1.5f, 1.5f});
     auto* body = box->AddComponent<eng::RigidBody2D>();
     body->setMass(200000.f);
@@ -90,7 +94,7 @@ TEST_F(CityScenario, AHeavyBoxKnocksATowerOverIntoFallingPiecesAndRubbleThatCome
 
     EXPECT_GT(brokenBlocks(*tower), 0);
     EXPECT_GT(tower->structures.size(), 1u) << "the tower split into pieces";
-    EXPECT_GE(std::stoi(field("blocks_broken")), brokenBefore + brokenBlocks(*tower));
+    EXPECT_GE(std::stoi(field("blocks_broken")), brokenBlocks(*tower));
     int resting = 0;
     for (world::appartement* b : eng::FindObjectsOfType<world::appartement>(true))
         if (b->restCount > 0) ++resting;
@@ -108,7 +112,7 @@ TEST_F(CityScenario, TwoComputerKaijuFightAmongTheBuildings) {
 }
 
 TEST_F(CityScenario, AKaijuHeldAgainstAnEndWallPunchingKnocksOutItsBricksOneAtATime) {
-    bootMatch({.characters = {"kaiju", "kaiju"}, .map = "city"});
+    bootCity({.characters = {"kaiju", "kaiju"}, .map = "city"});
     engine->runSeconds(2.f, kFrame);
     world::breakBloc* wall = named<world::breakBloc>("brickWallRight");
     ASSERT_TRUE(wall);
@@ -135,7 +139,7 @@ TEST_F(CityScenario, AKaijuHeldAgainstAnEndWallPunchingKnocksOutItsBricksOneAtAT
 }
 
 TEST_F(CityScenario, ATiedRowOfHousesStandsTogetherAndPartsOnceOneIsCutInTwo) {
-    bootMatch({.map = "city"});
+    bootCity();
     engine->runSeconds(1.f, kFrame);
     // The tie from the left terrace's first house to the tall one beside it.
     world::structureHj* tie = nullptr;

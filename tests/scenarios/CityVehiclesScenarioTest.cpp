@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/kaiju/vorgaxLife.h"
 #include "core/ROBOTCONT_CLASS.h"
+#include "core/ROBOTLIFE_CLASS.h"
 #include "core/laserData.h"
 #include "core/laserManager.h"
 #include "engine/object/GameObject.h"
@@ -17,6 +19,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "support/MatchScenarioFixture.h"
+#include "support/QuietCity.h"
 #include "engine/render/LineRenderer.h"
 #include "world/SpaceLaser.h"
 #include "world/mapVehicle.h"
@@ -28,16 +31,63 @@ namespace {
 
 class CityVehicles : public MatchScenarioFixture {
 protected:
+    // Where a fighter's body stands in the saucer's beam.
+    static constexpr float kStandY = 2.f;
+    // Where the saucer is held, over the open street, and the slant of its turret.
+    static constexpr eng::Vec2 kHoverAt{-5.f, 16.f};
+    static constexpr float kTurretSlant = 32.f;
+    // Runs frames with the saucer held in place and its turret at a fixed slant, so that every
+    // firing comes down on the street at the same spot, wherever the saucer would have roamed.
+    void runHeld(world::SpaceLaser& laser, int frames) {
+        world::mapVehicle* saucer = vehicle("saucer");
+        for (int i = 0; i < frames; ++i) {
+            if (eng::RigidBody2D* body = saucer ? saucer->rb.get() : nullptr) {
+                body->SetTransform(kHoverAt, 0.f);
+                body->setVelocity({});
+                body->setAngularVelocity(0.f);
+            }
+            laser.rot = 0.f;
+            if (eng::RigidBody2D* turret = laser.rb.get()) {
+                turret->SetTransform(turret->position(), kTurretSlant);
+                turret->setAngularVelocity(0.f);
+            }
+            engine->runFrames(1, kFrame);
+        }
+    }
     static std::vector<world::trainrbBehav*> tram() { return eng::FindObjectsOfType<world::trainrbBehav>(true); }
     static eng::RigidBody2D* bodyOf(world::trainrbBehav* car) {
         const world::structureManager* m = car->strManag.get();
         if (!m || m->structures.empty() || !m->structures[0]) return nullptr;
         return m->structures[0]->rb.get();
     }
-    // Takes the tram, its track and the helicopter away, so the saucer's beam reaches the street.
-    static void clearUnderTheSaucer() {
+    // The vehicle of that name.
+    static world::mapVehicle* vehicle(const std::string& name) {
         for (world::mapVehicle* v : eng::FindObjectsOfType<world::mapVehicle>(true))
-            if (v->gameObject().name() != "saucer") v->gameObject().SetActive(false);
+            if (v->gameObject().name() == name) return v;
+        return nullptr;
+    }
+    // Boots a practice match on the city and, as soon as the map stands, takes its traffic and
+    // passers-by off it but for the vehicles each scenario looks at (`keep` names them).
+    void bootCity(const MatchSetup& setup, const std::vector<std::string>& keep) {
+        bootMatch(setup);
+        for (int frame = 0; frame < 120 && !vehicle("saucer"); ++frame) engine->runFrames(1, kFrame);
+        std::vector<const eng::GameObject*> kept;
+        for (const std::string& name : keep) {
+            const world::mapVehicle* v = vehicle(name);
+            ASSERT_TRUE(v) << name;
+            kept.push_back(&v->gameObject());
+            if (name == "saucer")
+                for (const world::SpaceLaser* laser : eng::FindObjectsOfType<world::SpaceLaser>(true)) kept.push_back(&laser->gameObject());
+        }
+        quietTheCity(kept);
+    }
+    // The saucer alone over the street: the tram's track taken away too, so its beam reaches the
+    // street.
+    // Its hull is made unbreakable: a block knocked off would switch its beam off for good.
+    void bootUnderTheSaucer(const MatchSetup& setup) {
+        bootCity(setup, {"saucer"});
+        if (world::mapVehicle* saucer = vehicle("saucer"))
+            if (world::structureManager* hull = saucer->strManag.get()) hull->invincib = true;
         // Found through its collider: the object search goes by component.
         for (eng::Collider2D* c : eng::FindObjectsOfType<eng::Collider2D>(true))
             if (c->gameObject().name() == "tramTrack") c->gameObject().SetActive(false);
@@ -55,10 +105,7 @@ protected:
 };
 
 TEST_F(CityVehicles, TheTramRunsToTheEndOfItsTrackAndTurnsBackShortOfX25) {
-    bootMatch({.map = "city"});
-    engine->runSeconds(0.2f, kFrame);
-    // Left to itself: the saucer's beam would cut it up on the way.
-    for (world::SpaceLaser* laser : eng::FindObjectsOfType<world::SpaceLaser>(true)) laser->gameObject().SetActive(false);
+    bootCity({.map = "city"}, {"tram1", "tram2", "tram3"});
     const auto cars = tram();
     ASSERT_EQ(cars.size(), 3u);
     float furthest = 0.f, last = 0.f;
@@ -81,9 +128,7 @@ TEST_F(CityVehicles, TheTramRunsToTheEndOfItsTrackAndTurnsBackShortOfX25) {
 }
 
 TEST_F(CityVehicles, TheSaucersLaserFiresAgainAndAgainAndShovesAFighterStandingInItsBeam) {
-    bootMatch({.map = "city"});
-    engine->runSeconds(0.2f, kFrame);
-    clearUnderTheSaucer();
+    bootUnderTheSaucer({.map = "city"});
     world::SpaceLaser* laser = saucerLaser();
     ASSERT_TRUE(laser);
     core::ROBOTCONT_CLASS* fighter = core::GameManager::Instance->fighters[0].get();
@@ -95,14 +140,18 @@ TEST_F(CityVehicles, TheSaucersLaserFiresAgainAndAgainAndShovesAFighterStandingI
     bool wasFiring = false;
     float shove = 0.f;
     for (int frame = 0; frame < static_cast<int>(20.f / kFrame); ++frame) {
-        engine->runFrames(1, kFrame);
+        runHeld(*laser, 1);
         const bool firing = !laser->stateCharge;
         const bool listed = std::find(registry->lasers.begin(), registry->lasers.end(), laser->laser) != registry->lasers.end();
         ASSERT_EQ(listed, firing) << "in the registry exactly while firing, frame " << frame;
         if (firing && !wasFiring) {
             ++firings;
-            // Stood where the beam meets the street.
-            fighter->gameObject().transform().setPosition({beamXAt(*laser, 0.3f), 1.f});
+            // Stood in the beam, a little over the street, at rest.
+            const eng::Vec2 to = eng::Vec2{beamXAt(*laser, kStandY), kStandY} - fighter->getCorps()->position();
+            for (eng::RigidBody2D* b : fighter->getRobotLife()->getAllRb()) {
+                b->SetTransform(b->position() + to, b->rotation());
+                b->setVelocity({});
+            }
         }
         if (firing) {
             const eng::RigidBody2D* struck = laser->rbColl.get();
@@ -119,27 +168,29 @@ TEST_F(CityVehicles, TheSaucersLaserFiresAgainAndAgainAndShovesAFighterStandingI
 }
 
 TEST_F(CityVehicles, AKaijusMouthBeamAcrossTheSaucersBeamCutsItShortWhereTheyMeet) {
-    bootMatch({.characters = {"kaiju", "testFighter"}, .map = "city"});
-    engine->runSeconds(0.2f, kFrame);
-    clearUnderTheSaucer();
+    bootUnderTheSaucer({.characters = {"kaiju", "testFighter"}, .map = "city"});
     world::SpaceLaser* laser = saucerLaser();
     ASSERT_TRUE(laser);
     auto* kaiju = dynamic_cast<characters::VorgaxCont*>(core::GameManager::Instance->fighters[0].get());
     ASSERT_TRUE(kaiju);
     auto* mouth = dynamic_cast<characters::vorgaxLife*>(kaiju->getRobotLife());
     ASSERT_TRUE(mouth);
-    for (int frame = 0; frame < 600 && laser->stateCharge; ++frame) engine->runFrames(1, kFrame);
+    for (int frame = 0; frame < 600 && laser->stateCharge; ++frame) runHeld(*laser, 1);
     ASSERT_FALSE(laser->stateCharge) << "the saucer fires";
 
     // The kaiju stands a little left of the beam and breathes its own beam along the street.
     kaiju->gameObject().transform().setPosition({beamXAt(*laser, 4.f) - 6.f, 4.9f});
-    engine->runFrames(3, kFrame);
+    for (eng::RigidBody2D* b : kaiju->getRobotLife()->getAllRb()) {
+        b->setVelocity({});
+        b->setAngularVelocity(0.f);
+    }
+    runHeld(*laser, 3);
     mouth->putLaserMouth();
     mouth->setLaserOn();
     int clashes = 0;
     for (int frame = 0; frame < 90 && !laser->stateCharge; ++frame) {
         kaiju->setDirection({1.f, 0.f});
-        engine->runFrames(1, kFrame);
+        runHeld(*laser, 1);
         const core::laserData& record = *laser->laser;
         if (laser->stateCharge || !record.hasClash) continue;
         ++clashes;
@@ -157,11 +208,9 @@ TEST_F(CityVehicles, AKaijusMouthBeamAcrossTheSaucersBeamCutsItShortWhereTheyMee
 TEST_F(CityVehicles, AKaijuGrabsACarWhichStopsDrivingForGoodAndThrowsIt) {
     // Computer fighters in practice: only the test steers them, and at difficulty 2 a hand
     // probes for a hold every 0.3 s.
-    bootMatch({.characters = {"kaiju", "testFighter"}, .map = "city", .difficulty = 2});
+    bootCity({.characters = {"kaiju", "testFighter"}, .map = "city", .difficulty = 2}, {"car1"});
     engine->runSeconds(2.5f, kFrame);
-    world::mapVehicle* car = nullptr;
-    for (world::mapVehicle* v : eng::FindObjectsOfType<world::mapVehicle>(true))
-        if (v->gameObject().name() == "car1") car = v;
+    world::mapVehicle* car = vehicle("car1");
     ASSERT_TRUE(car);
     auto* kaiju = dynamic_cast<characters::VorgaxCont*>(core::GameManager::Instance->fighters[0].get());
     ASSERT_TRUE(kaiju);
@@ -190,9 +239,8 @@ TEST_F(CityVehicles, AKaijuGrabsACarWhichStopsDrivingForGoodAndThrowsIt) {
 }
 
 TEST_F(CityVehicles, ATramCarAKaijuTakesHoldOfDrivesNoMoreEvenOnceLetGo) {
-    bootMatch({.characters = {"kaiju", "testFighter"}, .map = "city", .difficulty = 2});
+    bootCity({.characters = {"kaiju", "testFighter"}, .map = "city", .difficulty = 2}, {"tram1", "tram2", "tram3"});
     engine->runSeconds(2.5f, kFrame);
-    for (world::SpaceLaser* laser : eng::FindObjectsOfType<world::SpaceLaser>(true)) laser->gameObject().SetActive(false);
     auto* kaiju = dynamic_cast<characters::VorgaxCont*>(core::GameManager::Instance->fighters[0].get());
     ASSERT_TRUE(kaiju);
     // The kaiju stands under the middle car, so the tram comes within reach wherever it is.
