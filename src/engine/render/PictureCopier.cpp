@@ -39,6 +39,26 @@ inline void blendRow(const Color32* from, uint32_t* to, int span, bool plainTint
 
 }  // namespace
 
+void PictureCopier::prepareRow(const Color32* from, int count, bool plainTint, uint32_t fr, uint32_t fg, uint32_t fb,
+                               uint32_t fa) {
+    if (weighed_.size() < static_cast<size_t>(count)) weighed_.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const Color32 p = from[i];
+        uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
+        if (!plainTint) {
+            a = (a * fa + 128u) >> 8;
+            r = (r * fr + 128u) >> 8;
+            g = (g * fg + 128u) >> 8;
+            b = (b * fb + 128u) >> 8;
+        }
+        const uint32_t a256 = a + (a >> 7);
+        Weighed& w = weighed_[static_cast<size_t>(i)];
+        w.keep = 256u - a256;
+        w.rb = ((r << 16) | b) * a256 + 0x00800080u;
+        w.g = (g << 8) * a256 + 0x00008000u;
+    }
+}
+
 void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const Copy& c) {
     const ClipRect& s = c.source;
     if (!t.pixels || !c.texels || c.width <= 0 || c.height <= 0 || s.width <= 0 || s.height <= 0) return;
@@ -57,7 +77,7 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
         uint32_t pos = stepX / 2 + stepX * static_cast<uint32_t>(cx0 - c.x);
         for (int i = 0; i < span; ++i, pos += stepX) {
             const int across = std::min(s.width - 1, static_cast<int>(pos >> 16));
-            columns_[static_cast<size_t>(i)] = s.x + (c.flipX ? s.width - 1 - across : across);
+            columns_[static_cast<size_t>(i)] = c.flipX ? s.width - 1 - across : across;
         }
     }
     const uint32_t tr = c.tint.r, tg = c.tint.g, tb = c.tint.b, ta = c.tint.a;
@@ -69,18 +89,32 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
     // Texels side by side, one a pixel: read along the row.
     const bool straight = stepX == 0x10000u && !c.flipX;
     const bool coverage = t.keepsCoverage;
+    int preparedRow = -1;
     uint32_t posY = stepY / 2 + stepY * static_cast<uint32_t>(cy0 - c.y);
     for (int y = cy0; y < cy1; ++y, posY += stepY) {
         const int along = std::min(s.height - 1, static_cast<int>(posY >> 16));
         const int row = c.flipY ? s.y + s.height - 1 - along : s.y + along;
-        const Color32* from = c.texels + static_cast<ptrdiff_t>(row) * c.stride;
+        const Color32* from = c.texels + static_cast<ptrdiff_t>(row) * c.stride + s.x;
         uint32_t* to = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + cx0;
         if (fast) {
             if (straight) {
                 blendRow(from + columns_[0], to, span, plainTint, fr, fg, fb, fa, [](const Color32* f, int i) { return f[i]; });
             } else {
+                // Scaled: a texel serves several pixels of a row, and a row of texels several
+                // rows of the frame, so each row's texels are tinted and weighed once.
+                if (row != preparedRow) {
+                    prepareRow(from, s.width, plainTint, fr, fg, fb, fa);
+                    preparedRow = row;
+                }
+                const Weighed* w = weighed_.data();
                 const int* cols = columns_.data();
-                blendRow(from, to, span, plainTint, fr, fg, fb, fa, [cols](const Color32* f, int i) { return f[cols[i]]; });
+                for (int i = 0; i < span; ++i) {
+                    const Weighed& q = w[cols[i]];
+                    if (q.keep == 256u) continue;
+                    const uint32_t d = to[i];
+                    to[i] = (d & 0xFF000000u) | ((((d & 0x00FF00FFu) * q.keep + q.rb) >> 8) & 0x00FF00FFu) |
+                            ((((d & 0x0000FF00u) * q.keep + q.g) >> 8) & 0x0000FF00u);
+                }
             }
             continue;
         }

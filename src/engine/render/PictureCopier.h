@@ -30,7 +30,15 @@ public:
     void copy(const PixelTarget& target, SpanRasterizer::Mode mode, const Copy& c);
 
 private:
-    std::vector<int> columns_;  // frame column -> texel column
+    // A texel tinted and weighed for blending: its colour times its strength (with half a step,
+    // so sums round), two channels in `rb`, and the share of the frame it keeps (0..256).
+    struct Weighed {
+        uint32_t rb = 0, g = 0, keep = 256;
+    };
+    void prepareRow(const Color32* from, int count, bool plainTint, uint32_t fr, uint32_t fg, uint32_t fb, uint32_t fa);
+
+    std::vector<int> columns_;  // frame column -> texel column of the part
+    std::vector<Weighed> weighed_;  // the texels of the row being copied
 };
 
 }  // namespace eng::render

@@ -259,6 +259,27 @@ void SdlRendererBackend::endDirect() {
     locked_ = nullptr;
 }
 
+void SdlRendererBackend::drawPictureTriangles(const Texture& texture, SDL_Texture* tex, const RenderVertex* vertices,
+                                              int vertexCount, const int* indices, int indexCount) {
+    if (indexCount < 3) return;
+    // SDL's software renderer sets up each textured triangle at a cost that dwarfs the few pixels
+    // of a small one: they are filled straight into the frame too.
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex, &blend);
+    PixelTarget target;
+    if ((blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) ||
+        !beginDirect(target)) {
+        renderTriangles(tex, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    const auto mode = blend == SDL_BLENDMODE_NONE  ? SpanRasterizer::Mode::Replace
+                      : blend == SDL_BLENDMODE_ADD ? SpanRasterizer::Mode::Add
+                                                   : SpanRasterizer::Mode::Blend;
+    const SpanRasterizer::Texels texels{texture.pixels().data(), texture.width(), texture.height()};
+    SpanRasterizer::fillTexturedTriangles(target, mode, texels, vertices, vertexCount, indices, indexCount);
+    endDirect();
+}
+
 void SdlRendererBackend::fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount,
                                        const int* indices, int indexCount) {
     if (indexCount < 3) return;
@@ -465,7 +486,7 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         // drawn into directly (there the direct copy below costs as little, and makes nothing).
         const bool direct = mode != SDL_BLENDMODE_NONE && directSurface();
         SDL_Texture* sized = !c.uniform && w > 0 && h > 0 && resized && !direct ? sizedCopy(texture, c, q, w, h) : nullptr;
-        renderTriangles(tex, vertices, vertexCount, indices + pending, i - pending);
+        drawPictureTriangles(texture, tex, vertices, vertexCount, indices + pending, i - pending);
         pending = i + 6;
         ++copiedQuads_;
         if (c.uniform) {
@@ -507,7 +528,7 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         SDL_Rect src{q.source.x, q.source.y, q.source.width, q.source.height};
         SDL_Texture* from = orientedCopy(texture, c, q.flipX, q.flipY);
         if (!from) {
-            renderTriangles(tex, vertices, vertexCount, indices + i, 6);
+            drawPictureTriangles(texture, tex, vertices, vertexCount, indices + i, 6);
             continue;
         }
         if (q.flipX) src.x = texture.width() - (src.x + src.w);
@@ -520,7 +541,7 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         SDL_SetTextureColorMod(from, 255, 255, 255);
         SDL_SetTextureAlphaMod(from, 255);
     }
-    renderTriangles(tex, vertices, vertexCount, indices + pending, indexCount - pending);
+    drawPictureTriangles(texture, tex, vertices, vertexCount, indices + pending, indexCount - pending);
 }
 
 bool SdlRendererBackend::fillBands(const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount,

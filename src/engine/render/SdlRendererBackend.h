@@ -97,6 +97,9 @@ private:
     SDL_Surface* directSurface();
     bool beginDirect(PixelTarget& target);
     void endDirect();
+    // Triangles of a picture, with the blending its SDL copy is set to.
+    void drawPictureTriangles(const Texture& texture, SDL_Texture* tex, const RenderVertex* vertices, int vertexCount,
+                              const int* indices, int indexCount);
     // Plain triangles of a run, all solid or all blended.
     void fillTriangles(bool solid, BlendMode blend, const RenderVertex* vertices, int vertexCount, const int* indices,
                        int indexCount);

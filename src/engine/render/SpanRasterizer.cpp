@@ -163,6 +163,94 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
     }
 }
 
+
+// One textured triangle: texture places and colours run across its plane.
+void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const SpanRasterizer::Texels& tex,
+                     const RenderVertex& pa, const RenderVertex& pb, const RenderVertex& pc, int cx0, int cy0, int cx1,
+                     int cy1) {
+    const float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;
+    const RenderVertex* v[3] = {&pa, &pb, &pc};
+    if (below(v[1], v[0])) std::swap(v[0], v[1]);
+    if (below(v[2], v[1])) std::swap(v[1], v[2]);
+    if (below(v[1], v[0])) std::swap(v[0], v[1]);
+    const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
+    const int rowFrom = std::max(cy0, static_cast<int>(std::ceil(top.y - 0.5f)));
+    const int rowTo = std::min(cy1, static_cast<int>(std::ceil(low.y - 0.5f)));
+    if (rowFrom >= rowTo) return;
+
+    // Planes of the texel place (in texels) and of the colour (0..255).
+    auto plane = [&](float a, float b, float c) {
+        Plane p;
+        p.dx = ((b - a) * (pc.y - pa.y) - (c - a) * (pb.y - pa.y)) / det;
+        p.dy = ((c - a) * (pb.x - pa.x) - (b - a) * (pc.x - pa.x)) / det;
+        p.at0 = a;
+        return p;
+    };
+    const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
+    const Plane pu = plane(pa.u * tw, pb.u * tw, pc.u * tw), pv = plane(pa.v * th, pb.v * th, pc.v * th);
+    const bool uniform = pa.color == pb.color && pa.color == pc.color;
+    Plane col[4];
+    if (!uniform) {
+        const uint8_t Color32::*ch[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
+        for (int k = 0; k < 4; ++k)
+            col[k] = plane(pa.color.*ch[k], pb.color.*ch[k], pc.color.*ch[k]);
+    }
+    const bool coverage = t.keepsCoverage;
+    const bool fast = mode == SpanRasterizer::Mode::Blend && !coverage;
+    const int maxU = tex.width - 1, maxV = tex.height - 1;
+
+    const Edge longEdge(top, low);
+    const bool hasUpper = mid.y > top.y, hasLower = low.y > mid.y;
+    const Edge upper = hasUpper ? Edge(top, mid) : Edge(top, low);
+    const Edge lower = hasLower ? Edge(mid, low) : Edge(top, low);
+    for (int row = rowFrom; row < rowTo; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const float xa = longEdge.at(y);
+        const float xb = (y < mid.y ? upper : lower).at(y);
+        const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+        const int from = std::max(cx0, static_cast<int>(std::ceil(xl - 0.5f)));
+        const int to = std::min(cx1, static_cast<int>(std::ceil(xr - 0.5f)));
+        if (from >= to) continue;
+        uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
+        const float dx0 = static_cast<float>(from) + 0.5f - pa.x, dy0 = y - pa.y;
+        float u = pu.at0 + pu.dx * dx0 + pu.dy * dy0, vv = pv.at0 + pv.dx * dx0 + pv.dy * dy0;
+        // The tint at the span's middle (corners of one colour, as pictures have, are exact).
+        Color32 tint = pa.color;
+        if (!uniform) {
+            const float mx = (static_cast<float>(from) + static_cast<float>(to)) * 0.5f - pa.x;
+            uint8_t ch[4];
+            for (int k = 0; k < 4; ++k) {
+                const float value = col[k].at0 + col[k].dx * mx + col[k].dy * dy0;
+                ch[k] = static_cast<uint8_t>(value < 0.f ? 0.f : value > 255.f ? 255.f : value + 0.5f);
+            }
+            tint = Color32{ch[0], ch[1], ch[2], ch[3]};
+        }
+        const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
+        const uint32_t fr = tint.r + (tint.r >> 7u), fg = tint.g + (tint.g >> 7u), fb = tint.b + (tint.b >> 7u),
+                       fa = tint.a + (tint.a >> 7u);
+        for (int x = from; x < to; ++x, u += pu.dx, vv += pv.dx) {
+            const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, maxU);
+            const int tv = std::clamp(static_cast<int>(std::floor(vv)), 0, maxV);
+            const Color32 p = tex.pixels[static_cast<ptrdiff_t>(tv) * tex.width + tu];
+            uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
+            if (!plainTint) {
+                a = (a * fa + 128u) >> 8;
+                r = (r * fr + 128u) >> 8;
+                g = (g * fg + 128u) >> 8;
+                b = (b * fb + 128u) >> 8;
+            }
+            if (fast) {
+                if (a == 0) continue;
+                px[x] = a == 255 ? (px[x] & 0xFF000000u) | (r << 16) | (g << 8) | b : over(px[x], r, g, b, a + (a >> 7));
+            } else {
+                if (mode != SpanRasterizer::Mode::Replace && a == 0) continue;
+                px[x] = shade(mode, coverage, px[x], r, g, b, a);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void SpanRasterizer::fillTriangles(const PixelTarget& target, Mode mode, const RenderVertex* vertices, int vertexCount,
@@ -176,6 +264,22 @@ void SpanRasterizer::fillTriangles(const PixelTarget& target, Mode mode, const R
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
         fillOne(target, mode, vertices[a], vertices[b], vertices[c], cx0, cy0, cx1, cy1);
+    }
+}
+
+void SpanRasterizer::fillTexturedTriangles(const PixelTarget& target, Mode mode, const Texels& texels,
+                                           const RenderVertex* vertices, int vertexCount, const int* indices,
+                                           int indexCount) {
+    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
+    if (!texels.pixels || texels.width <= 0 || texels.height <= 0) return;
+    const int cx0 = std::max(0, target.clip.x), cy0 = std::max(0, target.clip.y);
+    const int cx1 = std::min(target.width, target.clip.x + target.clip.width);
+    const int cy1 = std::min(target.height, target.clip.y + target.clip.height);
+    if (cx0 >= cx1 || cy0 >= cy1) return;
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
+        fillTexturedOne(target, mode, texels, vertices[a], vertices[b], vertices[c], cx0, cy0, cx1, cy1);
     }
 }
 

@@ -18,7 +18,8 @@ struct PixelTarget {
 // Fills plain-coloured triangles row by row straight into a frame. A pixel is shaded when its
 // centre lies inside a triangle, once: of two triangles sharing an edge, only one takes the
 // pixels on it, so a blended mesh shows no seams. Colours are interpolated between the corners.
-// Only the rows and spans a triangle covers are visited, and nothing is allocated.
+// Only the rows and spans a triangle covers are visited, and nothing is allocated. Textured
+// triangles sample their picture at the nearest texel.
 class SpanRasterizer {
 public:
     // Replace: the colour covers what lies below. Blend: mixed in by its alpha. Add: its colour,
@@ -27,6 +28,16 @@ public:
 
     static void fillTriangles(const PixelTarget& target, Mode mode, const RenderVertex* vertices, int vertexCount,
                               const int* indices, int indexCount);
+
+    // A picture's texels, rows as stored (texture place v = 0 at the first row).
+    struct Texels {
+        const Color32* pixels = nullptr;
+        int width = 0, height = 0;
+    };
+    // Textured triangles: each pixel takes the texel nearest its texture place, times the
+    // corners' colour (interpolated like a plain triangle's). Clear texels leave the frame.
+    static void fillTexturedTriangles(const PixelTarget& target, Mode mode, const Texels& texels,
+                                      const RenderVertex* vertices, int vertexCount, const int* indices, int indexCount);
 };
 
 }  // namespace eng::render

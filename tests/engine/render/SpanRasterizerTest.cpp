@@ -115,3 +115,37 @@ TEST(SpanRasterizer, ShadesBetweenCornersWithinTheClipAndSkipsBadTriangles) {
     EXPECT_NEAR(ch(f.at(10, 2), 16), 255 * (1 - 60.5 / 200), 2);
     for (auto [x, y] : {std::pair{9, 2}, {90, 2}, {50, 5}, {50, 9}}) EXPECT_EQ(f.at(x, y), 0xFF000000u) << x << "," << y;
 }
+
+// A picture on two triangles: each pixel shows the texel nearest its texture place (texel rows
+// as stored, v = 0 first), tinted by the corners; clear texels leave the frame as it was.
+TEST(SpanRasterizer, TexturedTrianglesShowTheirNearestTexelsTinted) {
+    const Color32 red{255, 0, 0, 255}, clear{0, 0, 0, 0}, green{0, 255, 0, 255}, blue{0, 0, 255, 255};
+    const Color32 texels[4] = {red, clear, green, blue};
+    const SpanRasterizer::Texels tex{texels, 2, 2};
+    struct Case {
+        const char* what;
+        SpanRasterizer::Mode mode;
+        Color32 tint;
+        // Pixels (1, 1), (6, 1), (6, 6), and (3, 6): the last left of the texel boundary at x = 4.
+        uint32_t topLeft, topRight, bottomRight, bottomLeft;
+    } cases[] = {
+        {"blended", SpanRasterizer::Mode::Blend, {255, 255, 255, 255}, 0xFFFF0000u, 0xFF404040u, 0xFF0000FFu, 0xFF00FF00u},
+        {"tinted half", SpanRasterizer::Mode::Blend, {255, 255, 255, 128}, 0xFFA02020u, 0xFF404040u, 0xFF2020A0u, 0xFF20A020u},
+        {"darkened", SpanRasterizer::Mode::Blend, {128, 128, 128, 255}, 0xFF800000u, 0xFF404040u, 0xFF000080u, 0xFF008000u},
+    };
+    for (const Case& c : cases) {
+        Frame f(8, 8, 0xFF404040u);
+        const RenderVertex quad[4] = {{0, 0, c.tint, 0, 0}, {8, 0, c.tint, 1, 0}, {8, 8, c.tint, 1, 1}, {0, 8, c.tint, 0, 1}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SpanRasterizer::fillTexturedTriangles(f.target(), c.mode, tex, quad, 4, idx, 6);
+        auto near = [](uint32_t a, uint32_t b) {
+            for (int s : {0, 8, 16})
+                if (std::abs(ch(a, s) - ch(b, s)) > 2) return false;
+            return true;
+        };
+        EXPECT_TRUE(near(f.at(1, 1), c.topLeft)) << c.what << std::hex << " " << f.at(1, 1);
+        EXPECT_TRUE(near(f.at(6, 1), c.topRight)) << c.what << std::hex << " " << f.at(6, 1);
+        EXPECT_TRUE(near(f.at(6, 6), c.bottomRight)) << c.what << std::hex << " " << f.at(6, 6);
+        EXPECT_TRUE(near(f.at(3, 6), c.bottomLeft)) << c.what << std::hex << " " << f.at(3, 6);
+    }
+}
