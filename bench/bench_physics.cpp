@@ -1,8 +1,9 @@
 // The physics step of a match-sized scene: 4 ragdolls of 12 hinged pieces and 600 resting
-// boxes, through our layer and through raw Box2D with the same bodies, and the overhead ratio.
-// Then our layer's world and a raw Box2D twin of it (the same bodies, fixtures and joints made in
-// the same order) are stepped together from the same start: the layer must not change how
-// anything moves, so every body ends where its twin does, or the program fails.
+// boxes. Our layer's world and a raw Box2D twin of it (the same bodies, fixtures and joints made
+// in the same order) are stepped from the same start in alternating rounds: the overhead ratio
+// of the two, and the layer must not change how anything moves, so every body ends where its
+// twin does, or the program fails. Google Benchmark also times our layer and a raw scene built
+// apart.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -31,7 +32,8 @@ constexpr int kRagdolls = 4;
 constexpr int kBoxes = 600;
 constexpr int kWarmUpSteps = 200;
 constexpr int kMotorFlipSteps = 25;
-constexpr int kCompareSteps = 300;
+constexpr int kTimedRounds = 9;
+constexpr int kStepsPerRound = 100;
 constexpr float kSameMotionTolerance = 0.01f;
 
 struct Piece {
@@ -309,17 +311,12 @@ void BM_PhysicsStepRawBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepRawBox2D)->Unit(benchmark::kMicrosecond)->Iterations(400)->Repetitions(3);
 
+// Seconds per step of the given scene over a number of its steps.
 template <class Scene>
-double secondsPerStep() {
-    Scene scene;
-    double best = 1e30;
-    for (int round = 0; round < 3; ++round) {
-        auto t0 = std::chrono::steady_clock::now();
-        for (int i = 0; i < 300; ++i) scene.stepOnce();
-        double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 300.0;
-        best = std::min(best, s);
-    }
-    return best;
+double secondsPerStep(Scene& scene, int steps) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < steps; ++i) scene.stepOnce();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / steps;
 }
 
 }  // namespace
@@ -329,30 +326,41 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    double ours = secondsPerStep<OurScene>();
-    double raw = secondsPerStep<RawScene>();
-    std::printf("physics step: ours %.1f us, raw Box2D %.1f us, overhead ratio %.2f\n", ours * 1e6, raw * 1e6, ours / raw);
-    bench::goalAtMost("physics step against raw Box2D", ours / raw, 1.05, "x");
-    // Within one run of our layer: the whole step against the Box2D step inside it, the same
-    // world by definition and stretched alike by other work on the machine.
-    {
-        OurScene scene;
-        const auto before = scene.physics->stepTimes();
-        for (int i = 0; i < 900; ++i) scene.stepOnce();
-        const auto& after = scene.physics->stepTimes();
-        const double solver = after.solverSeconds - before.solverSeconds;
-        bench::figure("physics step against its own Box2D step", solver > 0.0 ? (after.totalSeconds - before.totalSeconds) / solver : 0.0, "x");
-    }
 
-    // Both worlds go through the same motion: after the same steps every body stands where its
-    // twin does.
+    // The goal: our layer's step against raw Box2D stepping the same bodies (the twin, made
+    // from our world in the same order) through the same motion, timed in alternating short
+    // rounds so that other work on the machine falls on both alike; the best round of each.
     OurScene a(0);
     a.physics->world().settle();
     TwinScene b(a.physics->world().b2());
-    for (int i = 0; i < kCompareSteps; ++i) {
+    for (int i = 0; i < kWarmUpSteps; ++i) {
         a.stepOnce();
         b.stepOnce();
     }
+    const auto timesBefore = a.physics->stepTimes();
+    double ours = 1e30, raw = 1e30;
+    for (int round = 0; round < kTimedRounds; ++round) {
+        ours = std::min(ours, secondsPerStep(a, kStepsPerRound));
+        raw = std::min(raw, secondsPerStep(b, kStepsPerRound));
+    }
+    std::printf("physics step: ours %.1f us, raw Box2D on the same bodies %.1f us, overhead ratio %.3f\n", ours * 1e6,
+                raw * 1e6, ours / raw);
+    bench::goalAtMost("physics step against raw Box2D", ours / raw, 1.05, "x");
+    // Within our layer's own rounds: the whole step against the Box2D step inside it.
+    const auto& timesAfter = a.physics->stepTimes();
+    const double solver = timesAfter.solverSeconds - timesBefore.solverSeconds;
+    bench::figure("physics step against its own Box2D step",
+                  solver > 0.0 ? (timesAfter.totalSeconds - timesBefore.totalSeconds) / solver : 0.0, "x");
+    // A raw scene built apart (its own creation order and team filtering) moves a little
+    // differently, so Box2D's own work differs from ours by a few per cent either way.
+    {
+        RawScene apart;
+        double best = 1e30;
+        for (int round = 0; round < kTimedRounds; ++round) best = std::min(best, secondsPerStep(apart, kStepsPerRound));
+        bench::figure("physics step against a raw scene built apart", ours / best, "x");
+    }
+
+    // Both worlds went through the same motion: every body stands where its twin does.
     // Every box and piece has its twin (the world may hold a body of its own besides).
     const double worst = b.bodies.size() > static_cast<size_t>(kBoxes + kRagdolls * 12) ? b.largestGap() : 1e9;
     bench::goalAtMost("largest gap between the two worlds' bodies", worst, kSameMotionTolerance, "units");

@@ -177,10 +177,14 @@ void ContactTracker::dispatch() {
     // are looked at each time.
     const ContactHandlerEpoch* handlers = world_.engine().service<ContactHandlerEpoch>();
     const uint64_t epoch = handlers ? handlers->value : 0;
-    // Ended pairs are removed after delivery, so event indices stay valid.
+    // Ended pairs are removed after delivery, so event indices stay valid. Only a pair that
+    // touches nothing now can go then (delivery ends contacts but begins none).
+    const size_t pairCount = pairs_.size();
+    bool anyIdle = false;
     for (size_t i = 0; i < pairs_.size(); ++i) {
         Pair& p = pairs_[i];
         const bool now = p.touchingContacts > 0 || p.manual;
+        anyIdle |= !now;
         const bool current = handlers && p.epoch == epoch && !p.manual;
         if (current && p.handled == 0) {
             p.wasTouching = now;
@@ -233,6 +237,7 @@ void ContactTracker::dispatch() {
     delivering_ = false;
     events_.clear();
     fresh_.clear();
+    if (!anyIdle && pairs_.size() == pairCount) return;
     for (size_t i = 0; i < pairs_.size();) {
         const Pair& p = pairs_[i];
         // A pair that ended during delivery keeps its record: its exit comes next time.
