@@ -91,12 +91,14 @@ void flochAgent::behav() {
                 break;
             }
         } else if (random_.range(0, 3) != 0) {
+            // Within reach but not too close: it turns towards the neighbour, so the flock holds together.
             state = FlockState::following;
-            turn(t, (r + eng::Mathf::SignedAngle(there - here, dir)) * speedRot * dt);
+            turn(t, -speedRot * (r + eng::Mathf::SignedAngle(there - here, dir)) * dt);
         }
     }
     if (shyFrom) {
-        turn(t, -speedRot * (r + eng::Mathf::SignedAngle(shyFrom->transform().position() - here, dir)) * dt);
+        // Too close: it turns away from the neighbour's bearing, so birds keep their distance.
+        turn(t, speedRot * (r + eng::Mathf::SignedAngle(shyFrom->transform().position() - here, dir)) * dt);
         state = FlockState::avoiding;
     }
 }

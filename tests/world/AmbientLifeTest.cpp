@@ -3,6 +3,7 @@
 // and fly the same at any frame rate, and the boat's righting torque.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -258,6 +259,60 @@ TEST_F(AmbientLife, AStartledAgentDashesAlongTheIntruderAndSlowsBackToCruise) {
     EXPECT_FLOAT_EQ(b->speed, 2.f);
     b->OnTriggerEnter2D(body({0.f, 40.f}, {2.f, 1.01f}));
     EXPECT_FLOAT_EQ(b->speed, 16.f);
+}
+
+TEST_F(AmbientLife, AnAgentShiesFromACloseNeighbourAndTurnsToOneFurtherOff) {
+    struct Case {
+        float dx;   // the neighbour sits this far to its right (squared: inside 20 is too close)
+        bool away;  // it turns away from the neighbour, else towards it
+    };
+    const Case cases[] = {{3.f, true}, {-3.f, true}, {5.5f, false}, {-5.5f, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.dx);
+        world::flockCont* f = flock();
+        world::flochAgent* a = agent({0.f, 50.f}, 0.1f);
+        world::flochAgent* o = agent({k.dx, 50.f}, 0.1f);
+        // Its steering draws lots; it turns on the first update that acts.
+        for (int i = 0; i < 20 && a->transform().rotation() == 0.f; ++i) a->behav();
+        const float turned = eng::Mathf::DeltaAngle(0.f, a->transform().rotation());
+        // Heading up, away from a neighbour on the right is counter-clockwise.
+        const float sign = (k.away ? 1.f : -1.f) * (k.dx > 0.f ? 1.f : -1.f);
+        EXPECT_GT(turned * sign, 10.f) << "turned " << turned;
+        eng::Destroy(&f->gameObject());
+        eng::Destroy(&a->gameObject());
+        eng::Destroy(&o->gameObject());
+        steps(1);
+    }
+}
+
+TEST_F(AmbientLife, AFlockWheelsAsALooseGroupWithoutKnottingOrScattering) {
+    world::flockCont* f = flock();
+    const Vec2 centre{0.f, 50.f};
+    for (int i = 0; i < 12; ++i) {
+        const float a = 2.39996f * static_cast<float>(i);
+        const float d = 3.f * std::sqrt((static_cast<float>(i) + 0.5f) / 12.f);
+        agent(centre + Vec2{std::cos(a) * d, std::sin(a) * d * 0.5f}, 2.f * (0.9f + 0.2f * std::fabs(std::sin(a))),
+              -90.f + 8.f * std::sin(a));
+    }
+    const auto& birds = f->flochAgentList;
+    for (int sample = 0; sample < 8; ++sample) {
+        seconds(5.f);
+        SCOPED_TRACE(sample);
+        float nearestSum = 0.f, farthest = 0.f;
+        for (const auto& b : birds) {
+            float nearest = 1e9f;
+            for (const auto& c : birds) {
+                if (b.get() == c.get()) continue;
+                const float d = (c->transform().position() - b->transform().position()).magnitude();
+                nearest = std::min(nearest, d);
+                farthest = std::max(farthest, d);
+            }
+            nearestSum += nearest;
+        }
+        const float meanNearest = nearestSum / static_cast<float>(birds.size());
+        EXPECT_GT(meanNearest, 0.6f) << "the birds keep their distance (birds are half a unit across)";
+        EXPECT_LT(farthest, 30.f) << "and still fly as one flock";
+    }
 }
 
 TEST_F(AmbientLife, EachAgentIsInTheFlockOnceWhileItLives) {
