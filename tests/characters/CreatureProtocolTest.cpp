@@ -150,6 +150,29 @@ TEST_P(CreatureProtocol, PunchIsGatedStrikesPullsBackAndReArmsWithTheFingerColou
     EXPECT_EQ(heard(heardPunch), 2);
 }
 
+// A fist that is still off its shoulder when the pull-back ends (blocked by a foe, or the body
+// moved on) is drawn back onto the shoulder, not hinged where it happens to hang.
+TEST_P(CreatureProtocol, AnArmKeptOffItsShoulderThroughThePullBackIsHungBackOnIt) {
+    auto* k = spawn();
+    releaseMap();
+    seconds(2.2f);
+    eng::HingeJoint2D* shoulder = k->hjBras1.get();
+    ASSERT_NE(shoulder, nullptr);
+    const eng::Vec2 onChest = shoulder->connectedAnchor();
+
+    k->punch();
+    seconds(0.16f);
+    ASSERT_TRUE(k->unPunching);
+    const eng::Vec2 away{1.5f, 0.f};
+    for (eng::RigidBody2D* arm : {k->getMain1(), k->epaule1.get()}) arm->setPosition(arm->position() + away);
+    seconds(0.12f);
+    ASSERT_TRUE(shoulder->enabled());
+    seconds(0.5f);
+
+    const eng::Vec2 shoulderOnChest = shoulder->connectedBody()->transform().TransformPoint(onChest);
+    EXPECT_LT((shoulder->worldAnchor() - shoulderOnChest).magnitude(), 0.05f) << "the upper arm sits on its shoulder again";
+}
+
 TEST_P(CreatureProtocol, TheStrikeThrowsTheHandAtTheCreaturesSpeedAlongItsDownAxis) {
     auto* k = spawn();
     releaseMap();

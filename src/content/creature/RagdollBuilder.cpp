@@ -41,6 +41,9 @@ eng::HingeJoint2D* RagdollBuilder::hinge(const Piece& own, const Piece& to, eng:
     auto* h = own.go->AddComponent<eng::HingeJoint2D>();
     h->setConnectedBody(to.rb);
     h->setAnchor(pelvisAt_ + pivot - own.go->transform().localPosition());
+    // The pivot is fixed on both pieces: a hinge switched off and on again (the punching arm's
+    // shoulder) pulls its piece back to the pivot instead of hinging it wherever it then hangs.
+    h->setConnectedAnchor(to.go->transform().InverseTransformPoint(own.go->transform().TransformPoint(h->anchor())));
     h->setUseLimits(true);
     h->setLimits(lo, hi);
     return h;

@@ -24,7 +24,7 @@ public:
 
     Piece piece(const PieceSpec& spec, const eng::render::SpritePtr& picture, const std::string& name, int order) const;
     // A limited hinge on the moving piece, connected to the piece it hangs from, at a pivot
-    // relative to the pelvis.
+    // relative to the pelvis, held at that pivot on both pieces.
     eng::HingeJoint2D* hinge(const Piece& own, const Piece& to, eng::Vec2 pivot, float lo, float hi) const;
     // The lower piece of a limb (a hand, a foot) hangs its blocks from the low end of the piece
     // above it.
