@@ -35,6 +35,8 @@ TEST_P(MeleeScenario, TheKaijuSweepsTheWeaponAtTheApe) {
     // Walks up to the ape first.
     for (int i = 0; i < 40 && (ape->getCorps()->position() - kaiju->getCorps()->position()).magnitude() > 5.f; ++i)
         hold(kaiju, (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized(), 0.1f);
+    // It takes the weapon with its arm drawn back, out of the ape's reach.
+    hold(kaiju, (kaiju->getCorps()->position() - ape->getCorps()->position()).normalized(), 0.3f);
     weapons::WEAPON_CLASS* weapon = takeWeapon(kaiju, c.kind);
     ASSERT_TRUE(weapon) << kind;
     const float taken = eng::Time::time();

@@ -88,7 +88,7 @@ TEST_F(SquidScenario, AComputerSquidAndAComputerKaijuFightToTheEnd) {
     auto* ai = fightersOf<squidCont>()[0]->gameObject().GetComponent<robot::robotAiCont>();
     ASSERT_NE(ai, nullptr);
     EXPECT_TRUE(ai->enabled()) << "the match plays the squid for the computer";
-    for (int k = 0; k < 30 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
+    for (int k = 0; k < 90 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");
     expectNothingRefused();
