@@ -36,6 +36,8 @@ protected:
     // Where the saucer is held, over the open street, and the slant of its turret.
     static constexpr eng::Vec2 kHoverAt{-5.f, 16.f};
     static constexpr float kTurretSlant = 32.f;
+    // How far off a vehicle may be before a scenario brings a kaiju and it back together.
+    static constexpr float kReach = 3.f;
     // Runs frames with the saucer held in place and its turret at a fixed slant, so that every
     // firing comes down on the street at the same spot, wherever the saucer would have roamed.
     void runHeld(world::SpaceLaser& laser, int frames) {
@@ -218,11 +220,20 @@ TEST_F(CityVehicles, AKaijuGrabsACarWhichStopsDrivingForGoodAndThrowsIt) {
     ASSERT_TRUE(piece);
     bool held = false;
     for (int i = 0; i < 40 && !held; ++i) {
-        const eng::Vec2 to = piece->transform().position() - kaiju->getCorps()->position();
+        // The car, still driving, is brought back within reach whenever it has got away.
+        const eng::Vec2 corps = kaiju->getCorps()->position();
+        if (std::fabs(piece->rb->position().x - corps.x) > kReach) {
+            piece->rb->SetTransform({corps.x + kReach, piece->rb->position().y}, 0.f);
+            piece->rb->setVelocity({});
+            piece->rb->setAngularVelocity(0.f);
+        }
+        const eng::Vec2 to = piece->transform().position() - corps;
         hold(kaiju, to.normalized(), 0.25f);
         held = piece->hasOwner();
     }
     ASSERT_TRUE(held) << "the kaiju took hold of the car";
+    // The car sees the hold at its next step.
+    engine->runFrames(1, kFrame);
     EXPECT_TRUE(car->gaveUp());
     EXPECT_FALSE(car->enabled());
     hold(kaiju, {0.f, 1.f}, 0.6f);
@@ -247,19 +258,28 @@ TEST_F(CityVehicles, ATramCarAKaijuTakesHoldOfDrivesNoMoreEvenOnceLetGo) {
     kaiju->gameObject().transform().setPosition({bodyOf(tram()[1])->position().x, 3.9f});
     world::trainrbBehav* grabbed = nullptr;
     for (int i = 0; i < 60 && !grabbed; ++i) {
-        // Up at the nearest car.
+        // Up at the nearest car; the kaiju is moved under it whenever the tram has run on.
         world::trainrbBehav* nearest = nullptr;
         float best = 1e9f;
         for (world::trainrbBehav* car : tram()) {
             const float d = (bodyOf(car)->position() - kaiju->getCorps()->position()).magnitude();
             if (d < best) best = d, nearest = car;
         }
+        const float under = bodyOf(nearest)->position().x - kaiju->getCorps()->position().x;
+        if (std::fabs(under) > kReach)
+            for (eng::RigidBody2D* b : kaiju->getRobotLife()->getAllRb()) {
+                b->SetTransform(b->position() + eng::Vec2{under, 0.f}, b->rotation());
+                b->setVelocity({});
+                b->setAngularVelocity(0.f);
+            }
         const eng::Vec2 to = bodyOf(nearest)->position() - kaiju->getCorps()->position();
         hold(kaiju, to.normalized(), 0.25f);
         for (world::trainrbBehav* car : tram())
             if (car->strManag->structures[0]->hasOwner()) grabbed = car;
     }
     ASSERT_TRUE(grabbed) << "the kaiju took hold of a tram car";
+    // The car sees the hold at its next step.
+    engine->runFrames(1, kFrame);
     EXPECT_TRUE(grabbed->gaveUp());
     EXPECT_FALSE(grabbed->enabled());
     hold(kaiju, {}, 2.f);
