@@ -343,3 +343,33 @@ TEST_F(PhysicsTest, KinematicBodiesCrossingThroughEachOtherHearOneTriggerOverlap
         right->setVelocity({0.f, 0.f});
     }
 }
+
+// Two kinematic circle triggers overlap by the distance of their centres, each centre placed by
+// its collider's offset turned with its body.
+TEST_F(PhysicsTest, KinematicCircleTriggersOverlapByTheDistanceOfTheirCentres) {
+    physics->setGravity({0.f, 0.f});
+    struct Case {
+        float gap;  // between the circles' edges along y
+        int enters;
+    };
+    float x = 0.f;
+    for (const Case& c : {Case{-0.02f, 1}, Case{0.02f, 0}}) {
+        SCOPED_TRACE(testing::Message() << "gap " << c.gap);
+        x += 10.f;
+        ContactLog* logs[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            GameObject* go = GameObject::Create("circle");
+            // The lower circle's centre sits 0.5 above its object: an offset along x, turned 90 degrees.
+            go->transform().setPosition({x, i == 0 ? -0.5f : 0.5f + c.gap});
+            go->transform().setRotation(i == 0 ? 90.f : 0.f);
+            auto* circle = go->AddComponent<CircleCollider2D>();
+            circle->setRadius(0.5f);
+            circle->setOffset(i == 0 ? Vec2{0.5f, 0.f} : Vec2{0.f, 0.5f});
+            circle->setIsTrigger(true);
+            go->AddComponent<RigidBody2D>()->setBodyType(BodyType2D::Kinematic);
+            logs[i] = go->AddComponent<ContactLog>();
+        }
+        steps(3);
+        for (ContactLog* log : logs) EXPECT_EQ(log->count("tenter"), c.enters);
+    }
+}

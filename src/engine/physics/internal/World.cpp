@@ -66,6 +66,22 @@ void swapRemove(std::vector<T*>& v, size_t& index, auto&& indexOf) {
     index = kNoIndex;
 }
 
+// Whether two fixtures' shapes overlap. Two circles (a flock of them is common) are settled by
+// the distance of their centres, which is what the general test finds for them.
+bool shapesOverlap(const b2Fixture& a, int32 childA, const b2Fixture& b, int32 childB) {
+    const b2Shape* sa = a.GetShape();
+    const b2Shape* sb = b.GetShape();
+    const b2Transform& xa = a.GetBody()->GetTransform();
+    const b2Transform& xb = b.GetBody()->GetTransform();
+    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
+        const b2Vec2 ca = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
+        const b2Vec2 cb = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
+        const float reach = sa->m_radius + sb->m_radius + 10.f * b2_epsilon;
+        return b2DistanceSquared(ca, cb) < reach * reach;
+    }
+    return b2TestOverlap(sa, childA, sb, childB, xa, xb);
+}
+
 // The shortest turn from one angle to another, in radians.
 float shortestTurn(float from, float to) {
     float d = std::remainder(to - from, 2.f * b2_pi);
@@ -898,8 +914,7 @@ void World::updateManualOverlaps() {
             if (!tracker->ShouldCollide(self, g)) return true;
             for (int32 k = 0; k < g->GetShape()->GetChildCount(); ++k)
                 // The fixtures' own bounds (the tree holds enlarged ones) settle most misses.
-                if (b2TestOverlap(self->GetAABB(child), g->GetAABB(k)) &&
-                    b2TestOverlap(self->GetShape(), child, g->GetShape(), k, self->GetBody()->GetTransform(), g->GetBody()->GetTransform())) {
+                if (b2TestOverlap(self->GetAABB(child), g->GetAABB(k)) && shapesOverlap(*self, child, *g, k)) {
                     auto* a = World::colliderOf(self);
                     auto* b = World::colliderOf(g);
                     if (a && b && a != b) out->emplace_back(a->owner, b->owner);
