@@ -21,10 +21,18 @@ WindowBackend::WindowBackend(const std::string& title, PixelSize size, bool vsyn
         Log::Error("Render: cannot open the window: ", SDL_GetError());
         return;
     }
+    // SDL's software renderer draws into the window's surface, which SDL shows on X11 through an
+    // OpenGL texture unless told otherwise: without a GPU that is the rasteriser again, costing
+    // more than the frame. A window drawn in software is shown directly (a choice set here only
+    // as a default, so SDL_FRAMEBUFFER_ACCELERATION still decides).
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (driver && SDL_strcasecmp(driver, "software") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     Uint32 flags = SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(window_, -1, flags);
     if (!r) {
         Log::Info("Render: no accelerated renderer (", SDL_GetError(), "), using software");
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         r = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!r) {
