@@ -230,8 +230,9 @@ void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const Span
         const uint32_t fr = tint.r + (tint.r >> 7u), fg = tint.g + (tint.g >> 7u), fb = tint.b + (tint.b >> 7u),
                        fa = tint.a + (tint.a >> 7u);
         for (int x = from; x < to; ++x, u += pu.dx, vv += pv.dx) {
-            const int tu = std::clamp(static_cast<int>(std::floor(u)), 0, maxU);
-            const int tv = std::clamp(static_cast<int>(std::floor(vv)), 0, maxV);
+            // Cutting toward zero floors every place that is not clamped to the first texel.
+            const int tu = std::clamp(static_cast<int>(u), 0, maxU);
+            const int tv = std::clamp(static_cast<int>(vv), 0, maxV);
             const Color32 p = tex.pixels[static_cast<ptrdiff_t>(tv) * tex.width + tu];
             uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
             if (!plainTint) {
