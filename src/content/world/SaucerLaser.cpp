@@ -113,11 +113,14 @@ eng::render::SpritePtr barPicture() {
     return p.toSprite(10.f);
 }
 
-// The flash at the beam's end: a glow round a circle that carries the deflector tag, solid two
-// traces in three; on the dropped-weapon layer, which meets every side but no beam of its own.
-eng::GameObject* impact(eng::Transform& parent, eng::Collider2D** collider) {
+// The flash at the beam's end: a glow round a circle, solid two traces in three; on the
+// dropped-weapon layer, which meets every side but no beam of its own. The saucer's carries the
+// deflector tag, so it carves the buildings it ends on and fighters' beams bounce off it; a hanging
+// one, whose beam passes the buildings and sweeps the deck for the whole match, hurts like a struck
+// weapon instead: with a beam's burn it cut a fighter down in a second at the start of a match.
+eng::GameObject* impact(eng::Transform& parent, eng::Collider2D** collider, bool hanging) {
     eng::GameObject* go = eng::GameObject::Create("laserImpact", &parent);
-    go->setTag(std::string(body::BodySettings::DeflectorTag));
+    go->setTag(std::string(hanging ? body::BodySettings::DamageTag : body::BodySettings::DeflectorTag));
     go->setLayer(core::PhysicsLayers::DroppedWeapon);
     go->transform().setLocalScale({kImpactScale, kImpactScale});
     auto* glow = go->AddComponent<eng::render::SpriteRenderer>(GunArt::glow());
@@ -185,7 +188,7 @@ eng::GameObject* buildLaser(eng::Transform& parent, const std::string& name, Vec
     laser->laserLine = beamLine(mount->transform(), "laserLine", kBeamCore, withAlpha(kBeam, 0.95f), kEffectsOrder + 1);
     laser->laserLine2 = beamLine(mount->transform(), "laserLine2", withAlpha(kBeam, 0.5f), withAlpha(kBeam, 0.25f), kEffectsOrder);
     eng::Collider2D* circle = nullptr;
-    laser->explosion = impact(mount->transform(), &circle);
+    laser->explosion = impact(mount->transform(), &circle, hanging);
     laser->explosionCl = circle;
     laser->layerLaser = beamMask(buildings);
     laser->layerLaserMirror = beamMask(buildings);
