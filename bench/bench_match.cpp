@@ -55,6 +55,9 @@ constexpr double kCountFrom = 1.0;  // s of game time: allocations count from he
 constexpr double kBaselineSimSecondsPerCpuSecond = 115.0;
 
 std::atomic<long long> g_fixedStepAllocations{0};
+// Of those, the ones made while an object tree is built (a weapon handed over by a pick-up, the
+// debris of a broken building): what remains when every buffer keeps its room.
+std::atomic<long long> g_buildAllocations{0};
 std::atomic<bool> g_counting{false};
 
 // STOMPFIELD_ALLOC_TRACE=N writes the call stack of every Nth counted allocation to stderr, to
@@ -73,6 +76,7 @@ void countAllocation() {
     eng::Engine* e = eng::Engine::currentOrNull();
     if (!(e && e->clock().inFixedStep && e->clock().time >= kCountFrom)) return;
     const long long n = g_fixedStepAllocations.fetch_add(1, std::memory_order_relaxed);
+    if (e->building()) g_buildAllocations.fetch_add(1, std::memory_order_relaxed);
     if (const int every = traceEvery(); every > 0 && n % every == 0) {
         t_tracing = true;
         void* frames[24];
@@ -107,6 +111,7 @@ struct Run {
     double startupCpuSeconds = 0.0;
     double layerShare = 0.0;
     double allocationsPerStep = 0.0;
+    double buildAllocationsPerStep = 0.0;
     double gameSeconds = 0.0;
     bool finished = false;
 };
@@ -170,6 +175,7 @@ Run playOnce(const std::string& dataDir, const Setup& setup) {
 
     uint64_t stepsCounted = 0;
     g_fixedStepAllocations = 0;
+    g_buildAllocations = 0;
     g_counting = true;
     const auto stepsAtStart = stepSeconds(physics);
     const auto wall0 = clock::now();
@@ -198,6 +204,8 @@ Run playOnce(const std::string& dataDir, const Setup& setup) {
     out.layerShare = stepsAtEnd.first < 0.0 ? -1.0 : (total > 0.0 ? (total - solver) / total : 0.0);
     out.allocationsPerStep =
         stepsCounted > 0 ? static_cast<double>(g_fixedStepAllocations.load()) / static_cast<double>(stepsCounted) : 0.0;
+    out.buildAllocationsPerStep =
+        stepsCounted > 0 ? static_cast<double>(g_buildAllocations.load()) / static_cast<double>(stepsCounted) : 0.0;
     out.finished = report->finished;
     return out;
 }
@@ -254,6 +262,7 @@ int main() {
     struct MapRun {
         std::string name;
         double allocationsPerStep = 0.0;
+        double buildAllocationsPerStep = 0.0;
     };
     std::vector<MapRun> mapRuns;
     const char* seedsText = std::getenv("STOMPFIELD_ALLOC_SEEDS");
@@ -263,15 +272,20 @@ int main() {
         Setup setup;
         setup.map = static_cast<int>(m) + 1;
         for (int k = 0; k < 4; ++k) setup.characters.push_back(kFighters[(static_cast<int>(m) * 4 + k) % kFighterCount]);
-        MapRun worst{std::string(maps[m].name), 0.0};
+        MapRun worst{std::string(maps[m].name), 0.0, 0.0};
         for (int s = 0; s < seeds; ++s) {
             setup.seed = kSeed + static_cast<unsigned>(s);
             const Run r = playOnce(base + "/map" + std::to_string(m) + "-" + std::to_string(s), setup);
             std::string who;
             for (const std::string& c : setup.characters) who += (who.empty() ? "" : ",") + c;
-            std::printf("map %s (%s, seed %u): %.2f s of game time, %.3f heap allocations per fixed step after 1 s\n",
-                        worst.name.c_str(), who.c_str(), setup.seed, r.gameSeconds, r.allocationsPerStep);
-            worst.allocationsPerStep = std::max(worst.allocationsPerStep, r.allocationsPerStep);
+            std::printf("map %s (%s, seed %u): %.2f s of game time, %.3f heap allocations per fixed step after 1 s "
+                        "(%.3f while objects are built)\n",
+                        worst.name.c_str(), who.c_str(), setup.seed, r.gameSeconds, r.allocationsPerStep,
+                        r.buildAllocationsPerStep);
+            if (r.allocationsPerStep > worst.allocationsPerStep) {
+                worst.allocationsPerStep = r.allocationsPerStep;
+                worst.buildAllocationsPerStep = r.buildAllocationsPerStep;
+            }
         }
         mapRuns.push_back(worst);
     }
@@ -286,8 +300,11 @@ int main() {
                        2.0, "x");
     if (best.layerShare >= 0.0) bench::figure("our layer's share of the physics step", best.layerShare * 100.0, "%");
     bench::goalAtMost("heap allocations per fixed step after 1 s", best.allocationsPerStep, 0.0, "allocs");
-    for (const MapRun& m : mapRuns)
+    bench::figure("of which while objects are built", best.buildAllocationsPerStep, "allocs");
+    for (const MapRun& m : mapRuns) {
         bench::goalAtMost(("the same on " + m.name + ", with pick-ups").c_str(), m.allocationsPerStep, 0.0, "allocs");
+        bench::figure(("of which while objects are built, " + m.name).c_str(), m.buildAllocationsPerStep, "allocs");
+    }
     // The first run is the cold one, as a player's start is.
     bench::goalAtMost("headless start-up to the first match frame", first.startupCpuSeconds * 1e3, 20.0, "ms CPU");
     return 0;

@@ -81,6 +81,8 @@ void GroundImpactParticles::setUp() {
     main.playOnAwake = false;
     main.simulationSpace = eng::render::SimulationSpace::World;
     main.maxParticles = std::max(globalParticleBudget, 1);
+    // The whole budget's room at once: the dust of a hit in a step never grows the list.
+    ps_->reserve(main.maxParticles);
     main.startSpeed = 0.f;
     main.startLifetime = 1.f;
     main.startSize = 1.f;

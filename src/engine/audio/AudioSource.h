@@ -60,8 +60,8 @@ private:
     bool loop_ = false;
     bool mute_ = false;
     VoiceId voice_ = 0;
-    // The one-shots still sounding (a source rarely has more than a few: held inside it).
-    mutable InlineVector<OneShot, 8> oneShots_;
+    // The one-shots still sounding, held inside the source (a part hit again and again has a dozen).
+    mutable InlineVector<OneShot, 16> oneShots_;
     mutable bool warned_ = false;
 };
 

@@ -13,6 +13,8 @@ Engine* g_currentEngine = nullptr;
 // Room made at once for the destroy queues (and their spares): a step in which many parts
 // break off does not grow them in a running match.
 constexpr size_t kDestroyQueueReserve = 256;
+// Objects of a subtree whose activity changes (a fighter's hand with its weapon and effects).
+constexpr size_t kSubtreeReserve = 64;
 }  // namespace
 
 Engine::Engine() {
@@ -259,7 +261,10 @@ void Engine::endBuild() {
 void Engine::onActiveChanged(GameObject& go) {
     // go's activeInHierarchy (and its subtree's) has just changed. A callback may change
     // another object's activity meanwhile: each depth of such calls has a list of its own, kept.
-    if (activeDepth_ == subtreeLists_.size()) subtreeLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+    if (activeDepth_ == subtreeLists_.size()) {
+        subtreeLists_.push_back(std::make_unique<std::vector<GameObject*>>());
+        subtreeLists_.back()->reserve(kSubtreeReserve);
+    }
     std::vector<GameObject*>& sub = *subtreeLists_[activeDepth_];
     ++activeDepth_;
     struct Leave {

@@ -125,6 +125,8 @@ public:
 
     // A batch of objects built together: every Awake and OnEnable before any Start.
     void beginBuild() { ++buildDepth_; }
+    // Whether an object tree is being built (a template instanced, before its Awake calls).
+    bool building() const { return buildDepth_ > 0; }
     void endBuild();
 
     // Callback failures: logged with object, component and callback; the frame goes on.

@@ -67,6 +67,8 @@ struct Collision2D {
         filler_ = filler;
     }
     const void* source() const { return source_; }
+    // For the physics wrapper: room for the points of a touching pair at once.
+    void reservePoints(size_t n) { points_.reserve(n); }
 
 private:
     mutable std::vector<ContactPoint2D> points_;

@@ -26,6 +26,8 @@ constexpr int kParticleTextureSize = 32;
 RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend, RenderOptions options)
     : engine_(engine), backend_(std::move(backend)), options_(std::move(options)) {
     if (!backend_) backend_ = std::make_unique<NullBackend>(options_.size);
+    // Room for every particle system of a busy match: one that starts mid-step joins without growing the list.
+    particles_.reserve(kParticleSystemsReserved);
     // The physics view is looked up each frame, so the physics module may come later.
     debugSource_ = [this](DebugDraw& out) {
         if (Physics2DModule* physics = engine_.module<Physics2DModule>()) DrawPhysicsDebug(physics->debugView(), out);

@@ -29,6 +29,7 @@ class ParticleSystem;
 // steps the particle systems in the clock each one asks for and keeps the global particle budget.
 class RenderSystem final : public EngineModule {
 public:
+    static constexpr size_t kParticleSystemsReserved = 256;
     RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backend, RenderOptions options);
     ~RenderSystem() override;
 

@@ -33,6 +33,8 @@ ContactTracker::ContactTracker(World& world) : world_(world) {
     events_.reserve(kPairsReserved);
     manualKeys_.reserve(kFreshReserved);
     fresh_.reserve(kFreshReserved);
+    // Two fixtures a side with two manifold points each.
+    scratch_.reservePoints(4 * b2_maxManifoldPoints);
 }
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB) {

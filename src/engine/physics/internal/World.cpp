@@ -104,6 +104,8 @@ World::World(Physics2DModule& module) : module_(module), contacts_(std::make_uni
     manualPairs_.reserve(kScratchReserved);
     fixtureScratch_.reserve(kScratchReserved);
     pointScratch_.reserve(kScratchReserved);
+    ignores_.reserve(kScratchReserved);
+    jointBreakScratch_.reserve(kScratchReserved);
 }
 
 World::~World() {
@@ -249,10 +251,10 @@ void World::colliderChanged(Collider2D& c) {
 
 void World::forgetCollider(uint32_t id) {
     if (ignores_.empty()) return;
-    for (auto it = ignores_.begin(); it != ignores_.end();) {
-        uint32_t a = static_cast<uint32_t>(*it >> 32), b = static_cast<uint32_t>(*it & 0xFFFFFFFFu);
-        it = (a == id || b == id) ? ignores_.erase(it) : std::next(it);
-    }
+    std::erase_if(ignores_, [id](uint64_t k) {
+        const uint32_t a = static_cast<uint32_t>(k >> 32), b = static_cast<uint32_t>(k & 0xFFFFFFFFu);
+        return a == id || b == id;
+    });
 }
 
 void World::addJoint(Joint2D& j) {
@@ -944,7 +946,17 @@ void World::updateManualOverlaps() {
 void World::checkJointBreaks(float dt) {
     if (joints_.empty()) return;
     const float invDt = dt > 0.f ? 1.f / dt : 0.f;
-    std::vector<Ref<Joint2D>> broke;
+    // The list of a step's broken joints keeps its room (empty while in use: a nested pass makes its own).
+    std::vector<Ref<Joint2D>> broke = std::move(jointBreakScratch_);
+    broke.clear();
+    struct Keep {
+        std::vector<Ref<Joint2D>>& list;
+        std::vector<Ref<Joint2D>>& scratch;
+        ~Keep() {
+            list.clear();
+            scratch = std::move(list);
+        }
+    } keep{broke, jointBreakScratch_};
     for (Joint2D* j : joints_) {
         JointNative& jn = *j->native_;
         jn.invDt = invDt;
@@ -1035,16 +1047,18 @@ void World::applySimulationLayers() {
 void World::setIgnore(const Collider2D* a, const Collider2D* b, bool ignore) {
     if (!a || !b || a == b) return;
     uint64_t k = ContactTracker::key(a->colliderId(), b->colliderId());
-    if (ignore) {
-        if (!ignores_.insert(k).second) return;
-    } else if (ignores_.erase(k) == 0) {
-        return;
-    }
+    auto at = std::lower_bound(ignores_.begin(), ignores_.end(), k);
+    const bool listed = at != ignores_.end() && *at == k;
+    if (ignore == listed) return;
+    if (ignore) ignores_.insert(at, k);
+    else ignores_.erase(at);
     for (const Collider2D* c : {a, b})
         if (c->native_)
             for (b2Fixture* f : c->native_->fixtures) f->Refilter();
 }
 
-bool World::isIgnored(uint32_t a, uint32_t b) const { return ignores_.count(ContactTracker::key(a, b)) != 0; }
+bool World::isIgnored(uint32_t a, uint32_t b) const {
+    return std::binary_search(ignores_.begin(), ignores_.end(), ContactTracker::key(a, b));
+}
 
 }  // namespace eng::physics

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
+#include "engine/object/Ref.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsDebugView.h"
 #include "engine/physics/PhysicsQueries.h"
@@ -166,7 +166,8 @@ private:
     std::vector<Collider2D*> pendingColliders_;
     std::vector<Joint2D*> pendingJoints_;
     std::vector<RigidBody2D*> massQueue_;
-    std::unordered_set<uint64_t> ignores_;
+    // Pairs told to ignore each other, by their pair key, sorted (room made at once).
+    std::vector<uint64_t> ignores_;
     // Buffers reused by every step.
     std::vector<Effector2D*> effectorPass_;
     std::vector<RigidBody2D*> effectorSeen_;
@@ -179,6 +180,7 @@ private:
     std::vector<Collider2D*> detachScratch_;  // a body's colliders while it goes
     std::vector<Collider2D*> subtreeScratch_;  // colliders of an object (and below) being marked
     std::vector<const detail::ColliderNative*> pointScratch_;  // points found by a cast starting inside
+    std::vector<Ref<Joint2D>> jointBreakScratch_;  // the joints a step broke
     ShapeList shapeScratch_;
     bool depthDirty_ = true;
     bool settling_ = false;
