@@ -185,9 +185,13 @@ void SdlRendererBackend::drawRun(const Texture* texture, Cached* c, BlendMode bl
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, solid ? SDL_BLENDMODE_NONE : toSdl(blend));
     }
+    if (!texture && software_ && directSurface()) {
+        fillTriangles(solid, blend, vertices, vertexCount, indices, indexCount);
+        return;
+    }
     if (!texture && software_) {
-        // Rectangles among the run (a sky, a backdrop, a block) are filled as bands; the other
-        // triangles are drawn as they come, in order.
+        // Where the frame cannot be filled directly, rectangles among the run (a sky, a
+        // backdrop, a block) are filled as bands; the other triangles are drawn as they come.
         int pending = 0;
         for (int i = 0; i + 6 <= indexCount;) {
             // A lone triangle before it may have shifted a rectangle's pair off the even places.
@@ -489,6 +493,22 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         drawPictureTriangles(texture, tex, vertices, vertexCount, indices + pending, i - pending);
         pending = i + 6;
         ++copiedQuads_;
+        PixelTarget target;
+        if (c.uniform && beginDirect(target)) {
+            // One colour all over: a rectangle of that colour, filled straight into the frame.
+            const Color32 p = texture.pixels().front();
+            const Color32 fill{static_cast<uint8_t>(p.r * q.color.r / 255), static_cast<uint8_t>(p.g * q.color.g / 255),
+                               static_cast<uint8_t>(p.b * q.color.b / 255), static_cast<uint8_t>(p.a * q.color.a / 255)};
+            const RenderVertex box[4] = {{q.x, q.y, fill, 0.f, 0.f}, {q.x + q.w, q.y, fill, 0.f, 0.f},
+                                         {q.x + q.w, q.y + q.h, fill, 0.f, 0.f}, {q.x, q.y + q.h, fill, 0.f, 0.f}};
+            static constexpr int kBox[6] = {0, 1, 2, 0, 2, 3};
+            const auto fillMode = mode == SDL_BLENDMODE_NONE  ? SpanRasterizer::Mode::Replace
+                                  : mode == SDL_BLENDMODE_ADD ? SpanRasterizer::Mode::Add
+                                                              : SpanRasterizer::Mode::Blend;
+            SpanRasterizer::fillTriangles(target, fillMode, box, 4, kBox, 6);
+            endDirect();
+            continue;
+        }
         if (c.uniform) {
             // One colour all over: a filled rectangle of that colour.
             const Color32 p = texture.pixels().front();
@@ -508,7 +528,6 @@ void SdlRendererBackend::copyQuads(const Texture& texture, Cached& c, const Rend
         // A blended picture is copied straight into the frame: SDL scales, tints and blends one
         // (a fading puff, a growing spark) texel by texel through its slowest copy, and blends
         // the rest no faster than this does.
-        PixelTarget target;
         if (direct && w > 0 && h > 0 && beginDirect(target)) {
             PictureCopier::Copy copy;
             copy.texels = texture.pixels().data();

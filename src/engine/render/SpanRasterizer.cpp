@@ -11,6 +11,14 @@ namespace {
 // x / 255 for x in 0..255*255, rounded.
 inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
 
+// The least whole number at or above v (kept to a range the frame's rows and columns lie well
+// inside), without a library call: a tall thin triangle pays this on every row.
+inline int ceilToInt(float v) {
+    v = std::clamp(v, -1.0e8f, 1.0e8f);
+    const int i = static_cast<int>(v);
+    return i + (v > static_cast<float>(i) ? 1 : 0);
+}
+
 inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xFFu; }
 
 inline uint32_t pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
@@ -90,8 +98,8 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
     const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
 
     // Rows whose centres lie in [top.y, low.y).
-    const int rowFrom = std::max(cy0, static_cast<int>(std::ceil(top.y - 0.5f)));
-    const int rowTo = std::min(cy1, static_cast<int>(std::ceil(low.y - 0.5f)));
+    const int rowFrom = std::max(cy0, ceilToInt(top.y - 0.5f));
+    const int rowTo = std::min(cy1, ceilToInt(low.y - 0.5f));
     if (rowFrom >= rowTo) return;
 
     const bool uniform = pa.color == pb.color && pa.color == pc.color;
@@ -124,8 +132,8 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
         const float xb = (y < mid.y ? upper : lower).at(y);
         const float xl = std::min(xa, xb), xr = std::max(xa, xb);
         // Pixels whose centres lie in [xl, xr).
-        const int from = std::max(cx0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int to = std::min(cx1, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int from = std::max(cx0, ceilToInt(xl - 0.5f));
+        const int to = std::min(cx1, ceilToInt(xr - 0.5f));
         if (from >= to) continue;
         uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
         if (uniform) {
@@ -148,6 +156,19 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
         for (int k = 0; k < 4; ++k) {
             c[k] = static_cast<int32_t>(plane[k].at0 + plane[k].dx * dx0 + plane[k].dy * dy0);
             step[k] = static_cast<int32_t>(plane[k].dx);
+        }
+        if (mode == SpanRasterizer::Mode::Replace && !coverage) {
+            // Opaque shading (a gradient backdrop): three channels, no blending.
+            for (int x = from; x < to; ++x) {
+                const uint32_t r = static_cast<uint32_t>(std::clamp(c[0] >> 16, 0, 255));
+                const uint32_t g = static_cast<uint32_t>(std::clamp(c[1] >> 16, 0, 255));
+                const uint32_t b = static_cast<uint32_t>(std::clamp(c[2] >> 16, 0, 255));
+                px[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                c[0] += step[0];
+                c[1] += step[1];
+                c[2] += step[2];
+            }
+            continue;
         }
         const bool fast = mode == SpanRasterizer::Mode::Blend && !coverage;
         for (int x = from; x < to; ++x) {
@@ -175,8 +196,8 @@ void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const Span
     if (below(v[2], v[1])) std::swap(v[1], v[2]);
     if (below(v[1], v[0])) std::swap(v[0], v[1]);
     const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
-    const int rowFrom = std::max(cy0, static_cast<int>(std::ceil(top.y - 0.5f)));
-    const int rowTo = std::min(cy1, static_cast<int>(std::ceil(low.y - 0.5f)));
+    const int rowFrom = std::max(cy0, ceilToInt(top.y - 0.5f));
+    const int rowTo = std::min(cy1, ceilToInt(low.y - 0.5f));
     if (rowFrom >= rowTo) return;
 
     // Planes of the texel place (in texels) and of the colour (0..255).
@@ -209,8 +230,8 @@ void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const Span
         const float xa = longEdge.at(y);
         const float xb = (y < mid.y ? upper : lower).at(y);
         const float xl = std::min(xa, xb), xr = std::max(xa, xb);
-        const int from = std::max(cx0, static_cast<int>(std::ceil(xl - 0.5f)));
-        const int to = std::min(cx1, static_cast<int>(std::ceil(xr - 0.5f)));
+        const int from = std::max(cx0, ceilToInt(xl - 0.5f));
+        const int to = std::min(cx1, ceilToInt(xr - 0.5f));
         if (from >= to) continue;
         uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
         const float dx0 = static_cast<float>(from) + 0.5f - pa.x, dy0 = y - pa.y;
