@@ -3,54 +3,30 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/PixelMath.h"
+
 namespace eng::render {
 
 namespace {
 
-inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
-
-inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xFFu; }
-
-// A row blended over a frame without coverage, two channels at a time; `texel(from, i)` is the
-// texel of the row's i-th pixel.
+// A row blended over a frame without coverage; `texel(from, i)` is the texel of the row's i-th
+// pixel.
 template <class Texel>
-inline void blendRow(const Color32* from, uint32_t* to, int span, bool plainTint, uint32_t fr, uint32_t fg, uint32_t fb,
-                     uint32_t fa, Texel texel) {
+inline void blendRow(const Color32* from, uint32_t* to, int span, const pixel::Tint& tint, Texel texel) {
     for (int i = 0; i < span; ++i) {
-        const Color32 p = texel(from, i);
-        uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
-        if (!plainTint) {
-            a = (a * fa + 128u) >> 8;
-            r = (r * fr + 128u) >> 8;
-            g = (g * fg + 128u) >> 8;
-            b = (b * fb + 128u) >> 8;
-        }
-        if (a == 0) continue;
-        const uint32_t d = to[i];
-        if (a == 255) {
-            to[i] = (d & 0xFF000000u) | (r << 16) | (g << 8) | b;
-            continue;
-        }
-        const uint32_t a256 = a + (a >> 7), keep = 256u - a256;
-        to[i] = (d & 0xFF000000u) | (((((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep + 0x00800080u) >> 8) & 0x00FF00FFu) |
-                ((((g << 8) * a256 + (d & 0x0000FF00u) * keep + 0x00008000u) >> 8) & 0x0000FF00u);
+        uint32_t r, g, b, a;
+        tint.apply(texel(from, i), r, g, b, a);
+        if (a != 0) to[i] = pixel::blendOver(to[i], r, g, b, a);
     }
 }
 
 }  // namespace
 
-void PictureCopier::prepareRow(const Color32* from, int count, bool plainTint, uint32_t fr, uint32_t fg, uint32_t fb,
-                               uint32_t fa) {
+void PictureCopier::prepareRow(const Color32* from, int count, const pixel::Tint& tint) {
     if (weighed_.size() < static_cast<size_t>(count)) weighed_.resize(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const Color32 p = from[i];
-        uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
-        if (!plainTint) {
-            a = (a * fa + 128u) >> 8;
-            r = (r * fr + 128u) >> 8;
-            g = (g * fg + 128u) >> 8;
-            b = (b * fb + 128u) >> 8;
-        }
+        uint32_t r, g, b, a;
+        tint.apply(from[i], r, g, b, a);
         const uint32_t a256 = a + (a >> 7);
         Weighed& w = weighed_[static_cast<size_t>(i)];
         w.keep = 256u - a256;
@@ -82,9 +58,9 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
     }
     const uint32_t tr = c.tint.r, tg = c.tint.g, tb = c.tint.b, ta = c.tint.a;
     const bool plainTint = tr == 255 && tg == 255 && tb == 255 && ta == 255;
-    // Tint channels as 0..256 factors, for the common case of blending over a frame without
-    // coverage (two channels at a time).
-    const uint32_t fr = tr + (tr >> 7), fg = tg + (tg >> 7), fb = tb + (tb >> 7), fa = ta + (ta >> 7);
+    // The tint as 0..256 factors, for the common case of blending over a frame without coverage
+    // (two channels at a time).
+    const pixel::Tint factors = pixel::Tint::of(c.tint);
     const bool fast = mode == SpanRasterizer::Mode::Blend && !t.keepsCoverage;
     // Texels side by side, one a pixel: read along the row.
     const bool straight = stepX == 0x10000u && !c.flipX;
@@ -98,12 +74,12 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
         uint32_t* to = t.pixels + static_cast<ptrdiff_t>(y) * t.pitch + cx0;
         if (fast) {
             if (straight) {
-                blendRow(from + columns_[0], to, span, plainTint, fr, fg, fb, fa, [](const Color32* f, int i) { return f[i]; });
+                blendRow(from + columns_[0], to, span, factors, [](const Color32* f, int i) { return f[i]; });
             } else {
                 // Scaled: a texel serves several pixels of a row, and a row of texels several
                 // rows of the frame, so each row's texels are tinted and weighed once.
                 if (row != preparedRow) {
-                    prepareRow(from, s.width, plainTint, fr, fg, fb, fa);
+                    prepareRow(from, s.width, factors);
                     preparedRow = row;
                 }
                 const Weighed* w = weighed_.data();
@@ -122,30 +98,13 @@ void PictureCopier::copy(const PixelTarget& t, SpanRasterizer::Mode mode, const 
             const Color32 p = from[columns_[static_cast<size_t>(i)]];
             uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
             if (!plainTint) {
-                r = div255(r * tr);
-                g = div255(g * tg);
-                b = div255(b * tb);
-                a = div255(a * ta);
+                r = pixel::div255(r * tr);
+                g = pixel::div255(g * tg);
+                b = pixel::div255(b * tb);
+                a = pixel::div255(a * ta);
             }
-            const uint32_t d = to[i];
-            if (mode == SpanRasterizer::Mode::Replace) {
-                to[i] = ((coverage ? a : 255u) << 24) | (r << 16) | (g << 8) | b;
-                continue;
-            }
-            if (a == 0) continue;
-            const uint32_t da = channel(d, 24);
-            if (mode == SpanRasterizer::Mode::Add) {
-                to[i] = (da << 24) | (std::min(255u, channel(d, 16) + div255(r * a)) << 16) |
-                        (std::min(255u, channel(d, 8) + div255(g * a)) << 8) | std::min(255u, channel(d, 0) + div255(b * a));
-                continue;
-            }
-            if (a == 255) {
-                to[i] = ((coverage ? 255u : da) << 24) | (r << 16) | (g << 8) | b;
-                continue;
-            }
-            const uint32_t keep = 255u - a;
-            to[i] = ((coverage ? a + div255(da * keep) : da) << 24) | (div255(r * a + channel(d, 16) * keep) << 16) |
-                    (div255(g * a + channel(d, 8) * keep) << 8) | div255(b * a + channel(d, 0) * keep);
+            if (mode != SpanRasterizer::Mode::Replace && a == 0) continue;
+            to[i] = pixel::shade(mode, coverage, to[i], r, g, b, a);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/PixelMath.h"
 #include "engine/render/SpanRasterizer.h"
 
 namespace eng::render {
@@ -35,7 +36,7 @@ private:
     struct Weighed {
         uint32_t rb = 0, g = 0, keep = 256;
     };
-    void prepareRow(const Color32* from, int count, bool plainTint, uint32_t fr, uint32_t fg, uint32_t fb, uint32_t fa);
+    void prepareRow(const Color32* from, int count, const pixel::Tint& tint);
 
     std::vector<int> columns_;  // frame column -> texel column of the part
     std::vector<Weighed> weighed_;  // the texels of the row being copied

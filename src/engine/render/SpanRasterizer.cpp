@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/PixelMath.h"
+
 namespace eng::render {
 
 namespace {
 
-// x / 255 for x in 0..255*255, rounded.
-inline uint32_t div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8; }
+using pixel::over;
+using pixel::pack;
+using pixel::shade;
 
 // The least whole number at or above v (kept to a range the frame's rows and columns lie well
 // inside), without a library call: a tall thin triangle pays this on every row.
@@ -17,37 +20,6 @@ inline int ceilToInt(float v) {
     v = std::clamp(v, -1.0e8f, 1.0e8f);
     const int i = static_cast<int>(v);
     return i + (v > static_cast<float>(i) ? 1 : 0);
-}
-
-inline uint32_t channel(uint32_t word, int shift) { return (word >> shift) & 0xFFu; }
-
-inline uint32_t pack(uint32_t a, uint32_t r, uint32_t g, uint32_t b) { return (a << 24) | (r << 16) | (g << 8) | b; }
-
-// Colour (r, g, b) at strength a (0..256) over `d`, two channels at a time; the top byte stays.
-inline uint32_t over(uint32_t d, uint32_t r, uint32_t g, uint32_t b, uint32_t a256) {
-    const uint32_t keep = 256u - a256;
-    const uint32_t rb = (((r << 16) | b) * a256 + (d & 0x00FF00FFu) * keep + 0x00800080u) >> 8;
-    const uint32_t gg = ((g << 8) * a256 + (d & 0x0000FF00u) * keep + 0x00008000u) >> 8;
-    return (d & 0xFF000000u) | (rb & 0x00FF00FFu) | (gg & 0x0000FF00u);
-}
-
-// One pixel of colour (r, g, b, a) over `d`.
-inline uint32_t shade(SpanRasterizer::Mode mode, bool coverage, uint32_t d, uint32_t r, uint32_t g, uint32_t b,
-                      uint32_t a) {
-    const uint32_t da = channel(d, 24);
-    switch (mode) {
-        case SpanRasterizer::Mode::Replace:
-            return pack(coverage ? a : 255u, r, g, b);
-        case SpanRasterizer::Mode::Blend: {
-            const uint32_t keep = 255u - a;
-            return pack(coverage ? a + div255(da * keep) : da, div255(r * a + channel(d, 16) * keep),
-                        div255(g * a + channel(d, 8) * keep), div255(b * a + channel(d, 0) * keep));
-        }
-        case SpanRasterizer::Mode::Add:
-            return pack(da, std::min(255u, channel(d, 16) + div255(r * a)), std::min(255u, channel(d, 8) + div255(g * a)),
-                        std::min(255u, channel(d, 0) + div255(b * a)));
-    }
-    return d;
 }
 
 // The x where an edge from `top` to `bottom` (top.y < bottom.y) crosses the row at `y`. Both
@@ -63,6 +35,55 @@ struct Edge {
 struct Plane {
     float at0 = 0.f, dx = 0.f, dy = 0.f;  // at (ox, oy), and its change per pixel in x and y
 };
+
+// The plane through values a, b and c at the corners pa, pb and pc (twice the triangle's signed
+// area `det`), taken at pa.
+Plane planeOf(const RenderVertex& pa, const RenderVertex& pb, const RenderVertex& pc, float det, float a, float b,
+              float c) {
+    Plane p;
+    p.dx = ((b - a) * (pc.y - pa.y) - (c - a) * (pb.y - pa.y)) / det;
+    p.dy = ((c - a) * (pb.x - pa.x) - (b - a) * (pc.x - pa.x)) / det;
+    p.at0 = a;
+    return p;
+}
+
+// Twice the signed area of the triangle; 0 for one too thin (or not finite) to fill.
+float areaOf(const RenderVertex& pa, const RenderVertex& pb, const RenderVertex& pc) {
+    const float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
+    return std::fabs(det) > 1e-12f && std::isfinite(det) ? det : 0.f;
+}
+
+inline bool below(const RenderVertex* a, const RenderVertex* b) { return a->y < b->y || (a->y == b->y && a->x < b->x); }
+
+// Calls span(row, y, from, to) for every row of the clip (cx0..cx1, cy0..cy1) whose centre y lies
+// in the triangle, with the pixels from..to whose centres lie in it.
+template <class Span>
+void walkRows(const RenderVertex& pa, const RenderVertex& pb, const RenderVertex& pc, int cx0, int cy0, int cx1,
+              int cy1, Span span) {
+    const RenderVertex* v[3] = {&pa, &pb, &pc};
+    if (below(v[1], v[0])) std::swap(v[0], v[1]);
+    if (below(v[2], v[1])) std::swap(v[1], v[2]);
+    if (below(v[1], v[0])) std::swap(v[0], v[1]);
+    const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
+    // Rows whose centres lie in [top.y, low.y).
+    const int rowFrom = std::max(cy0, ceilToInt(top.y - 0.5f));
+    const int rowTo = std::min(cy1, ceilToInt(low.y - 0.5f));
+    if (rowFrom >= rowTo) return;
+    const Edge longEdge(top, low);
+    const bool hasUpper = mid.y > top.y, hasLower = low.y > mid.y;
+    const Edge upper = hasUpper ? Edge(top, mid) : Edge(top, low);
+    const Edge lower = hasLower ? Edge(mid, low) : Edge(top, low);
+    for (int row = rowFrom; row < rowTo; ++row) {
+        const float y = static_cast<float>(row) + 0.5f;
+        const float xa = longEdge.at(y);
+        const float xb = (y < mid.y ? upper : lower).at(y);
+        const float xl = std::min(xa, xb), xr = std::max(xa, xb);
+        // Pixels whose centres lie in [xl, xr).
+        const int from = std::max(cx0, ceilToInt(xl - 0.5f));
+        const int to = std::min(cx1, ceilToInt(xr - 0.5f));
+        if (from < to) span(row, y, from, to);
+    }
+}
 
 // Pixels from..to of a row in one colour.
 void fillSpan(SpanRasterizer::Mode mode, bool coverage, uint32_t* px, int from, int to, Color32 c) {
@@ -85,60 +106,30 @@ void fillSpan(SpanRasterizer::Mode mode, bool coverage, uint32_t* px, int from, 
     }
 }
 
-inline bool below(const RenderVertex* a, const RenderVertex* b) { return a->y < b->y || (a->y == b->y && a->x < b->x); }
-
 void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex& pa, const RenderVertex& pb,
              const RenderVertex& pc, int cx0, int cy0, int cx1, int cy1) {
-    const float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
-    if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;
-    const RenderVertex* v[3] = {&pa, &pb, &pc};
-    if (below(v[1], v[0])) std::swap(v[0], v[1]);
-    if (below(v[2], v[1])) std::swap(v[1], v[2]);
-    if (below(v[1], v[0])) std::swap(v[0], v[1]);
-    const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
-
-    // Rows whose centres lie in [top.y, low.y).
-    const int rowFrom = std::max(cy0, ceilToInt(top.y - 0.5f));
-    const int rowTo = std::min(cy1, ceilToInt(low.y - 0.5f));
-    if (rowFrom >= rowTo) return;
-
+    const float det = areaOf(pa, pb, pc);
+    if (det == 0.f) return;
     const bool uniform = pa.color == pb.color && pa.color == pc.color;
+    const Color32 flat = pa.color;
+    if (mode != SpanRasterizer::Mode::Replace && flat.a == 0 && uniform) return;
     Plane plane[4];
+    float maxStep = 0.f;
     if (!uniform) {
         const uint8_t Color32::*ch[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
         for (int k = 0; k < 4; ++k) {
-            const float ca = static_cast<float>(pa.color.*ch[k]) * 65536.f;
-            const float cb = static_cast<float>(pb.color.*ch[k]) * 65536.f;
-            const float cc = static_cast<float>(pc.color.*ch[k]) * 65536.f;
-            plane[k].dx = ((cb - ca) * (pc.y - pa.y) - (cc - ca) * (pb.y - pa.y)) / det;
-            plane[k].dy = ((cc - ca) * (pb.x - pa.x) - (cb - ca) * (pc.x - pa.x)) / det;
-            plane[k].at0 = ca;
+            plane[k] = planeOf(pa, pb, pc, det, static_cast<float>(pa.color.*ch[k]) * 65536.f,
+                               static_cast<float>(pb.color.*ch[k]) * 65536.f,
+                               static_cast<float>(pc.color.*ch[k]) * 65536.f);
+            maxStep = std::max(maxStep, std::fabs(plane[k].dx));
         }
     }
-    const Color32 flat = pa.color;
     const bool coverage = t.keepsCoverage;
-    if (mode != SpanRasterizer::Mode::Replace && flat.a == 0 && uniform) return;
-    float maxStep = 0.f;
-    if (!uniform)
-        for (const Plane& p : plane) maxStep = std::max(maxStep, std::fabs(p.dx));
-
-    const Edge longEdge(top, low);
-    const bool hasUpper = mid.y > top.y, hasLower = low.y > mid.y;
-    const Edge upper = hasUpper ? Edge(top, mid) : Edge(top, low);
-    const Edge lower = hasLower ? Edge(mid, low) : Edge(top, low);
-    for (int row = rowFrom; row < rowTo; ++row) {
-        const float y = static_cast<float>(row) + 0.5f;
-        const float xa = longEdge.at(y);
-        const float xb = (y < mid.y ? upper : lower).at(y);
-        const float xl = std::min(xa, xb), xr = std::max(xa, xb);
-        // Pixels whose centres lie in [xl, xr).
-        const int from = std::max(cx0, ceilToInt(xl - 0.5f));
-        const int to = std::min(cx1, ceilToInt(xr - 0.5f));
-        if (from >= to) continue;
+    walkRows(pa, pb, pc, cx0, cy0, cx1, cy1, [&](int row, float y, int from, int to) {
         uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
         if (uniform) {
             fillSpan(mode, coverage, px, from, to, flat);
-            continue;
+            return;
         }
         if (maxStep * static_cast<float>(to - from) < 65536.f) {
             // The colour changes by less than a step across the span: one colour, its middle's.
@@ -149,7 +140,7 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
                 ch[k] = static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
             }
             fillSpan(mode, coverage, px, from, to, Color32{ch[0], ch[1], ch[2], ch[3]});
-            continue;
+            return;
         }
         const float dx0 = static_cast<float>(from) + 0.5f - pa.x, dy0 = y - pa.y;
         int32_t c[4], step[4];
@@ -168,7 +159,7 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
                 c[1] += step[1];
                 c[2] += step[2];
             }
-            continue;
+            return;
         }
         const bool fast = mode == SpanRasterizer::Mode::Blend && !coverage;
         for (int x = from; x < to; ++x) {
@@ -181,58 +172,29 @@ void fillOne(const PixelTarget& t, SpanRasterizer::Mode mode, const RenderVertex
             px[x] = fast ? over(px[x], ch[0], ch[1], ch[2], ch[3] + (ch[3] >> 7))
                          : shade(mode, coverage, px[x], ch[0], ch[1], ch[2], ch[3]);
         }
-    }
+    });
 }
-
 
 // One textured triangle: texture places and colours run across its plane.
 void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const SpanRasterizer::Texels& tex,
                      const RenderVertex& pa, const RenderVertex& pb, const RenderVertex& pc, int cx0, int cy0, int cx1,
                      int cy1) {
-    const float det = (pb.x - pa.x) * (pc.y - pa.y) - (pc.x - pa.x) * (pb.y - pa.y);
-    if (!(std::fabs(det) > 1e-12f) || !std::isfinite(det)) return;
-    const RenderVertex* v[3] = {&pa, &pb, &pc};
-    if (below(v[1], v[0])) std::swap(v[0], v[1]);
-    if (below(v[2], v[1])) std::swap(v[1], v[2]);
-    if (below(v[1], v[0])) std::swap(v[0], v[1]);
-    const RenderVertex &top = *v[0], &mid = *v[1], &low = *v[2];
-    const int rowFrom = std::max(cy0, ceilToInt(top.y - 0.5f));
-    const int rowTo = std::min(cy1, ceilToInt(low.y - 0.5f));
-    if (rowFrom >= rowTo) return;
-
+    const float det = areaOf(pa, pb, pc);
+    if (det == 0.f) return;
     // Planes of the texel place (in texels) and of the colour (0..255).
-    auto plane = [&](float a, float b, float c) {
-        Plane p;
-        p.dx = ((b - a) * (pc.y - pa.y) - (c - a) * (pb.y - pa.y)) / det;
-        p.dy = ((c - a) * (pb.x - pa.x) - (b - a) * (pc.x - pa.x)) / det;
-        p.at0 = a;
-        return p;
-    };
     const float tw = static_cast<float>(tex.width), th = static_cast<float>(tex.height);
-    const Plane pu = plane(pa.u * tw, pb.u * tw, pc.u * tw), pv = plane(pa.v * th, pb.v * th, pc.v * th);
+    const Plane pu = planeOf(pa, pb, pc, det, pa.u * tw, pb.u * tw, pc.u * tw);
+    const Plane pv = planeOf(pa, pb, pc, det, pa.v * th, pb.v * th, pc.v * th);
     const bool uniform = pa.color == pb.color && pa.color == pc.color;
     Plane col[4];
     if (!uniform) {
         const uint8_t Color32::*ch[4] = {&Color32::r, &Color32::g, &Color32::b, &Color32::a};
-        for (int k = 0; k < 4; ++k)
-            col[k] = plane(pa.color.*ch[k], pb.color.*ch[k], pc.color.*ch[k]);
+        for (int k = 0; k < 4; ++k) col[k] = planeOf(pa, pb, pc, det, pa.color.*ch[k], pb.color.*ch[k], pc.color.*ch[k]);
     }
     const bool coverage = t.keepsCoverage;
     const bool fast = mode == SpanRasterizer::Mode::Blend && !coverage;
     const int maxU = tex.width - 1, maxV = tex.height - 1;
-
-    const Edge longEdge(top, low);
-    const bool hasUpper = mid.y > top.y, hasLower = low.y > mid.y;
-    const Edge upper = hasUpper ? Edge(top, mid) : Edge(top, low);
-    const Edge lower = hasLower ? Edge(mid, low) : Edge(top, low);
-    for (int row = rowFrom; row < rowTo; ++row) {
-        const float y = static_cast<float>(row) + 0.5f;
-        const float xa = longEdge.at(y);
-        const float xb = (y < mid.y ? upper : lower).at(y);
-        const float xl = std::min(xa, xb), xr = std::max(xa, xb);
-        const int from = std::max(cx0, ceilToInt(xl - 0.5f));
-        const int to = std::min(cx1, ceilToInt(xr - 0.5f));
-        if (from >= to) continue;
+    walkRows(pa, pb, pc, cx0, cy0, cx1, cy1, [&](int row, float y, int from, int to) {
         uint32_t* px = t.pixels + static_cast<ptrdiff_t>(row) * t.pitch;
         const float dx0 = static_cast<float>(from) + 0.5f - pa.x, dy0 = y - pa.y;
         float u = pu.at0 + pu.dx * dx0 + pu.dy * dy0, vv = pv.at0 + pv.dx * dx0 + pv.dy * dy0;
@@ -247,30 +209,17 @@ void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const Span
             }
             tint = Color32{ch[0], ch[1], ch[2], ch[3]};
         }
-        const bool plainTint = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255;
-        const uint32_t fr = tint.r + (tint.r >> 7u), fg = tint.g + (tint.g >> 7u), fb = tint.b + (tint.b >> 7u),
-                       fa = tint.a + (tint.a >> 7u);
+        const pixel::Tint factors = pixel::Tint::of(tint);
         for (int x = from; x < to; ++x, u += pu.dx, vv += pv.dx) {
             // Cutting toward zero floors every place that is not clamped to the first texel.
             const int tu = std::clamp(static_cast<int>(u), 0, maxU);
             const int tv = std::clamp(static_cast<int>(vv), 0, maxV);
-            const Color32 p = tex.pixels[static_cast<ptrdiff_t>(tv) * tex.width + tu];
-            uint32_t r = p.r, g = p.g, b = p.b, a = p.a;
-            if (!plainTint) {
-                a = (a * fa + 128u) >> 8;
-                r = (r * fr + 128u) >> 8;
-                g = (g * fg + 128u) >> 8;
-                b = (b * fb + 128u) >> 8;
-            }
-            if (fast) {
-                if (a == 0) continue;
-                px[x] = a == 255 ? (px[x] & 0xFF000000u) | (r << 16) | (g << 8) | b : over(px[x], r, g, b, a + (a >> 7));
-            } else {
-                if (mode != SpanRasterizer::Mode::Replace && a == 0) continue;
-                px[x] = shade(mode, coverage, px[x], r, g, b, a);
-            }
+            uint32_t r, g, b, a;
+            factors.apply(tex.pixels[static_cast<ptrdiff_t>(tv) * tex.width + tu], r, g, b, a);
+            if (mode != SpanRasterizer::Mode::Replace && a == 0) continue;
+            px[x] = fast ? pixel::blendOver(px[x], r, g, b, a) : shade(mode, coverage, px[x], r, g, b, a);
         }
-    }
+    });
 }
 
 }  // namespace
