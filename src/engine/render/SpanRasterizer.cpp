@@ -222,10 +222,11 @@ void fillTexturedOne(const PixelTarget& t, SpanRasterizer::Mode mode, const Span
     });
 }
 
-}  // namespace
-
-void SpanRasterizer::fillTriangles(const PixelTarget& target, Mode mode, const RenderVertex* vertices, int vertexCount,
-                                   const int* indices, int indexCount) {
+// Calls fill(a, b, c, cx0, cy0, cx1, cy1) for every triangle of the index list whose corners are
+// all in the vertex list, with the target's clip cut to the frame.
+template <class Fill>
+void eachTriangle(const PixelTarget& target, const RenderVertex* vertices, int vertexCount, const int* indices,
+                  int indexCount, Fill fill) {
     if (!target.pixels || target.width <= 0 || target.height <= 0) return;
     const int cx0 = std::max(0, target.clip.x), cy0 = std::max(0, target.clip.y);
     const int cx1 = std::min(target.width, target.clip.x + target.clip.width);
@@ -234,24 +235,26 @@ void SpanRasterizer::fillTriangles(const PixelTarget& target, Mode mode, const R
     for (int i = 0; i + 2 < indexCount; i += 3) {
         const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
         if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-        fillOne(target, mode, vertices[a], vertices[b], vertices[c], cx0, cy0, cx1, cy1);
+        fill(vertices[a], vertices[b], vertices[c], cx0, cy0, cx1, cy1);
     }
+}
+
+}  // namespace
+
+void SpanRasterizer::fillTriangles(const PixelTarget& target, Mode mode, const RenderVertex* vertices, int vertexCount,
+                                   const int* indices, int indexCount) {
+    eachTriangle(target, vertices, vertexCount, indices, indexCount,
+                 [&](const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, int cx0, int cy0, int cx1,
+                     int cy1) { fillOne(target, mode, a, b, c, cx0, cy0, cx1, cy1); });
 }
 
 void SpanRasterizer::fillTexturedTriangles(const PixelTarget& target, Mode mode, const Texels& texels,
                                            const RenderVertex* vertices, int vertexCount, const int* indices,
                                            int indexCount) {
-    if (!target.pixels || target.width <= 0 || target.height <= 0) return;
     if (!texels.pixels || texels.width <= 0 || texels.height <= 0) return;
-    const int cx0 = std::max(0, target.clip.x), cy0 = std::max(0, target.clip.y);
-    const int cx1 = std::min(target.width, target.clip.x + target.clip.width);
-    const int cy1 = std::min(target.height, target.clip.y + target.clip.height);
-    if (cx0 >= cx1 || cy0 >= cy1) return;
-    for (int i = 0; i + 2 < indexCount; i += 3) {
-        const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-        if (a < 0 || b < 0 || c < 0 || a >= vertexCount || b >= vertexCount || c >= vertexCount) continue;
-        fillTexturedOne(target, mode, texels, vertices[a], vertices[b], vertices[c], cx0, cy0, cx1, cy1);
-    }
+    eachTriangle(target, vertices, vertexCount, indices, indexCount,
+                 [&](const RenderVertex& a, const RenderVertex& b, const RenderVertex& c, int cx0, int cy0, int cx1,
+                     int cy1) { fillTexturedOne(target, mode, texels, a, b, c, cx0, cy0, cx1, cy1); });
 }
 
 }  // namespace eng::render
