@@ -185,26 +185,12 @@ void vorgaxLife::FixedUpdate() {
 }
 
 bool vorgaxLife::traceLaser(eng::Vec2 o, eng::Vec2 d, float length, int k) {
-    if (!laser) return false;
-    tracer.laser = laser.get();
-    tracer.line = laserLine.get();
-    tracer.tip = explosion.get();
-    tracer.layerLaser = layerLaser;
-    tracer.layerLaserMirror = layerLaserMirror;
-    tracer.pushforce = pushforce;
-    tracer.plainPush = pushforceMax;
     // The head holds still against a head-on clash on the last segment traced.
     tracer.body = headBody();
     const eng::Transform* head = headSprite();
     tracer.hasFirstPosition = head != nullptr;
     if (head) tracer.firstPosition = head->position();
-    tracer.time = time;
-    const bool flare = weapons::beams::traceLaser(tracer, o, d, length, k);
-    time = tracer.time;
-    if (k == 0 && rc && rc->getDirection().y < DownAim)
-        for (eng::RigidBody2D* part : {rc->getCorps(), rc->getVentre(), rc->getBassin()})
-            if (part) part->AddForce(d * knockback);
-    return flare;
+    return traceBeam(rc.get(), DownAim, o, d, length, k);
 }
 
 }  // namespace characters

@@ -4,13 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "characters/common/CreatureBeam.h"
 #include "characters/common/creatureLife.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
-#include "weapons/beams/BeamRecord.h"
-#include "weapons/beams/traceLaser.h"
 
 namespace eng {
 class AudioClip;
@@ -35,7 +34,7 @@ class VorgaxCont;
 // its push fields), and fires the beam when the kaiju punches: a line from the mouth that pushes
 // what it hits, reflects off mirror-like things and stops where it meets another fighter's beam
 // (through the beam registry).
-class vorgaxLife : public creatureLife, public weapons::beams::BeamRecord {
+class vorgaxLife : public creatureLife, public CreatureBeam {
 public:
     static constexpr float PostSpawnDelay = 0.04f;
     // The beam is first ready after 10 to 15 s, then 15 to 20 s after each beam.
@@ -62,27 +61,12 @@ public:
     SpriteList Tete, cou, corps, bassin, jambe, pied, bras, main, tail, spyke;
     eng::Ref<eng::PointEffector2D> pe;
     std::array<eng::Ref<eng::AreaEffector2D>, 2> footPropulse{};
-    uint32_t layerLaser = 0;
-    uint32_t layerLaserMirror = 0;
-    eng::Ref<eng::render::LineRenderer> laserLine;
-    eng::Ref<eng::GameObject> explosion;
-    eng::Ref<eng::GameObject> laserIndic;
     std::shared_ptr<const eng::AudioClip> laserSFX;
-    float pushforce = 0.f;
-    float pushforceMax = 400.f;
-    float knockback = -150.f;
-    bool laserOn = false;
-    float i = 0.f;
-    eng::render::AnimationCurve forceGraf = eng::render::AnimationCurve::Constant(0.f, 1.f, 1.f);
-    int time = 0;
     eng::Ref<body::partRobot> headPart;
     eng::EventToken punchListener;
     bool canShootlaser = false;
-    // What the segment tracer is handed, with the mouth beam's rules: the flare distance is the
-    // reflector's centre's, the flare shows on a clash too, and a segment may end on the line's
-    // last position.
-    weapons::beams::BeamTrace tracer;
-
+    // Gives the tracer the mouth beam's rules: the flare distance is the reflector's centre's, the
+    // flare shows on a clash too, and a segment may end on the line's last position.
     vorgaxLife();
 
     void initColor(int slot, int step) override;

@@ -194,22 +194,7 @@ void starLife::FixedUpdate() {
 }
 
 bool starLife::traceLaser(eng::Vec2 origin, eng::Vec2 dir, float length, int segIndex) {
-    if (!laser) return false;
-    tracer.laser = laser.get();
-    tracer.line = laserLine.get();
-    tracer.tip = explosion.get();
-    tracer.layerLaser = layerLaser;
-    tracer.layerLaserMirror = layerLaserMirror;
-    tracer.pushforce = pushforce;
-    tracer.plainPush = pushforceMax;
-    tracer.time = time;
-    const bool hit = weapons::beams::traceLaser(tracer, origin, dir, length, segIndex);
-    time = tracer.time;
-    core::ROBOTCONT_CLASS* cont = rc.get();
-    if (segIndex == 0 && cont && cont->getDirection().y < DownAim)
-        for (eng::RigidBody2D* part : {cont->getCorps(), cont->getVentre(), cont->getBassin()})
-            if (part) part->AddForce(dir * knockback);
-    return hit;
+    return traceBeam(rc.get(), DownAim, origin, dir, length, segIndex);
 }
 
 }  // namespace characters

@@ -3,13 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "characters/common/CreatureBeam.h"
 #include "characters/common/creatureLife.h"
 #include "engine/math/Vec2.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
 #include "engine/render/AnimationCurve.h"
-#include "weapons/beams/BeamRecord.h"
-#include "weapons/beams/traceLaser.h"
 
 namespace eng {
 class AudioClip;
@@ -34,7 +33,7 @@ class starCont;
 // segments that pushes what it hits, reflects off mirror surfaces and stops where it meets
 // another fighter's beam (through the beam registry). The beam goes for good once the head part
 // is down to two blocks.
-class starLife : public creatureLife, public weapons::beams::BeamRecord {
+class starLife : public creatureLife, public CreatureBeam {
 public:
     // The beam is armed 10 to 20 s after spawning and after every shot; arming waits another 10
     // to 20 s now and then while a tentacle holds something.
@@ -60,25 +59,11 @@ public:
     eng::Ref<starCont> rcStar;
     SpriteList spMainColor, spEyeColor, spPicColor;
     bool canShootlaser = false;
-    uint32_t layerLaser = 0;
-    uint32_t layerLaserMirror = 0;
-    eng::Ref<eng::render::LineRenderer> laserLine;
-    eng::Ref<eng::GameObject> explosion;
-    eng::Ref<eng::GameObject> laserIndic;
-    float pushforce = 0.f;
-    float pushforceMax = 400.f;
-    float knockback = -150.f;
-    bool laserOn = false;
-    float i = 0.f;
-    eng::render::AnimationCurve forceGraf = eng::render::AnimationCurve::Constant(0.f, 1.f, 1.f);
-    int time = 0;
     eng::EventToken punchListener;
     // The beam's loop, played while it fires (loaded from the address when no clip is given).
     eng::Ref<eng::AudioSource> laserSound;
     std::string laserSoundAddress;
-    // What the segment tracer is handed, with the eye beam's rules.
-    weapons::beams::BeamTrace tracer;
-
+    // Gives the tracer the eye beam's rules.
     starLife();
 
     void initColor(int slot, int step) override;
