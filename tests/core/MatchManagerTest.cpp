@@ -111,9 +111,7 @@ TEST_F(MatchManager, AWonMatchBooksTwiceTheClampedExperienceRatioWhileBelowTheCe
         SCOPED_TRACE(c.ratio);
         SCOPED_TRACE(c.startXp);
         restart();
-        eng::ui::install(*engine);
-        core::createPersistentObjects();
-        engine->runFrames(1, kFrame);
+        startScene();
         manager = nullptr;
         save().Data.progression.xp = c.startXp;
         state().EXP_RATIO = c.ratio;
@@ -180,15 +178,8 @@ TEST_F(MatchManager, VictoryLabelsFollowTheNumberOfFightersAndHideAfterTwoSecond
     for (int n : {2, 3, 4}) {
         SCOPED_TRACE(n);
         restart();
-        eng::ui::install(*engine);
-        core::createPersistentObjects();
-        engine->runFrames(1, kFrame);
-        registerFighter("stub/a");
-        registerFighter("stub/b");
-        registerFighter("stub/plain");
-        registerMap("maps/one");
-        registerMap("maps/two");
-        registerMap("maps/three");
+        startScene();
+        registerStubs(3);
         manager = nullptr;
         wins().victoryPl3 = 5;
         setUp(0, n);
@@ -213,13 +204,8 @@ TEST_F(MatchManager, VictoryLabelsFollowTheNumberOfFightersAndHideAfterTwoSecond
 // inside the view's edge; the others stay over their start points.
 TEST_F(MatchManager, StartCountersOutsideTheViewAreKeptInsideItsEdges) {
     restart();
-    eng::ui::install(*engine);
-    core::createPersistentObjects();
-    engine->runFrames(1, kFrame);
-    registerFighter("stub/a");
-    registerFighter("stub/b");
-    registerFighter("stub/plain");
-    registerMap("maps/one");
+    startScene();
+    registerStubs(1);
     manager = nullptr;
     eng::GameObject* camObject = eng::GameObject::Create("MainCamera");
     camObject->transform().setPosition({1.f, 6.f});
@@ -256,9 +242,7 @@ TEST_F(MatchManager, AFailedTemplateFallsBackAndWithNothingLeftTheMatchGoesHome)
 
     // Nothing loads at all: the black screen goes and the menu is asked for.
     restart();
-    eng::ui::install(*engine);
-    core::createPersistentObjects();
-    engine->runFrames(1, kFrame);
+    startScene();
     registerMap("maps/one");
     int menuBuilt = 0;
     engine->scenes().registerScene(2, "menu", [&menuBuilt] { ++menuBuilt; });
@@ -397,9 +381,7 @@ TEST_F(MatchManager, TheEndScreenOffersTheRateButtonUnlessARewardIsShown) {
         engine->runSeconds(1.6f, kFrame);
         EXPECT_EQ(manager->rateBtn->activeSelf(), !reward);
         restart();
-        eng::ui::install(*engine);
-        core::createPersistentObjects();
-        engine->runFrames(1, kFrame);
+        startScene();
         manager = nullptr;
     }
 }

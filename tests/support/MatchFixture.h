@@ -84,15 +84,24 @@ protected:
 
     void SetUp() override {
         CoreTest::SetUp();
+        startScene();
+        registerStubs(3);
+    }
+
+    // The match scene on a fresh engine (SetUp's, or the one a test made with restart()): the
+    // UI, the persistent objects and a first frame.
+    void startScene() {
         eng::ui::install(*engine);
         core::createPersistentObjects();
         engine->runFrames(1, kFrame);
+    }
+    // The three stub fighters and the first `maps` (1 to 3) stub maps.
+    void registerStubs(int maps) {
         registerFighter("stub/a");
         registerFighter("stub/b");
         registerFighter("stub/plain");
-        registerMap("maps/one");
-        registerMap("maps/two");
-        registerMap("maps/three");
+        static constexpr const char* kMaps[] = {"maps/one", "maps/two", "maps/three"};
+        for (int m = 0; m < maps && m < 3; ++m) registerMap(kMaps[m]);
     }
 
     core::GAME_STATE& state() { return *core::GAME_STATE::instance; }
