@@ -3,13 +3,17 @@
 // run's summary line counts it; and of the play after the first match frame alone), this layer's
 // share of the physics step, heap allocations per fixed step after the first second, and the CPU
 // time from the start to the end of the first frame with the fighters in it. The speed goal is
-// judged in CPU time, which other work on the machine does not stretch.
+// judged in CPU time, which other work on the machine does not stretch. The start-up goal takes
+// the median of several cold starts, each in a fresh child process (as a player's start is: no
+// picture or cipher set up yet), so one start slowed by the machine does not decide it.
 // Then one fight on every map, the ten fighters shared out among them and pick-ups on, each with
 // its own allocation goal line (STOMPFIELD_ALLOC_SEEDS=N plays each of them with N seeds, to
 // find allocations that only some fights reach).
 #include <execinfo.h>
 #include <stdlib.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -45,6 +49,7 @@
 namespace {
 
 constexpr int kRuns = 5;
+constexpr int kColdStarts = 7;
 constexpr unsigned kSeed = 3;
 constexpr float kMaxSeconds = 40.f;
 constexpr int kDefaultFrameRate = 60;
@@ -129,7 +134,7 @@ constexpr const char* kFighters[] = {"kaiju", "ape",  "snake",    "tank",     "s
                                      "shark", "squid", "humanoid", "elephant", "robot"};
 constexpr int kFighterCount = static_cast<int>(sizeof(kFighters) / sizeof(kFighters[0]));
 
-Run playOnce(const std::string& dataDir, const Setup& setup) {
+Run playOnce(const std::string& dataDir, const Setup& setup, bool startOnly = false) {
     using clock = std::chrono::steady_clock;
     Run out;
     const double cpu0 = cpuSeconds();
@@ -172,6 +177,7 @@ Run playOnce(const std::string& dataDir, const Setup& setup) {
     frame();
     while (!spawned() && engine.clock().time < kMaxSeconds) frame();
     out.startupCpuSeconds = cpuSeconds() - cpu0;
+    if (startOnly) return out;
 
     uint64_t stepsCounted = 0;
     g_fixedStepAllocations = 0;
@@ -210,6 +216,31 @@ Run playOnce(const std::string& dataDir, const Setup& setup) {
     return out;
 }
 
+// The CPU time of one start in a child process of its own (negative when it could not be run).
+double coldStartSeconds(const std::string& dataDir, const Setup& setup) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1.0;
+    const pid_t child = fork();
+    if (child < 0) {
+        close(fds[0]);
+        close(fds[1]);
+        return -1.0;
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const double seconds = playOnce(dataDir, setup, true).startupCpuSeconds;
+        const bool sent = write(fds[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    double seconds = -1.0;
+    if (read(fds[0], &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds)) seconds = -1.0;
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
+}
+
 }  // namespace
 
 // Every allocation of the program passes here; the ones inside a fixed step are counted.
@@ -245,16 +276,29 @@ int main() {
         std::fprintf(stderr, "bench_match: no temporary folder\n");
         return 1;
     }
+    const Setup fight{-1, {"kaiju", "ape", "snake", "humanoid"}, kSeed};
+    // Cold starts first, each in a child forked before this process has set anything up.
+    std::vector<double> starts;
+    for (int i = 0; i < kColdStarts; ++i) {
+        const double s = coldStartSeconds(base + "/start" + std::to_string(i), fight);
+        if (s < 0.0) {
+            std::fprintf(stderr, "bench_match: cold start %d failed\n", i);
+            continue;
+        }
+        std::printf("cold start %d: %.1f ms CPU\n", i, s * 1e3);
+        starts.push_back(s);
+    }
+    std::sort(starts.begin(), starts.end());
+    const double startMedian = starts.empty() ? -1.0 : starts[starts.size() / 2];
+
     Run best;
-    Run first;
     for (int i = 0; i < kRuns; ++i) {
-        Run r = playOnce(base + "/run" + std::to_string(i), Setup{-1, {"kaiju", "ape", "snake", "humanoid"}, kSeed});
-        if (i == 0) first = r;
+        Run r = playOnce(base + "/run" + std::to_string(i), fight);
         std::printf("run %d: %.2f s of game time, %s, %.1f simulated s per wall s (%.1f in play), %.1f per CPU s (%.1f in "
-                    "play), start-up %.1f ms CPU\n",
+                    "play), start-up %.1f ms CPU (%s)\n",
                     i, r.gameSeconds, r.finished ? "match over" : "time limit", r.simSecondsPerWallSecond,
                     r.playSimSecondsPerWallSecond, r.simSecondsPerCpuSecond, r.playSimSecondsPerCpuSecond,
-                    r.startupCpuSeconds * 1e3);
+                    r.startupCpuSeconds * 1e3, i == 0 ? "cold" : "warm");
         if (r.simSecondsPerCpuSecond > best.simSecondsPerCpuSecond) best = r;
     }
 
@@ -305,7 +349,10 @@ int main() {
         bench::goalAtMost(("the same on " + m.name + ", with pick-ups").c_str(), m.allocationsPerStep, 0.0, "allocs");
         bench::figure(("of which while objects are built, " + m.name).c_str(), m.buildAllocationsPerStep, "allocs");
     }
-    // The first run is the cold one, as a player's start is.
-    bench::goalAtMost("headless start-up to the first match frame", first.startupCpuSeconds * 1e3, 20.0, "ms CPU");
+    if (startMedian < 0.0) {
+        std::fprintf(stderr, "bench_match: no cold start could be measured\n");
+        return 1;
+    }
+    bench::goalAtMost("headless start-up to first match frame, median", startMedian * 1e3, 20.0, "ms CPU");
     return 0;
 }

@@ -58,60 +58,60 @@ void scales(Canvas& c, float from, float to) {
 }  // namespace
 
 SpritePtr head(Vec2 size) {
-    Canvas c(size, PixelsPerUnit);
-    const float w = c.w, h = c.h;
-    // The broad back of the skull at the top, the snout at the bottom.
-    std::vector<Vec2> outline = {{w * 0.14f, h - 1.f}, {w * 0.86f, h - 1.f}, {w - 1.f, h * 0.62f}, {w * 0.84f, h * 0.14f},
-                                 {w * 0.5f, 1.f},        {w * 0.16f, h * 0.14f}, {1.f, h * 0.62f}};
-    c.p.fillPolygon(outline, flank(c));
-    c.p.strokePolygon(outline, kOutline, kLine);
-    // The jaw seams down both sides to the snout, a fang at each end.
-    for (float side : {-1.f, 1.f}) {
-        const float x = w * 0.5f + side * w * 0.36f;
-        c.p.line({x, h * 0.6f}, {w * 0.5f + side * w * 0.12f, h * 0.1f}, 1.5f, kLine);
-        const float fx = w * 0.5f + side * w * 0.2f;
-        c.p.fillPolygon({{fx - 2.f, h * 0.22f}, {fx + 2.f, h * 0.22f}, {fx, h * 0.12f}}, kLight);
-    }
-    // Head plates along the middle, brow ridges and the nostrils at the snout.
-    c.p.fillRoundedBox({w * 0.36f, h * 0.5f, w * 0.28f, h * 0.36f}, 4.f, kShade);
-    c.p.strokeRoundedBox({w * 0.36f, h * 0.5f, w * 0.28f, h * 0.36f}, 4.f, 1.2f, kLine);
-    c.p.line({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.86f}, 1.f, kLine);
-    for (float side : {-1.f, 1.f}) c.p.line({w * 0.5f + side * w * 0.18f, h * 0.7f}, {w * 0.5f + side * w * 0.42f, h * 0.52f}, 2.f, kDeep);
-    c.p.fillCircle({w * 0.42f, h * 0.1f}, 1.6f, kDark);
-    c.p.fillCircle({w * 0.58f, h * 0.1f}, 1.6f, kDark);
-    return c.sprite();
+    return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
+        const float w = c.w, h = c.h;
+        // The broad back of the skull at the top, the snout at the bottom.
+        std::vector<Vec2> outline = {{w * 0.14f, h - 1.f}, {w * 0.86f, h - 1.f}, {w - 1.f, h * 0.62f}, {w * 0.84f, h * 0.14f},
+                                     {w * 0.5f, 1.f},        {w * 0.16f, h * 0.14f}, {1.f, h * 0.62f}};
+        c.p.fillPolygon(outline, flank(c));
+        c.p.strokePolygon(outline, kOutline, kLine);
+        // The jaw seams down both sides to the snout, a fang at each end.
+        for (float side : {-1.f, 1.f}) {
+            const float x = w * 0.5f + side * w * 0.36f;
+            c.p.line({x, h * 0.6f}, {w * 0.5f + side * w * 0.12f, h * 0.1f}, 1.5f, kLine);
+            const float fx = w * 0.5f + side * w * 0.2f;
+            c.p.fillPolygon({{fx - 2.f, h * 0.22f}, {fx + 2.f, h * 0.22f}, {fx, h * 0.12f}}, kLight);
+        }
+        // Head plates along the middle, brow ridges and the nostrils at the snout.
+        c.p.fillRoundedBox({w * 0.36f, h * 0.5f, w * 0.28f, h * 0.36f}, 4.f, kShade);
+        c.p.strokeRoundedBox({w * 0.36f, h * 0.5f, w * 0.28f, h * 0.36f}, 4.f, 1.2f, kLine);
+        c.p.line({w * 0.5f, h * 0.5f}, {w * 0.5f, h * 0.86f}, 1.f, kLine);
+        for (float side : {-1.f, 1.f}) c.p.line({w * 0.5f + side * w * 0.18f, h * 0.7f}, {w * 0.5f + side * w * 0.42f, h * 0.52f}, 2.f, kDeep);
+        c.p.fillCircle({w * 0.42f, h * 0.1f}, 1.6f, kDark);
+        c.p.fillCircle({w * 0.58f, h * 0.1f}, 1.6f, kDark);
+    });
 }
 
 SpritePtr segment(Vec2 size) {
-    Canvas c(size, PixelsPerUnit);
-    const float w = c.w, h = c.h;
-    const Rect r{0.f, 0.f, w, h};
-    c.p.fillRoundedBox(r, w * 0.3f, flank(c));
-    // The flanks darken toward the edges.
-    c.p.fillRoundedBox({1.f, 2.f, w * 0.12f, h - 4.f}, 3.f, kShade);
-    c.p.fillRoundedBox({w * 0.88f - 1.f, 2.f, w * 0.12f, h - 4.f}, 3.f, kShade);
-    scales(c, 2.f, h - 2.f);
-    spine(c, 1.f, h - 1.f, 2);
-    c.p.strokeRoundedBox({1.f, 1.f, w - 2.f, h - 2.f}, w * 0.3f, kOutline, kLine);
-    return c.sprite();
+    return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
+        const float w = c.w, h = c.h;
+        const Rect r{0.f, 0.f, w, h};
+        c.p.fillRoundedBox(r, w * 0.3f, flank(c));
+        // The flanks darken toward the edges.
+        c.p.fillRoundedBox({1.f, 2.f, w * 0.12f, h - 4.f}, 3.f, kShade);
+        c.p.fillRoundedBox({w * 0.88f - 1.f, 2.f, w * 0.12f, h - 4.f}, 3.f, kShade);
+        scales(c, 2.f, h - 2.f);
+        spine(c, 1.f, h - 1.f, 2);
+        c.p.strokeRoundedBox({1.f, 1.f, w - 2.f, h - 2.f}, w * 0.3f, kOutline, kLine);
+    });
 }
 
 SpritePtr tailEnd(Vec2 size) {
-    Canvas c(size, PixelsPerUnit);
-    const float w = c.w, h = c.h;
-    // Full width where it joins the body (bottom), tapering to the tip (top).
-    std::vector<Vec2> outline = {{1.f, 1.f}, {w - 1.f, 1.f}, {w * 0.78f, h * 0.55f}, {w * 0.56f, h * 0.9f}, {w * 0.5f, h - 1.f},
-                                 {w * 0.44f, h * 0.9f}, {w * 0.22f, h * 0.55f}};
-    c.p.fillPolygon(outline, flank(c));
-    c.p.strokePolygon(outline, kOutline, kLine);
-    spine(c, 2.f, h * 0.6f, 2);
-    // Rings toward the tip.
-    for (int i = 0; i < 3; ++i) {
-        const float y = h * (0.66f + 0.08f * static_cast<float>(i));
-        const float half = w * (0.24f - 0.05f * static_cast<float>(i));
-        c.p.line({w * 0.5f - half, y}, {w * 0.5f + half, y}, 1.3f, kLine);
-    }
-    return c.sprite();
+    return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
+        const float w = c.w, h = c.h;
+        // Full width where it joins the body (bottom), tapering to the tip (top).
+        std::vector<Vec2> outline = {{1.f, 1.f}, {w - 1.f, 1.f}, {w * 0.78f, h * 0.55f}, {w * 0.56f, h * 0.9f}, {w * 0.5f, h - 1.f},
+                                     {w * 0.44f, h * 0.9f}, {w * 0.22f, h * 0.55f}};
+        c.p.fillPolygon(outline, flank(c));
+        c.p.strokePolygon(outline, kOutline, kLine);
+        spine(c, 2.f, h * 0.6f, 2);
+        // Rings toward the tip.
+        for (int i = 0; i < 3; ++i) {
+            const float y = h * (0.66f + 0.08f * static_cast<float>(i));
+            const float half = w * (0.24f - 0.05f * static_cast<float>(i));
+            c.p.line({w * 0.5f - half, y}, {w * 0.5f + half, y}, 1.3f, kLine);
+        }
+    });
 }
 
 SpritePtr eye() {
