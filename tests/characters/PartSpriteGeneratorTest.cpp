@@ -2,11 +2,15 @@
 // edges, sub-shapes, gradients, image sizes and shrinking, and the packing of an atlas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "characters/parts/EdgeSegment.h"
 #include "characters/parts/PartSpriteGenerator.h"
 #include "characters/parts/ShapeFactory.h"
 #include "engine/core/Log.h"
@@ -232,6 +236,124 @@ TEST(PartPixels, NothingIsDrawnForTooFewVerticesAFlatPolygonOrOneBeyondTheTextur
     limited.maxSize = 1000;
     EXPECT_TRUE(draw(limited).hasPixels());
 }
+
+// ---- Every pixel ----------------------------------------------------------------------------------
+
+// The drawing rule worked out the plain way, sample by sample: every sample tested against the
+// whole outline (even-odd) and measured to every visible edge. Parts are drawn unshrunk, with a
+// flat fill, so the image is the polygon's box rounded up to even sides around its centre.
+bool insidePlain(const std::vector<Vec2>& poly, Vec2 p) {
+    bool in = false;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        const Vec2 a = poly[i], b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+std::vector<Color32> drawPlain(const PartDefinition& def, int& width, int& height) {
+    Vec2 lo = def.vertices.front(), hi = def.vertices.front();
+    for (Vec2 v : def.vertices) {
+        lo = {std::min(lo.x, v.x), std::min(lo.y, v.y)};
+        hi = {std::max(hi.x, v.x), std::max(hi.y, v.y)};
+    }
+    const Vec2 shift = (lo + hi) * 0.5f;
+    width = 2 * static_cast<int>(std::ceil((hi.x - lo.x) / 2.f));
+    height = 2 * static_cast<int>(std::ceil((hi.y - lo.y) / 2.f));
+    const Vec2 centre{(width - 1) / 2.f, (height - 1) / 2.f};
+    auto placed = [&](const std::vector<Vec2>& points) {
+        std::vector<Vec2> out;
+        for (Vec2 v : points) out.push_back(v * 1.f - shift);
+        return out;
+    };
+    const std::vector<Vec2> poly = placed(def.vertices);
+    std::vector<characters::parts::EdgeSegment> edges;
+    const int n = static_cast<int>(poly.size());
+    for (int i = 0; i < n; ++i) {
+        const int prev = (i + n - 1) % n;
+        bool hidden = false;
+        for (const Edge& e : def.hiddenEdges) hidden = hidden || e.joins(prev, i);
+        if (!hidden) edges.push_back(characters::parts::EdgeSegment::between(poly[prev], poly[i]));
+    }
+    const float o = static_cast<float>(def.outlineThickness), band = static_cast<float>(def.outlineThickness + def.shadeWidth);
+    std::vector<Color32> px(static_cast<size_t>(width) * height, kClear);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Vec2 p{x - centre.x, y - centre.y};
+            Color32& out = px[static_cast<size_t>(y) * width + x];
+            for (const SubShapeDefinition& sub : def.subShapes)
+                if (insidePlain(placed(sub.vertices), p)) out = Color32::From(sub.fillColor);
+            if (!insidePlain(poly, p)) continue;
+            float d2 = std::numeric_limits<float>::infinity();
+            for (const auto& e : edges) d2 = std::min(d2, e.distanceSqr(p));
+            if (d2 < o * o) out = kOutline;
+            else if (out.a == 0) out = d2 < band * band ? kShade : kFill;
+        }
+    return px;
+}
+
+struct ShapeCase {
+    const char* what;
+    std::vector<Vec2> vertices;
+    std::vector<Edge> hidden;
+    std::vector<SubShapeDefinition> subs;
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* os) { *os << c.what; }
+
+std::vector<Vec2> roundShape(int corners, float radius, float wobble) {
+    std::vector<Vec2> out;
+    for (int i = 0; i < corners; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(corners);
+        const float r = radius + (i % 2 == 0 ? wobble : -wobble);
+        out.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return out;
+}
+
+SubShapeDefinition subShape(std::vector<Vec2> vertices) {
+    SubShapeDefinition s;
+    s.fillColor = kSub.toColor();
+    s.vertices = std::move(vertices);
+    return s;
+}
+
+class EveryPixel : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(EveryPixel, IsDrawnAsThePlainRuleDrawsIt) {
+    const ShapeCase& c = GetParam();
+    PartDefinition def = square(1.f);
+    def.vertices = c.vertices;
+    def.hiddenEdges = c.hidden;
+    def.subShapes = c.subs;
+    int width = 0, height = 0;
+    const std::vector<Color32> want = drawPlain(def, width, height);
+    const RawPart raw = draw(def);
+    ASSERT_TRUE(raw.hasPixels());
+    const int ox = static_cast<int>(raw.trimOffset.x), oy = static_cast<int>(raw.trimOffset.y);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool kept = x >= ox && y >= oy && x < ox + raw.width && y < oy + raw.height;
+            const Color32 got = kept ? raw.at(x - ox, y - oy) : kClear;
+            if (got != want[static_cast<size_t>(y) * width + x] && ++wrong <= 3) ADD_FAILURE() << c.what << " at " << x << "," << y;
+        }
+    EXPECT_EQ(wrong, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, EveryPixel,
+    ::testing::Values(
+        // Corners on whole and half pixels, so samples fall on vertices and along flat edges.
+        ShapeCase{"a comb with teeth", {{0, 0}, {60, 0}, {60, 40}, {50, 40}, {50, 10.5f}, {40, 10.5f}, {40, 40}, {30, 40},
+                                        {30, 10}, {20, 10}, {20, 40}, {0, 40}}, {}, {}},
+        ShapeCase{"a self-crossing star", {{0, 0}, {50, 60}, {100, 0}, {0, 38}, {100, 38}}, {}, {}},
+        ShapeCase{"a wobbly round part with two hidden edges", roundShape(48, 45.f, 3.f), {Edge{0, 1}, Edge{20, 21}}, {}},
+        ShapeCase{"a long thin sliver", {{0, 0}, {120, 30}, {118, 34}}, {}, {}},
+        ShapeCase{"sub-shapes across the border and over each other",
+                  {{0, 0}, {70, 0}, {70, 50}, {0, 50}},
+                  {Edge{2, 3}},
+                  {subShape({{-10, 20}, {30, 5}, {40, 45}}), subShape({{20, 20}, {80, 25}, {25, 60}, {60, 30}})}}));
 
 // ---- The atlas ------------------------------------------------------------------------------------
 

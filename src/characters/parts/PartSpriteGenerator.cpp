@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "characters/parts/EdgeSegment.h"
@@ -20,6 +21,8 @@ using eng::Vec2;
 
 // Directions shorter than this count as none.
 constexpr float MinGradientDirection = 1e-05f;
+// Pixels beyond the outline and shade bands within which an edge is still measured.
+constexpr float EdgeReachMargin = 2.f;
 
 struct Box {
     Vec2 min{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
@@ -38,15 +41,63 @@ Box boxOf(const std::vector<Vec2>& points) {
     return b;
 }
 
-// Even-odd crossing test.
-bool inside(const std::vector<Vec2>& poly, Vec2 p) {
-    bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-        const Vec2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+// The polygon's even-odd inside along one row of samples: the x of every edge crossing the row's
+// height, sorted. A sample is inside when an odd number of crossings lie to its right; each
+// crossing is worked out as a test of the single point works it out, so a row walk and a point
+// test agree on every sample.
+class RowCrossings {
+public:
+    void reset(const std::vector<Vec2>& poly, float y) {
+        xs_.clear();
+        for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+            const Vec2 a = poly[i], b = poly[j];
+            if ((a.y > y) != (b.y > y)) xs_.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+        }
+        std::sort(xs_.begin(), xs_.end());
+        passed_ = 0;
     }
-    return in;
-}
+    // Whether x is inside; successive calls must come with x not decreasing.
+    bool inside(float x) {
+        while (passed_ < xs_.size() && xs_[passed_] <= x) ++passed_;
+        return ((xs_.size() - passed_) & 1u) != 0;
+    }
+
+private:
+    std::vector<float> xs_;
+    size_t passed_ = 0;
+};
+
+// The visible edges with the box (grown by `reach`) outside which a sample is surely farther
+// from them than the outline and shade bands reach: only the edges near a sample are measured.
+class NearEdges {
+public:
+    NearEdges(std::vector<EdgeSegment> edges, float reach) : edges_(std::move(edges)) {
+        boxes_.reserve(edges_.size());
+        for (const EdgeSegment& e : edges_) {
+            const Vec2 end = e.start + e.delta;
+            boxes_.push_back({{std::min(e.start.x, end.x) - reach, std::min(e.start.y, end.y) - reach},
+                              {std::max(e.start.x, end.x) + reach, std::max(e.start.y, end.y) + reach}});
+        }
+    }
+    // Keeps the edges whose box spans the row's height.
+    void row(float y) {
+        onRow_.clear();
+        for (size_t i = 0; i < edges_.size(); ++i)
+            if (boxes_[i].min.y <= y && y <= boxes_[i].max.y) onRow_.push_back(i);
+    }
+    // The least squared distance to an edge near p (on the current row); infinity when none is.
+    float distanceSqr(Vec2 p) const {
+        float d2 = std::numeric_limits<float>::infinity();
+        for (size_t i : onRow_)
+            if (boxes_[i].min.x <= p.x && p.x <= boxes_[i].max.x) d2 = std::min(d2, edges_[i].distanceSqr(p));
+        return d2;
+    }
+
+private:
+    std::vector<EdgeSegment> edges_;
+    std::vector<Box> boxes_;
+    std::vector<size_t> onRow_;
+};
 
 std::vector<Vec2> placed(const std::vector<Vec2>& points, float scale, Vec2 shift) {
     std::vector<Vec2> out;
@@ -183,6 +234,7 @@ RawPart PartSpriteGenerator::GenerateRawPartPixels(const PartDefinition& def, co
     auto sample = [&centre](int x, int y) { return Vec2{x - centre.x, y - centre.y}; };
     auto pixel = [&raw](int x, int y) -> Color32& { return raw.pixels[static_cast<size_t>(y) * raw.width + x]; };
 
+    RowCrossings rows;
     // Sub-shapes, later ones over earlier ones.
     for (const SubShapeDefinition& sub : def.subShapes) {
         if (!sub.enabled || sub.vertices.size() < 3) continue;
@@ -193,9 +245,11 @@ RawPart PartSpriteGenerator::GenerateRawPartPixels(const PartDefinition& def, co
         const int y0 = std::max(0, static_cast<int>(std::floor(b.min.y + centre.y)));
         const int y1 = std::min(height - 1, static_cast<int>(std::ceil(b.max.y + centre.y)));
         const Color32 c = Color32::From(sub.fillColor);
-        for (int y = y0; y <= y1; ++y)
+        for (int y = y0; y <= y1; ++y) {
+            rows.reset(shape, sample(0, y).y);
             for (int x = x0; x <= x1; ++x)
-                if (inside(shape, sample(x, y))) pixel(x, y) = c;
+                if (rows.inside(sample(x, y).x)) pixel(x, y) = c;
+        }
     }
 
     // The visible edges: vertex i - 1 to vertex i, the closing edge included.
@@ -212,13 +266,16 @@ RawPart PartSpriteGenerator::GenerateRawPartPixels(const PartDefinition& def, co
     const Color32 fill = Color32::From(def.fillColor);
     const Color32 shade = Color32::From(def.shadeColor);
     const Color32 outline = Color32::From(atlas.outlineColor);
+    // An edge farther than both bands (with a margin for rounding) cannot change a pixel.
+    NearEdges near(std::move(edges), std::max(o, band) + EdgeReachMargin);
 
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
+        rows.reset(poly, sample(0, y).y);
+        near.row(sample(0, y).y);
         for (int x = 0; x < width; ++x) {
             const Vec2 p = sample(x, y);
-            if (!inside(poly, p)) continue;
-            float d2 = std::numeric_limits<float>::infinity();
-            for (const EdgeSegment& e : edges) d2 = std::min(d2, e.distanceSqr(p));
+            if (!rows.inside(p.x)) continue;
+            const float d2 = near.distanceSqr(p);
             Color32& px = pixel(x, y);
             Color32 c;
             if (def.hasOutlineAndShade && d2 < o2) c = outline;
@@ -228,6 +285,7 @@ RawPart PartSpriteGenerator::GenerateRawPartPixels(const PartDefinition& def, co
             else c = fill;
             if (c.a > 0) px = c;
         }
+    }
     trim(raw);
     return raw;
 }
