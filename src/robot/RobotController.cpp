@@ -32,7 +32,6 @@ void RobotController::increaseBootsSpLayer(int a, int b) {
 
 void RobotController::scheduleCreatureSteps() {
     Invoke("tintFuelBar", TintDelay, [this] { tintFuelBar(); });
-    cabineSpace = StartCabinSpace;
     // Both scripts wait for the release.
     for (auto& s : stateScript)
         if (eng::Component* c = s.get()) c->setEnabled(false);

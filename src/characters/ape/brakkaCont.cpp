@@ -19,8 +19,6 @@ namespace characters {
 
 namespace {
 
-std::span<const int> fingerBlocks() { return brakkaCont::FingerBlocks; }
-
 // Child objects still on a body: a block that has just broken off is still a child while its
 // part reports the loss, but it is not left.
 int childrenLeft(const eng::Transform& t) {
@@ -38,25 +36,12 @@ brakkaCont::brakkaCont() { protocol.strikeSpeed = StrikeSpeed; }
 
 // ---- Contract ------------------------------------------------------------------------------------
 
-body::partRobot* brakkaCont::getHandPart(int hand) {
-    if (hand < 0 || hand > 1) return nullptr;
-    return handPart[static_cast<size_t>(hand)].get();
-}
-
 core::ROBOTLIFE_CLASS* brakkaCont::getRobotLife() { return rl.get(); }
 
 // ---- Start ---------------------------------------------------------------------------------------
 
-void brakkaCont::Start() {
-    cabineSpace = StartCabinSpace;
-    creatureCont::Start();
-}
-
 void brakkaCont::recordHingeLimits() {
-    hmJambe1 = recordOf(hjJambe1.get());
-    hmJambe2 = recordOf(hjJambe2.get());
-    jmPied1 = recordOf(hjPied1.get());
-    jmPied2 = recordOf(hjPied2.get());
+    recordLegLimits();
     jmHead = recordOf(hjHead.get());
     jmBody = recordOf(hjBody.get());
     jmNeck = recordOf(hjNeck.get());
@@ -99,19 +84,12 @@ void brakkaCont::releaseBodies() {
 
 // ---- Physics step --------------------------------------------------------------------------------
 
-void brakkaCont::FixedUpdate() {
-    if (stun >= 1) --stun;
-    protocolStep();
+void brakkaCont::faceStick() {
     if (!std::isnan(dirPlayer.x) && dirPlayer.x != 0.f) setDirFace(dirPlayer.x > 0.f);
-    if (HAND) steerArms();
-    setLimits();
 }
 
 void brakkaCont::setLimits() {
-    applyRecord(hjPied1.get(), jmPied1);
-    applyRecord(hjPied2.get(), jmPied2);
-    applyRecord(hjJambe1.get(), hmJambe1);
-    applyRecord(hjJambe2.get(), hmJambe2);
+    bipedCreatureCont::setLimits();
     applyRecord(hjHead.get(), jmHead);
     applyRecord(hjBody.get(), jmBody);
     applyRecord(hjNeck.get(), jmNeck);
@@ -127,26 +105,17 @@ void brakkaCont::setDirFace(bool right) {
     if (eng::render::SpriteRenderer* m = mouth.get()) m->transform().setLocalPosition({MouthAt.x, MouthAt.y * side});
 }
 
-void brakkaCont::stunEffect(float s) {
-    stun = static_cast<int>(eng::Mathf::Clamp(s, static_cast<float>(MinStun), static_cast<float>(MaxStun)));
-}
-
 // ---- Losses -------------------------------------------------------------------------------------
 
 void brakkaCont::Lostfinger1() { num1Finger = std::max(0, num1Finger - 1); }
 void brakkaCont::Lostfinger2() { num2Finger = std::max(0, num2Finger - 1); }
 
 void brakkaCont::Lostbras1() {
-    if (handPart[0]) num1Finger = liveBlocks(handPart[0].get(), fingerBlocks());
+    if (handPart[0]) num1Finger = liveBlocks(handPart[0].get(), std::span<const int>(FingerBlocks));
 }
 
 void brakkaCont::Lostbras2() {
-    if (handPart[1]) num2Finger = liveBlocks(handPart[1].get(), fingerBlocks());
-}
-
-void brakkaCont::destroySit() {
-    sits -= SeatsPerLoss;
-    if (sits <= 0) lostHead();
+    if (handPart[1]) num2Finger = liveBlocks(handPart[1].get(), std::span<const int>(FingerBlocks));
 }
 
 void brakkaCont::lostCabinePLace() {
@@ -172,14 +141,6 @@ void brakkaCont::destroyEye() {
 void brakkaCont::piedDestroid() {
     --numPied;
     if (numPied <= 0) loseFooting(bassinPart.get(), FreeFootGroundResistance);
-}
-
-// ---- Death ---------------------------------------------------------------------------------------
-
-void brakkaCont::goLimp() {
-    hmJambe1 = hmJambe2 = {-LimpLeg, LimpLeg};
-    jmPied1 = jmPied2 = {-LimpFoot, LimpFoot};
-    setLimits();
 }
 
 }  // namespace characters

@@ -21,24 +21,13 @@ namespace characters {
 namespace {
 
 std::span<const int> jetBlocks() { return jetCreatureCont::JetBlocks; }
-std::span<const int> fingerBlocks() { return jetCreatureCont::FingerBlocks; }
 
 }  // namespace
-
-// ---- Contract ------------------------------------------------------------------------------------
-
-body::partRobot* jetCreatureCont::getHandPart(int hand) {
-    if (hand < 0 || hand > 1) return nullptr;
-    return handPart[static_cast<size_t>(hand)].get();
-}
 
 // ---- Start ---------------------------------------------------------------------------------------
 
 void jetCreatureCont::recordHingeLimits() {
-    jmPied1 = recordOf(hjPied1.get());
-    jmPied2 = recordOf(hjPied2.get());
-    hmJambe1 = recordOf(hjJambe1.get());
-    hmJambe2 = recordOf(hjJambe2.get());
+    recordLegLimits();
     recordArmLimits();
 }
 
@@ -74,22 +63,6 @@ void jetCreatureCont::attachJetsToBlocks() {
         if (eng::render::SpriteRenderer* back = fuelBarBack[i].get()) back->transform().SetParent(to, true);
         if (eng::render::ParticleSystem* flame = propulsor[i].get()) flame->transform().SetParent(to, true);
     }
-}
-
-// ---- Physics step --------------------------------------------------------------------------------
-
-void jetCreatureCont::FixedUpdate() {
-    if (stun > 0) --stun;
-    protocolStep();
-    if (HAND) steerArms();
-    setLimits();
-}
-
-void jetCreatureCont::setLimits() {
-    applyRecord(hjPied1.get(), jmPied1);
-    applyRecord(hjPied2.get(), jmPied2);
-    applyRecord(hjJambe1.get(), hmJambe1);
-    applyRecord(hjJambe2.get(), hmJambe2);
 }
 
 // ---- Jets and gauges -----------------------------------------------------------------------------
@@ -135,11 +108,6 @@ void jetCreatureCont::recountJets() {
 
 // ---- Losses -------------------------------------------------------------------------------------
 
-void jetCreatureCont::destroySit() {
-    sits -= SeatsPerLoss;
-    if (sits <= 0) lostHead();
-}
-
 void jetCreatureCont::propulsor1Destroid() {
     --propulsor1;
     flySpeed = eng::Mathf::Clamp(flySpeed - JetThrustLoss, 0.f, MaxThrust);
@@ -157,7 +125,7 @@ void jetCreatureCont::lostArm(int hand) {
     int& fingers = hand == 0 ? num1Finger : num2Finger;
     --arms;
     // Recounted from the hand's finger blocks; a hand that is gone holds nothing.
-    fingers = liveBlocks(handPart[static_cast<size_t>(hand)].get(), fingerBlocks());
+    fingers = liveBlocks(handPart[static_cast<size_t>(hand)].get(), std::span<const int>(FingerBlocks));
 }
 
 void jetCreatureCont::Lostbras1() { lostArm(0); }
@@ -178,19 +146,11 @@ void jetCreatureCont::Lostfinger2() {
 void jetCreatureCont::lowerStrenght1(float x) { lowerGrip(grabHand1Strenght, x); }
 void jetCreatureCont::lowerStrenght2(float x) { lowerGrip(grabHand2Strenght, x); }
 
-void jetCreatureCont::stunEffect(float x) { stun = static_cast<int>(eng::Mathf::Clamp(x, MinStun, MaxStun)); }
-
 // ---- Death ---------------------------------------------------------------------------------------
 
 void jetCreatureCont::onDeath() {
     armedCreatureCont::onDeath();
     setPropulsor(false);
-}
-
-void jetCreatureCont::goLimp() {
-    hmJambe1 = hmJambe2 = {-LimpHip, LimpHip};
-    jmPied1 = jmPied2 = {-LimpAnkle, LimpAnkle};
-    setLimits();
 }
 
 }  // namespace characters

@@ -26,11 +26,6 @@ void VorgaxCont::increaseBootsSpLayer(int a, int b) {
 
 // ---- Start ---------------------------------------------------------------------------------------
 
-void VorgaxCont::Start() {
-    cabineSpace = StartCabinSpace;
-    creatureCont::Start();
-}
-
 void VorgaxCont::recordHingeLimits() {
     jetCreatureCont::recordHingeLimits();
     jm_head = recordOf(hj_head.get());
@@ -60,7 +55,7 @@ void VorgaxCont::pauseWalk() {
 // ---- Physics step --------------------------------------------------------------------------------
 
 void VorgaxCont::setLimits() {
-    jetCreatureCont::setLimits();
+    bipedCreatureCont::setLimits();
     applyRecord(hj_head.get(), jm_head);
     for (size_t i = 0; i < hj_tail.size() && i < hm_tail.size(); ++i) applyRecord(hj_tail[i].get(), hm_tail[i]);
 }

@@ -70,8 +70,6 @@ public:
     // ---- Timed steps --------------------------------------------------------------------------------
     void pauseWalk();
 
-    void Start() override;
-
 protected:
     void recordHingeLimits() override;
     void scheduleCreatureSteps() override;
