@@ -1,10 +1,5 @@
 #include "content/ape/ApeTemplate.h"
 
-#include <string>
-#include <utility>
-
-#include "body/BodySettings.h"
-#include "body/grabAbility.h"
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
 #include "characters/ape/brakkaCont.h"
@@ -16,7 +11,7 @@
 #include "content/SoundAddresses.h"
 #include "content/ape/ApeArt.h"
 #include "content/ape/ApeColorSets.h"
-#include "content/creature/BlockRange.h"
+#include "content/creature/BipedRig.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
 #include "content/creature/PilotFigure.h"
@@ -25,6 +20,7 @@
 #include "content/creature/StrikeFittings.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -112,8 +108,6 @@ eng::render::SpriteRenderer* feature(eng::Transform* parent, const char* name, c
     return r;
 }
 
-std::vector<int> fingerBlocks() { return {brakkaCont::FingerBlocks[0], brakkaCont::FingerBlocks[1], brakkaCont::FingerBlocks[2]}; }
-
 }  // namespace
 
 eng::GameObject* buildApe() {
@@ -136,38 +130,28 @@ eng::GameObject* buildApe() {
     walk->kc = cont;
 
     const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
-    const Piece bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
-    const Piece ventre = ragdoll.piece(kVentre, art::belly(kVentre.size), "ventre", kVentre.order);
-    const Piece corps = ragdoll.piece(kCorps, art::chest(kCorps.size), "corps", kCorps.order);
-    const Piece epaule2 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule2", kFarArmOrder);
-    const Piece tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
-    const Piece bras2 = ragdoll.piece(kBras, art::forearm(kBras.size), "bras2", kFarArmOrder);
-    const Piece epaule1 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule1", kEpaule.order);
-    const Piece bras1 = ragdoll.piece(kBras, art::forearm(kBras.size), "bras1", kBras.order);
-    const Piece jambe2 = ragdoll.piece(kJambe, art::thigh(kJambe.size), "jambe2", kFarLegOrder);
-    const Piece pied2 = ragdoll.piece(kPied, art::foot(kPied.size), "pied2", kFarLegOrder);
-    const Piece jambe1 = ragdoll.piece(kJambe, art::thigh(kJambe.size), "jambe1", kJambe.order);
-    const Piece pied1 = ragdoll.piece(kPied, art::foot(kPied.size), "pied1", kPied.order);
+    creature::BipedRig rig;
+    rig.bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
+    rig.ventre = ragdoll.piece(kVentre, art::belly(kVentre.size), "ventre", kVentre.order);
+    rig.corps = ragdoll.piece(kCorps, art::chest(kCorps.size), "corps", kCorps.order);
+    rig.epaule2 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule2", kFarArmOrder);
+    rig.tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
+    rig.bras2 = ragdoll.piece(kBras, art::forearm(kBras.size), "bras2", kFarArmOrder);
+    rig.epaule1 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule1", kEpaule.order);
+    rig.bras1 = ragdoll.piece(kBras, art::forearm(kBras.size), "bras1", kBras.order);
+    rig.jambe2 = ragdoll.piece(kJambe, art::thigh(kJambe.size), "jambe2", kFarLegOrder);
+    rig.pied2 = ragdoll.piece(kPied, art::foot(kPied.size), "pied2", kFarLegOrder);
+    rig.jambe1 = ragdoll.piece(kJambe, art::thigh(kJambe.size), "jambe1", kJambe.order);
+    rig.pied1 = ragdoll.piece(kPied, art::foot(kPied.size), "pied1", kPied.order);
+    const auto& [bassin, ventre, corps, tete, epaule1, epaule2, bras1, bras2, jambe1, jambe2, pied1, pied2] = rig;
 
     // Held at the spawn point until the map has loaded: pelvis and belly fixed, feet kinematic.
-    bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
-    ventre.rb->setConstraints(eng::Constraints2D::FreezeAll);
-    pied1.rb->setBodyType(eng::BodyType2D::Kinematic);
-    pied2.rb->setBodyType(eng::BodyType2D::Kinematic);
-
-    // Fists strike: they carry the damage tag.
-    for (const Piece* h : {&bras1, &bras2}) h->go->setTag(std::string(body::BodySettings::DamageTag));
-
-    // Block supports: limbs hang from their joint end, head and trunk stand on theirs.
-    for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
-    for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
-                             std::pair{&pied2, &jambe2}})
-        creature::RagdollBuilder::hangFrom(*low, *high);
-    for (const Piece* p : {&tete, &corps, &ventre}) p->part->connectBot = true;
-    for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
+    rig.holdAtSpawn(true);
+    // Fists strike; limbs hang from their joint end, head and trunk stand on theirs; the legs
+    // and fists take the ground too.
+    rig.linkBlocks(kFootGroundRes, kPelvisGroundRes);
     for (const Piece* p : {&jambe1, &jambe2}) p->part->solRes = kLegGroundRes;
     for (const Piece* p : {&bras1, &bras2}) p->part->solRes = kFistGroundRes;
-    bassin.part->solRes = kPelvisGroundRes;
 
     // Hinges: each on the moving piece, connected to the piece it hangs from.
     cont->hjBody = ragdoll.hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
@@ -175,40 +159,11 @@ eng::GameObject* buildApe() {
     // fold further down.
     cont->hjNeck = ragdoll.hinge(ventre, corps, kChestJoint, -kTrunkWindow, kTrunkWindow);
     cont->hjHead = ragdoll.hinge(tete, corps, kNeck, -brakkaCont::StartHeadTurn, brakkaCont::StartHeadTurn);
-    cont->hjBras1 = ragdoll.hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjBras2 = ragdoll.hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjMain1 = ragdoll.hinge(bras1, epaule1, kElbow, -brakkaCont::HandWindow, 0.f);
-    cont->hjMain2 = ragdoll.hinge(bras2, epaule2, kElbow, -brakkaCont::HandWindow, 0.f);
-    cont->hjJambe1 = ragdoll.hinge(jambe1, bassin, kHip, -kStartLeg, kStartLeg);
-    cont->hjJambe2 = ragdoll.hinge(jambe2, bassin, kHip, -kStartLeg, kStartLeg);
-    cont->hjPied1 = ragdoll.hinge(pied1, jambe1, kKnee, 0.f, kStartFoot);
-    cont->hjPied2 = ragdoll.hinge(pied2, jambe2, kKnee, 0.f, kStartFoot);
+    rig.hingeLimbs(ragdoll, *cont, {kShoulder, kElbow, kHip, kKnee, kShoulderWindow, -kStartLeg, kStartLeg, 0.f, kStartFoot});
 
-    // The controller's bodies and parts.
-    cont->tete = tete.rb;
-    cont->corps = corps.rb;
-    cont->ventre = ventre.rb;
-    cont->bassin = bassin.rb;
-    cont->epaule1 = epaule1.rb;
-    cont->epaule2 = epaule2.rb;
-    cont->bras1 = bras1.rb;
-    cont->bras2 = bras2.rb;
-    cont->jambe1 = jambe1.rb;
-    cont->jambe2 = jambe2.rb;
-    cont->pied1 = pied1.rb;
-    cont->pied2 = pied2.rb;
-    cont->bassinPart = bassin.part;
-    cont->handPart = {eng::Ref<body::partRobot>(bras1.part), eng::Ref<body::partRobot>(bras2.part)};
-
-    // Feet.
-    for (int i = 0; i < 2; ++i) {
-        const Piece& p = i == 0 ? pied1 : pied2;
-        auto* f = p.go->AddComponent<characters::brakkaFoot>();
-        f->rc = cont;
-        f->speedWalk = kWalkSpeed;
-        f->setEnabled(false);
-        cont->foot[static_cast<size_t>(i)] = f;
-    }
+    // The controller's bodies and parts, and the feet.
+    rig.wire(*cont);
+    rig.fitFeet<characters::brakkaFoot>(cont, kWalkSpeed);
 
     // The face looks out along the head's length; eye and mouth sit on it.
     eng::render::SpriteRenderer* face = feature(&tete.go->transform(), "face", art::face(), kFaceOrder);
@@ -236,12 +191,7 @@ eng::GameObject* buildApe() {
 
     // Fists: each grabs with a holding hinge of its own and strikes with the fighter's one
     // knock-back effector, which the feet's stomps fire too.
-    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
-    for (int i = 0; i < 2; ++i) {
-        const Piece& hand = i == 0 ? bras1 : bras2;
-        creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
-        cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
-    }
+    body::hitEffector* push = rig.fitFists(*root, cont, kBlowForce, kGrabBreakForce);
     for (const Piece* p : {&pied1, &pied2}) creature::addRam(*p, push, kBlowForce, kStompSpeedSq);
 
     // Walking.
@@ -252,10 +202,7 @@ eng::GameObject* buildApe() {
 
     // Losses: each handler runs when a block it is bound to breaks. The parts keep the default
     // threshold, so no loss asks the ape to be destroyed from outside.
-    characters::bindBlockLoss(bras1.part, cont, fingerBlocks(), [cont] { cont->Lostfinger1(); });
-    characters::bindBlockLoss(bras2.part, cont, fingerBlocks(), [cont] { cont->Lostfinger2(); });
-    characters::bindBlockLoss(bras1.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras1(); });
-    characters::bindBlockLoss(bras2.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras2(); });
+    rig.bindHandLosses(cont);
     characters::bindBlockLoss(corps.part, cont, {}, [cont] { cont->lostCabinePLace(); });
     characters::bindBlockLoss(ventre.part, cont, {kSeatBlocks[0], kSeatBlocks[1]}, [cont] { cont->destroySit(); });
     characters::bindBlockLoss(bassin.part, cont, {}, [cont] { cont->lostBassin(); });

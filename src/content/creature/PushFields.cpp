@@ -2,6 +2,8 @@
 
 #include "characters/common/followBody.h"
 #include "engine/object/GameObject.h"
+#include "engine/physics/AreaEffector2D.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -29,6 +31,18 @@ eng::PointEffector2D* addBodyPushField(eng::GameObject& root, eng::RigidBody2D* 
     pe->setForceMagnitude(force);
     pe->setForceMode(eng::EffectorForceMode2D::InverseLinear);
     return pe;
+}
+
+eng::AreaEffector2D* addJetBlast(eng::GameObject& field, eng::Vec2 size, float push) {
+    auto* box = field.AddComponent<eng::BoxCollider2D>();
+    box->setSize(size);
+    box->setIsTrigger(true);
+    auto* area = field.AddComponent<eng::AreaEffector2D>();
+    area->setColliderMask(0u);
+    area->setUseGlobalAngle(false);
+    area->setForceAngle(-90.f);
+    area->setForceMagnitude(push);
+    return area;
 }
 
 }  // namespace content::creature

@@ -1,10 +1,5 @@
 #include "content/kaiju/KaijuTemplate.h"
 
-#include <string>
-#include <utility>
-
-#include "body/BodySettings.h"
-#include "body/grabAbility.h"
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
 #include "characters/common/blockLoss.h"
@@ -15,7 +10,7 @@
 #include "characters/kaiju/vorgaxMove.h"
 #include "content/ContentAddresses.h"
 #include "content/SoundAddresses.h"
-#include "content/creature/BlockRange.h"
+#include "content/creature/BipedRig.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
 #include "content/creature/JetFittings.h"
@@ -29,10 +24,10 @@
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/AreaEffector2D.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/LayerMask.h"
+#include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -165,90 +160,57 @@ eng::GameObject* buildKaiju() {
 
     // The bodies, in the order of the fighter's body list (the beam pulls entry 4, the head).
     const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
-    const Piece bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
-    const Piece ventre = ragdoll.piece(kVentre, art::seats(kVentre.size), "ventre", kVentre.order);
-    const Piece corps = ragdoll.piece(kCorps, art::cabin(kCorps.size), "corps", kCorps.order);
-    const Piece epaule2 = ragdoll.piece(kEpaule, art::limb(kEpaule.size), "epaule2", kFarArmOrder);
-    const Piece tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
-    const Piece bras2 = ragdoll.piece(kBras, art::hand(kBras.size), "bras2", kFarArmOrder);
-    const Piece epaule1 = ragdoll.piece(kEpaule, art::limb(kEpaule.size), "epaule1", kEpaule.order);
-    const Piece bras1 = ragdoll.piece(kBras, art::hand(kBras.size), "bras1", kBras.order);
-    const Piece jambe2 = ragdoll.piece(kJambe, art::limb(kJambe.size), "jambe2", kFarLegOrder);
-    const Piece pied2 = ragdoll.piece(kPied, art::foot(kPied.size), "pied2", kFarLegOrder);
-    const Piece jambe1 = ragdoll.piece(kJambe, art::limb(kJambe.size), "jambe1", kJambe.order);
-    const Piece pied1 = ragdoll.piece(kPied, art::foot(kPied.size), "pied1", kPied.order);
+    creature::BipedRig rig;
+    rig.bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
+    rig.ventre = ragdoll.piece(kVentre, art::seats(kVentre.size), "ventre", kVentre.order);
+    rig.corps = ragdoll.piece(kCorps, art::cabin(kCorps.size), "corps", kCorps.order);
+    rig.epaule2 = ragdoll.piece(kEpaule, art::limb(kEpaule.size), "epaule2", kFarArmOrder);
+    rig.tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
+    rig.bras2 = ragdoll.piece(kBras, art::hand(kBras.size), "bras2", kFarArmOrder);
+    rig.epaule1 = ragdoll.piece(kEpaule, art::limb(kEpaule.size), "epaule1", kEpaule.order);
+    rig.bras1 = ragdoll.piece(kBras, art::hand(kBras.size), "bras1", kBras.order);
+    rig.jambe2 = ragdoll.piece(kJambe, art::limb(kJambe.size), "jambe2", kFarLegOrder);
+    rig.pied2 = ragdoll.piece(kPied, art::foot(kPied.size), "pied2", kFarLegOrder);
+    rig.jambe1 = ragdoll.piece(kJambe, art::limb(kJambe.size), "jambe1", kJambe.order);
+    rig.pied1 = ragdoll.piece(kPied, art::foot(kPied.size), "pied1", kPied.order);
+    const auto& [bassin, ventre, corps, tete, epaule1, epaule2, bras1, bras2, jambe1, jambe2, pied1, pied2] = rig;
     Piece tail[3]{};
     for (int i = 0; i < 3; ++i) tail[i] = ragdoll.piece(kTail[i], art::tailPiece(kTail[i].size), kTailNames[i], kTail[i].order);
 
     // Held at the spawn point until the map has loaded: the pelvis fixed, the feet kinematic.
-    bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
-    pied1.rb->setBodyType(eng::BodyType2D::Kinematic);
-    pied2.rb->setBodyType(eng::BodyType2D::Kinematic);
-
-    // Hands strike: they carry the damage tag.
-    for (const Piece* h : {&bras1, &bras2}) h->go->setTag(std::string(body::BodySettings::DamageTag));
-
-    // Block supports: limbs hang from their joint end, the head and tail stand on theirs.
-    for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
-    for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
-                             std::pair{&pied2, &jambe2}})
-        creature::RagdollBuilder::hangFrom(*low, *high);
-    for (const Piece* p : {&tete, &corps, &ventre, static_cast<const Piece*>(&tail[0])}) p->part->connectBot = true;
+    rig.holdAtSpawn(false);
+    // Hands strike; limbs hang from their joint end, the head and tail stand on theirs.
+    rig.linkBlocks(kFootGroundRes, kPelvisGroundRes);
+    tail[0].part->connectBot = true;
     for (int i = 1; i < 3; ++i) {
         tail[i].part->connectBot = true;
         tail[i].part->isConnectToPart = true;
         tail[i].part->conectToLow = false;
         tail[i].part->connectedPart = tail[i - 1].part;
     }
-    for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
-    bassin.part->solRes = kPelvisGroundRes;
 
     // Hinges: each on the moving piece, connected to the piece it hangs from.
     ragdoll.hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
     ragdoll.hinge(corps, ventre, kChestJoint, -kTrunkWindow, kTrunkWindow);
     cont->hj_head = ragdoll.hinge(tete, corps, kNeck, 0.f, characters::vorgaxMove::HeadTurn);
-    cont->hjBras1 = ragdoll.hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjBras2 = ragdoll.hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjMain1 = ragdoll.hinge(bras1, epaule1, kElbow, -VorgaxCont::HandWindow, 0.f);
-    cont->hjMain2 = ragdoll.hinge(bras2, epaule2, kElbow, -VorgaxCont::HandWindow, 0.f);
-    cont->hjJambe1 = ragdoll.hinge(jambe1, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
-    cont->hjJambe2 = ragdoll.hinge(jambe2, bassin, kHip, -characters::vorgaxMove::StandLeg, characters::vorgaxMove::StandLeg);
-    cont->hjPied1 = ragdoll.hinge(pied1, jambe1, kKnee, 0.f, characters::vorgaxMove::StandFoot);
-    cont->hjPied2 = ragdoll.hinge(pied2, jambe2, kKnee, 0.f, characters::vorgaxMove::StandFoot);
+    using characters::vorgaxMove;
+    rig.hingeLimbs(ragdoll, *cont,
+                   {kShoulder, kElbow, kHip, kKnee, kShoulderWindow, -vorgaxMove::StandLeg, vorgaxMove::StandLeg, 0.f, vorgaxMove::StandFoot});
     for (int i = 0; i < 3; ++i) {
         const float up = characters::vorgaxMove::TailUpFirst + characters::vorgaxMove::TailUpStep * static_cast<float>(i);
         cont->hj_tail.emplace_back(ragdoll.hinge(tail[i], i == 0 ? bassin : tail[i - 1], kTailRoot[i], -characters::vorgaxMove::TailDown, up));
         cont->tail.emplace_back(tail[i].rb);
     }
 
-    // The controller's bodies and parts.
-    cont->tete = tete.rb;
-    cont->corps = corps.rb;
-    cont->ventre = ventre.rb;
-    cont->bassin = bassin.rb;
-    cont->epaule1 = epaule1.rb;
-    cont->epaule2 = epaule2.rb;
-    cont->bras1 = bras1.rb;
-    cont->bras2 = bras2.rb;
-    cont->jambe1 = cont->leg1 = jambe1.rb;
-    cont->jambe2 = cont->leg2 = jambe2.rb;
-    cont->pied1 = cont->foot1 = pied1.rb;
-    cont->pied2 = cont->foot2 = pied2.rb;
-    cont->bassinPart = bassin.part;
+    // The controller's bodies and parts, and the feet.
+    rig.wire(*cont);
+    cont->leg1 = jambe1.rb;
+    cont->leg2 = jambe2.rb;
+    cont->foot1 = pied1.rb;
+    cont->foot2 = pied2.rb;
     cont->footPart = {eng::Ref<body::partRobot>(pied1.part), eng::Ref<body::partRobot>(pied2.part)};
-    cont->handPart = {eng::Ref<body::partRobot>(bras1.part), eng::Ref<body::partRobot>(bras2.part)};
     life->headPart = tete.part;
-
-    // Feet.
-    for (int i = 0; i < 2; ++i) {
-        const Piece& p = i == 0 ? pied1 : pied2;
-        auto* f = p.go->AddComponent<characters::VorgaxFoot>();
-        f->rc = cont;
-        f->rb = p.rb;
-        f->speedWalk = kWalkSpeed;
-        f->setEnabled(false);
-        cont->foot[static_cast<size_t>(i)] = f;
-    }
+    rig.fitFeet<characters::VorgaxFoot>(cont, kWalkSpeed);
 
     // Sprites by colour region.
     life->Tete = {tete.sprite};
@@ -327,25 +289,12 @@ eng::GameObject* buildKaiju() {
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
         eng::GameObject* jetField = creature::followField(*root, "footPropulse", p.rb, kJetFieldOffset);
-        auto* box = jetField->AddComponent<eng::BoxCollider2D>();
-        box->setSize(kJetFieldSize);
-        box->setIsTrigger(true);
-        auto* area = jetField->AddComponent<eng::AreaEffector2D>();
-        area->setColliderMask(0u);
-        area->setUseGlobalAngle(false);
-        area->setForceAngle(-90.f);
-        area->setForceMagnitude(kJetFieldPush);
-        life->footPropulse[i] = area;
+        life->footPropulse[i] = creature::addJetBlast(*jetField, kJetFieldSize, kJetFieldPush);
     }
 
     // Hands: each grabs with a holding hinge of its own and strikes with the fighter's one
     // knock-back effector, which the feet's and the tail tip's rams fire too.
-    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
-    for (int i = 0; i < 2; ++i) {
-        const Piece& hand = i == 0 ? bras1 : bras2;
-        creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
-        cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
-    }
+    body::hitEffector* push = rig.fitFists(*root, cont, kBlowForce, kGrabBreakForce);
     for (const Piece* p : {&pied1, &pied2, static_cast<const Piece*>(&tail[2])}) creature::addRam(*p, push, kBlowForce, kRamSpeedSq);
 
     // Walking and flying.
@@ -362,10 +311,7 @@ eng::GameObject* buildKaiju() {
     fly->rotLeg = kLegScissor;
 
     // Losses: each handler runs when a block it is bound to breaks.
-    characters::bindBlockLoss(bras1.part, cont, {6, 7, 8}, [cont] { cont->Lostfinger1(); });
-    characters::bindBlockLoss(bras2.part, cont, {6, 7, 8}, [cont] { cont->Lostfinger2(); });
-    characters::bindBlockLoss(bras1.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras1(); });
-    characters::bindBlockLoss(bras2.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras2(); });
+    rig.bindHandLosses(cont);
     characters::bindBlockLoss(epaule1.part, cont, {}, [cont] { cont->lowerStrenght1(kShoulderGripLoss); });
     characters::bindBlockLoss(epaule2.part, cont, {}, [cont] { cont->lowerStrenght2(kShoulderGripLoss); });
     characters::bindBlockLoss(tete.part, cont, {}, [cont] {

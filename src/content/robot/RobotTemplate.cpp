@@ -1,16 +1,11 @@
 #include "content/robot/RobotTemplate.h"
 
-#include <string>
-#include <utility>
-
-#include "body/BodySettings.h"
-#include "body/grabAbility.h"
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
 #include "characters/common/blockLoss.h"
 #include "content/ContentAddresses.h"
 #include "content/SoundAddresses.h"
-#include "content/creature/BlockRange.h"
+#include "content/creature/BipedRig.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
 #include "content/creature/JetFittings.h"
@@ -18,15 +13,14 @@
 #include "content/creature/PushFields.h"
 #include "content/creature/RagdollBuilder.h"
 #include "content/creature/SpriteChild.h"
-#include "content/creature/StrikeFittings.h"
 #include "content/robot/RobotAbilities.h"
 #include "content/robot/RobotArt.h"
 #include "content/robot/RobotColorSets.h"
 #include "content/robot/RobotMoveAbilities.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/AreaEffector2D.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
+#include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -197,77 +191,37 @@ eng::GameObject* buildRobot() {
     visor->rc = cont;
 
     const creature::RagdollBuilder ragdoll(*root, kPelvisAt, cont);
-    const Piece bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
-    const Piece ventre = ragdoll.piece(kVentre, art::belly(kVentre.size), "ventre", kVentre.order);
-    const Piece corps = ragdoll.piece(kCorps, art::cabin(kCorps.size), "corps", kCorps.order);
-    const Piece epaule2 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule2", kFarArmOrder);
-    const Piece bras2 = ragdoll.piece(kBras, art::fist(kBras.size), "bras2", kFarArmOrder);
-    const Piece tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
-    const Piece epaule1 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule1", kEpaule.order);
-    const Piece bras1 = ragdoll.piece(kBras, art::fist(kBras.size), "bras1", kBras.order);
-    const Piece jambe2 = ragdoll.piece(kJambe, art::leg(kJambe.size), "jambe2", kFarLegOrder);
-    const Piece pied2 = ragdoll.piece(kPied, art::boot(kPied.size), "pied2", kFarLegOrder);
-    const Piece jambe1 = ragdoll.piece(kJambe, art::leg(kJambe.size), "jambe1", kJambe.order);
-    const Piece pied1 = ragdoll.piece(kPied, art::boot(kPied.size), "pied1", kPied.order);
+    creature::BipedRig rig;
+    rig.bassin = ragdoll.piece(kBassin, art::pelvis(kBassin.size), "bassin", kBassin.order);
+    rig.ventre = ragdoll.piece(kVentre, art::belly(kVentre.size), "ventre", kVentre.order);
+    rig.corps = ragdoll.piece(kCorps, art::cabin(kCorps.size), "corps", kCorps.order);
+    rig.epaule2 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule2", kFarArmOrder);
+    rig.bras2 = ragdoll.piece(kBras, art::fist(kBras.size), "bras2", kFarArmOrder);
+    rig.tete = ragdoll.piece(kTete, art::head(kTete.size), "tete", kTete.order);
+    rig.epaule1 = ragdoll.piece(kEpaule, art::upperArm(kEpaule.size), "epaule1", kEpaule.order);
+    rig.bras1 = ragdoll.piece(kBras, art::fist(kBras.size), "bras1", kBras.order);
+    rig.jambe2 = ragdoll.piece(kJambe, art::leg(kJambe.size), "jambe2", kFarLegOrder);
+    rig.pied2 = ragdoll.piece(kPied, art::boot(kPied.size), "pied2", kFarLegOrder);
+    rig.jambe1 = ragdoll.piece(kJambe, art::leg(kJambe.size), "jambe1", kJambe.order);
+    rig.pied1 = ragdoll.piece(kPied, art::boot(kPied.size), "pied1", kPied.order);
+    const auto& [bassin, ventre, corps, tete, epaule1, epaule2, bras1, bras2, jambe1, jambe2, pied1, pied2] = rig;
 
     // Held where it was drawn until the map has loaded: the pelvis fixed, the boots kinematic.
-    bassin.rb->setConstraints(eng::Constraints2D::FreezeAll);
-    pied1.rb->setBodyType(eng::BodyType2D::Kinematic);
-    pied2.rb->setBodyType(eng::BodyType2D::Kinematic);
-
-    // Fists strike: they carry the damage tag.
-    for (const Piece* h : {&bras1, &bras2}) h->go->setTag(std::string(body::BodySettings::DamageTag));
-
-    // Block supports: limbs hang from their joint end, the trunk and head stand on theirs.
-    for (const Piece* p : {&epaule1, &epaule2, &jambe1, &jambe2}) p->part->connectBot = false;
-    for (auto [low, high] : {std::pair{&bras1, &epaule1}, std::pair{&bras2, &epaule2}, std::pair{&pied1, &jambe1},
-                             std::pair{&pied2, &jambe2}})
-        creature::RagdollBuilder::hangFrom(*low, *high);
-    for (const Piece* p : {&tete, &corps, &ventre}) p->part->connectBot = true;
-    for (const Piece* p : {&pied1, &pied2}) p->part->solRes = kFootGroundRes;
-    bassin.part->solRes = kPelvisGroundRes;
+    rig.holdAtSpawn(false);
+    // Fists strike; limbs hang from their joint end, the trunk and head stand on theirs.
+    rig.linkBlocks(kFootGroundRes, kPelvisGroundRes);
 
     // Hinges: each on the moving piece, connected to the piece it hangs from.
     ragdoll.hinge(ventre, bassin, kWaist, -kTrunkWindow, kTrunkWindow);
     ragdoll.hinge(corps, ventre, kChestJoint, -kTrunkWindow, kTrunkWindow);
     ragdoll.hinge(tete, corps, kNeck, -kNeckWindow, kNeckWindow);
-    cont->hjBras1 = ragdoll.hinge(epaule1, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjBras2 = ragdoll.hinge(epaule2, corps, kShoulder, -kShoulderWindow, kShoulderWindow);
-    cont->hjMain1 = ragdoll.hinge(bras1, epaule1, kElbow, -RobotController::HandWindow, 0.f);
-    cont->hjMain2 = ragdoll.hinge(bras2, epaule2, kElbow, -RobotController::HandWindow, 0.f);
-    cont->hjJambe1 = ragdoll.hinge(jambe1, bassin, kHip, -kHipWindow, kHipWindow);
-    cont->hjJambe2 = ragdoll.hinge(jambe2, bassin, kHip, -kHipWindow, kHipWindow);
-    cont->hjPied1 = ragdoll.hinge(pied1, jambe1, kAnkle, -kAnkleWindow, kAnkleWindow);
-    cont->hjPied2 = ragdoll.hinge(pied2, jambe2, kAnkle, -kAnkleWindow, kAnkleWindow);
+    rig.hingeLimbs(ragdoll, *cont,
+                   {kShoulder, kElbow, kHip, kAnkle, kShoulderWindow, -kHipWindow, kHipWindow, -kAnkleWindow, kAnkleWindow});
 
-    // The controller's bodies and parts.
-    cont->tete = tete.rb;
-    cont->corps = corps.rb;
-    cont->ventre = ventre.rb;
-    cont->bassin = bassin.rb;
-    cont->epaule1 = epaule1.rb;
-    cont->epaule2 = epaule2.rb;
-    cont->bras1 = bras1.rb;
-    cont->bras2 = bras2.rb;
-    cont->jambe1 = jambe1.rb;
-    cont->jambe2 = jambe2.rb;
-    cont->pied1 = pied1.rb;
-    cont->pied2 = pied2.rb;
-    cont->bassinPart = bassin.part;
+    // The controller's bodies and parts, and the boots.
+    rig.wire(*cont);
     cont->footPart = {eng::Ref<body::partRobot>(pied1.part), eng::Ref<body::partRobot>(pied2.part)};
-    cont->handPart = {eng::Ref<body::partRobot>(bras1.part), eng::Ref<body::partRobot>(bras2.part)};
-
-    // Boots.
-    for (int i = 0; i < 2; ++i) {
-        const Piece& p = i == 0 ? pied1 : pied2;
-        auto* f = p.go->AddComponent<robot::pied>();
-        f->rc = cont;
-        f->rb = p.rb;
-        f->speedWalk = kWalkSpeed;
-        // Woken by ground contacts.
-        f->setEnabled(false);
-        cont->foot[static_cast<size_t>(i)] = f;
-    }
+    rig.fitFeet<robot::pied>(cont, kWalkSpeed);
 
     // Details: the visor (it turns with the stick), the neck, the boots' ankle caps and markings.
     eng::render::SpriteRenderer* glass = nullptr;
@@ -306,15 +260,7 @@ eng::GameObject* buildRobot() {
             .setLocalScale({kGlowSize, kGlowSize});
         eng::GameObject* blast = eng::GameObject::Create("footPropulse", &flame->transform());
         blast->transform().setLocalPosition(kJetFieldOffset - kJetAt);
-        auto* box = blast->AddComponent<eng::BoxCollider2D>();
-        box->setSize(kJetFieldSize);
-        box->setIsTrigger(true);
-        auto* area = blast->AddComponent<eng::AreaEffector2D>();
-        area->setColliderMask(0u);
-        area->setUseGlobalAngle(false);
-        area->setForceAngle(-90.f);
-        area->setForceMagnitude(kJetFieldPush);
-        life->footPropulse[i] = area;
+        life->footPropulse[i] = creature::addJetBlast(*blast, kJetFieldSize, kJetFieldPush);
         flame->SetActive(false);
         cont->pr[i] = flame;
     }
@@ -324,12 +270,7 @@ eng::GameObject* buildRobot() {
 
     // Fists: each grabs with a holding hinge of its own and strikes through the fighter's one
     // knock-back effector.
-    body::hitEffector* push = body::hitEffector::create("pushEffector", &root->transform());
-    for (int i = 0; i < 2; ++i) {
-        const Piece& hand = i == 0 ? bras1 : bras2;
-        creature::addBlow(hand, cont, i == 0, corps.part, push, kBlowForce);
-        cont->grab[static_cast<size_t>(i)] = creature::addGrab(hand, cont, i == 0, kGrabBreakForce);
-    }
+    body::hitEffector* push = rig.fitFists(*root, cont, kBlowForce, kGrabBreakForce);
     // The first fist's abilities: the rocket marker and the ground slam.
     RobotAbilities::fitFist(*bras1.go, kBras.order);
     // The head's beam from the visor and the chest's shoulder cannon.
@@ -353,11 +294,7 @@ eng::GameObject* buildRobot() {
     // Losses: each handler runs when a block it is bound to breaks. A jet block's own handlers run
     // before the boot's recount, which sets the thrust and capacity from the jets still there.
     using characters::bindBlockLoss;
-    const std::vector<int> fingers(std::begin(RobotController::FingerBlocks), std::end(RobotController::FingerBlocks));
-    bindBlockLoss(bras1.part, cont, fingers, [cont] { cont->Lostfinger1(); });
-    bindBlockLoss(bras2.part, cont, fingers, [cont] { cont->Lostfinger2(); });
-    bindBlockLoss(bras1.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras1(); });
-    bindBlockLoss(bras2.part, cont, creature::blockRange(0, 6), [cont] { cont->Lostbras2(); });
+    rig.bindHandLosses(cont);
     bindBlockLoss(epaule1.part, cont, {}, [cont] { cont->lowerStrenght1(kShoulderGripLoss); });
     bindBlockLoss(epaule2.part, cont, {}, [cont] { cont->lowerStrenght2(kShoulderGripLoss); });
     bindBlockLoss(tete.part, cont, {}, [cont, visor] {
