@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "content/creature/Canvas.h"
+#include "content/creature/JetArt.h"
+#include "content/creature/PlateShades.h"
 #include "engine/math/Color.h"
 #include "engine/render/ShapePainter.h"
 
@@ -25,20 +27,8 @@ const Color kLine{0.36f, 0.36f, 0.36f, 1.f};
 const Color kLight{1.f, 1.f, 1.f, 1.f};
 const Color kDark{0.18f, 0.18f, 0.2f, 1.f};
 constexpr float kOutline = 2.f;
-
-// A rounded plate over the whole box, lit from the left-top, with its outline.
-void plate(Canvas& c, float radius) {
-    const Rect r{0.f, 0.f, c.w, c.h};
-    c.p.fillRoundedBox(r, radius, Paint::linear({0.f, c.h}, {c.w, 0.f}, kLight, kShade));
-    c.p.fillRoundedBox({kOutline * 2.f, kOutline * 2.f, c.w - kOutline * 4.f, c.h - kOutline * 4.f}, std::max(1.f, radius - 3.f),
-                       Paint::linear({0.f, c.h}, {c.w, 0.f}, kFill, kShade));
-    c.p.strokeRoundedBox({1.f, 1.f, c.w - 2.f, c.h - 2.f}, radius, kOutline, kLine);
-}
-
-void rivet(Canvas& c, Vec2 at) {
-    c.p.fillCircle(at, 2.2f, kLine);
-    c.p.fillCircle(at + Vec2{-0.6f, 0.6f}, 1.f, kLight);
-}
+// Rounded plates lit from the left-top, with their rivets.
+const creature::PlateShades kPlating{kFill, kShade, kLine, kLight, kOutline, 2.2f, 1.f};
 
 }  // namespace
 
@@ -70,12 +60,12 @@ SpritePtr head(Vec2 size) {
 
 SpritePtr cabin(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
-        plate(c, 10.f);
+        kPlating.plate(c, 10.f);
         const float w = c.w, h = c.h;
         c.p.line({6.f, h * 0.34f}, {w - 6.f, h * 0.34f}, 1.5f, kLine);
         c.p.line({w * 0.5f, 6.f}, {w * 0.5f, h * 0.34f}, 1.5f, kLine);
         for (float x : {7.f, w - 7.f})
-            for (float y : {7.f, h - 7.f}) rivet(c, {x, y});
+            for (float y : {7.f, h - 7.f}) kPlating.rivet(c, {x, y});
         // Armour ridges across the top.
         for (int i = 0; i < 3; ++i) {
             const float y = h - 12.f - 5.f * static_cast<float>(i);
@@ -86,7 +76,7 @@ SpritePtr cabin(Vec2 size) {
 
 SpritePtr seats(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
-        plate(c, 7.f);
+        kPlating.plate(c, 7.f);
         const float w = c.w, h = c.h;
         // The two seats in the middle column, one above the other.
         const float sw = w / 3.f;
@@ -103,18 +93,18 @@ SpritePtr seats(Vec2 size) {
 
 SpritePtr pelvis(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
-        plate(c, 9.f);
+        kPlating.plate(c, 9.f);
         const float w = c.w, h = c.h;
         c.p.line({6.f, h * 0.5f}, {w - 6.f, h * 0.5f}, 1.5f, kLine);
         c.p.fillCircle({w * 0.5f, h * 0.28f}, std::min(w, h) * 0.16f, kShade);
         c.p.strokeCircle({w * 0.5f, h * 0.28f}, std::min(w, h) * 0.16f, 1.5f, kLine);
-        for (float x : {6.f, w - 6.f}) rivet(c, {x, h - 7.f});
+        for (float x : {6.f, w - 6.f}) kPlating.rivet(c, {x, h - 7.f});
     });
 }
 
 SpritePtr limb(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
-        plate(c, std::min(c.w, c.h) * 0.45f);
+        kPlating.plate(c, std::min(c.w, c.h) * 0.45f);
         const float w = c.w, h = c.h;
         c.p.fillCircle({w * 0.5f, h - w * 0.5f}, w * 0.28f, kShade);
         c.p.strokeCircle({w * 0.5f, h - w * 0.5f}, w * 0.28f, 1.5f, kLine);
@@ -204,22 +194,7 @@ SpritePtr spike() {
     return p.toSprite(PixelsPerUnit);
 }
 
-SpritePtr gaugeBack() {
-    ShapePainter p(6, 8, Color{0.08f, 0.08f, 0.1f, 0.85f});
-    return p.toSprite(PixelsPerUnit);
-}
-
-SpritePtr gaugeBar() {
-    // Eight pixels tall at 40 a unit: the bar is 0.2 units, its full height in the gauge.
-    ShapePainter p(4, 8, kLight);
-    return p.toSprite(PixelsPerUnit);
-}
-
-SpritePtr glow() {
-    ShapePainter p(32, 32);
-    p.fillCircle({16.f, 16.f}, 15.5f, Paint::radial({16.f, 16.f}, 16.f, Color{1.f, 0.85f, 0.4f, 0.9f}, Color{1.f, 0.35f, 0.05f, 0.f}));
-    return p.toSprite(PixelsPerUnit);
-}
+SpritePtr glow() { return creature::JetArt::glow(PixelsPerUnit, Color{1.f, 0.85f, 0.4f, 0.9f}, Color{1.f, 0.35f, 0.05f, 0.f}); }
 
 SpritePtr flare() {
     ShapePainter p(40, 40);

@@ -26,10 +26,8 @@ SpritePtr visor();
 SpritePtr decal();
 SpritePtr spike();
 
-// Effects: the fuel gauge's back and bar, the jet glow and flame particle, the beam's flare and
-// its ready indicator.
-SpritePtr gaugeBack();
-SpritePtr gaugeBar();
+// Effects: the jet glow and flame particle, the beam's flare and its ready indicator (the
+// gauges are the jet creatures' own).
 SpritePtr glow();
 SpritePtr flare();
 SpritePtr indicator();

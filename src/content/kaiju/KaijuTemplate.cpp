@@ -13,6 +13,7 @@
 #include "content/creature/BipedRig.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
+#include "content/creature/JetArt.h"
 #include "content/creature/JetFittings.h"
 #include "content/creature/PilotFigure.h"
 #include "content/creature/PushFields.h"
@@ -242,7 +243,9 @@ eng::GameObject* buildKaiju() {
 
     // Fuel gauges (back and bar) and jet flames over the three jet blocks of each foot; the
     // jet glow under each foot while flying.
-    creature::fitJets(*cont, pied1, pied2, kPied.size, {art::gaugeBack(), art::gaugeBar(), kGaugeLift, 2}, kFlame);
+    const creature::JetGaugeLook gauges{creature::JetArt::gaugeBack(art::PixelsPerUnit), creature::JetArt::gaugeBar(art::PixelsPerUnit),
+                                        kGaugeLift, 2};
+    creature::fitJets(*cont, pied1, pied2, kPied.size, gauges, kFlame);
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
         eng::GameObject* g = spriteChild(&p.go->transform(), "jetGlow", {0.f, -kPied.size.y * 0.6f}, art::glow(), p.sprite->sortingOrder() - 1);

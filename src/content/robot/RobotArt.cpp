@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/creature/Canvas.h"
+#include "content/creature/JetArt.h"
+#include "content/creature/PlateShades.h"
 #include "engine/math/Color.h"
 #include "engine/render/ShapePainter.h"
 
@@ -27,22 +29,10 @@ const Color kLight{1.f, 1.f, 1.f, 1.f};
 const Color kDark{0.16f, 0.17f, 0.2f, 1.f};
 const Color kGlass{0.35f, 0.55f, 0.7f, 1.f};
 constexpr float kOutline = 2.f;
+// Plates with bevelled corners lit from the top left, with their rivets.
+const creature::PlateShades kPlating{kFill, kShade, kLine, kLight, kOutline, 2.f, 0.9f};
 
 Paint litPlate(const Canvas& c) { return Paint::linear({0.f, c.h}, {c.w, 0.f}, kLight, kShade); }
-
-// A plate over the whole box with bevelled corners, lit from the top left, with its outline.
-void plate(Canvas& c, float radius) {
-    const Rect r{0.f, 0.f, c.w, c.h};
-    c.p.fillRoundedBox(r, radius, litPlate(c));
-    c.p.fillRoundedBox({kOutline * 2.f, kOutline * 2.f, c.w - kOutline * 4.f, c.h - kOutline * 4.f}, std::max(1.f, radius - 3.f),
-                       Paint::linear({0.f, c.h}, {c.w, 0.f}, kFill, kShade));
-    c.p.strokeRoundedBox({1.f, 1.f, c.w - 2.f, c.h - 2.f}, radius, kOutline, kLine);
-}
-
-void rivet(Canvas& c, Vec2 at) {
-    c.p.fillCircle(at, 2.f, kLine);
-    c.p.fillCircle(at + Vec2{-0.6f, 0.6f}, 0.9f, kLight);
-}
 
 // Horizontal seams at the given shares of the height.
 void seams(Canvas& c, std::initializer_list<float> at) {
@@ -54,7 +44,7 @@ void seams(Canvas& c, std::initializer_list<float> at) {
 SpritePtr head(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
         const float w = c.w, h = c.h;
-        plate(c, 9.f);
+        kPlating.plate(c, 9.f);
         // The brow over the visor slot, the chin vents and an antenna stub on top.
         c.p.fillRect({5.f, h * 0.62f, w - 10.f, 3.f}, kShade);
         c.p.line({5.f, h * 0.62f}, {w - 5.f, h * 0.62f}, 1.2f, kLine);
@@ -63,15 +53,15 @@ SpritePtr head(Vec2 size) {
             c.p.line({x, 5.f}, {x, h * 0.22f}, 1.6f, kLine);
         }
         c.p.fillRoundedBox({w * 0.44f, h - 6.f, w * 0.12f, 5.f}, 2.f, kLine);
-        rivet(c, {6.f, h * 0.35f});
-        rivet(c, {w - 6.f, h * 0.35f});
+        kPlating.rivet(c, {6.f, h * 0.35f});
+        kPlating.rivet(c, {w - 6.f, h * 0.35f});
     });
 }
 
 SpritePtr cabin(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
         const float w = c.w, h = c.h;
-        plate(c, 10.f);
+        kPlating.plate(c, 10.f);
         // The inner two columns of the middle rows: the window above, the seats below.
         const float x0 = w * 0.25f, iw = w * 0.5f;
         c.p.fillRoundedBox({x0 + 2.f, h * 0.5f + 2.f, iw - 4.f, h * 0.25f - 4.f}, 4.f,
@@ -89,13 +79,13 @@ SpritePtr cabin(Vec2 size) {
         c.p.line({x0, h * 0.25f}, {x0, h * 0.75f}, 1.3f, kLine);
         c.p.line({x0 + iw, h * 0.25f}, {x0 + iw, h * 0.75f}, 1.3f, kLine);
         for (float x : {7.f, w - 7.f})
-            for (float y : {7.f, h - 7.f}) rivet(c, {x, y});
+            for (float y : {7.f, h - 7.f}) kPlating.rivet(c, {x, y});
     });
 }
 
 SpritePtr belly(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
-        plate(c, 7.f);
+        kPlating.plate(c, 7.f);
         // A flexible band: three ribs across.
         seams(c, {0.3f, 0.55f, 0.8f});
     });
@@ -104,18 +94,18 @@ SpritePtr belly(Vec2 size) {
 SpritePtr pelvis(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
         const float w = c.w, h = c.h;
-        plate(c, 9.f);
+        kPlating.plate(c, 9.f);
         c.p.line({6.f, h * 0.55f}, {w - 6.f, h * 0.55f}, 1.5f, kLine);
         c.p.fillCircle({w * 0.5f, h * 0.3f}, std::min(w, h) * 0.15f, kShade);
         c.p.strokeCircle({w * 0.5f, h * 0.3f}, std::min(w, h) * 0.15f, 1.5f, kLine);
-        for (float x : {6.f, w - 6.f}) rivet(c, {x, h - 6.f});
+        for (float x : {6.f, w - 6.f}) kPlating.rivet(c, {x, h - 6.f});
     });
 }
 
 SpritePtr upperArm(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
         const float w = c.w, h = c.h;
-        plate(c, std::min(w, h) * 0.45f);
+        kPlating.plate(c, std::min(w, h) * 0.45f);
         // The shoulder joint at the top.
         c.p.fillCircle({w * 0.5f, h - w * 0.5f}, w * 0.3f, kShade);
         c.p.strokeCircle({w * 0.5f, h - w * 0.5f}, w * 0.3f, 1.5f, kLine);
@@ -145,7 +135,7 @@ SpritePtr fist(Vec2 size) {
 SpritePtr leg(Vec2 size) {
     return Canvas::later(size, PixelsPerUnit, [](Canvas& c) {
         const float w = c.w, h = c.h;
-        plate(c, std::min(w, h) * 0.4f);
+        kPlating.plate(c, std::min(w, h) * 0.4f);
         c.p.fillCircle({w * 0.5f, h - w * 0.5f}, w * 0.3f, kShade);
         c.p.strokeCircle({w * 0.5f, h - w * 0.5f}, w * 0.3f, 1.5f, kLine);
         seams(c, {0.35f});
@@ -207,22 +197,7 @@ SpritePtr bolt() {
     return p.toSprite(PixelsPerUnit);
 }
 
-SpritePtr gaugeBack() {
-    ShapePainter p(6, 8, Color{0.08f, 0.08f, 0.1f, 0.85f});
-    return p.toSprite(PixelsPerUnit);
-}
-
-SpritePtr gaugeBar() {
-    // Eight pixels tall at 40 a unit: 0.2 units, its full height in the gauge.
-    ShapePainter p(4, 8, kLight);
-    return p.toSprite(PixelsPerUnit);
-}
-
-SpritePtr glow() {
-    ShapePainter p(32, 32);
-    p.fillCircle({16.f, 16.f}, 15.5f, Paint::radial({16.f, 16.f}, 16.f, Color{0.6f, 0.9f, 1.f, 0.9f}, Color{0.1f, 0.4f, 1.f, 0.f}));
-    return p.toSprite(PixelsPerUnit);
-}
+SpritePtr glow() { return creature::JetArt::glow(PixelsPerUnit, Color{0.6f, 0.9f, 1.f, 0.9f}, Color{0.1f, 0.4f, 1.f, 0.f}); }
 
 SpritePtr rocketMark() {
     ShapePainter p(16, 16);

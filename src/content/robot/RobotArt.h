@@ -30,9 +30,7 @@ SpritePtr bootCap();
 SpritePtr stripe();
 SpritePtr bolt();
 
-// Effects: a fuel gauge's back and bar, the jet glow.
-SpritePtr gaugeBack();
-SpritePtr gaugeBar();
+// Effects: the jet glow (the gauges are the jet creatures' own).
 SpritePtr glow();
 
 // Abilities: the rocket fist's marker (a small flame-red chevron), the slam's shock ring.

@@ -8,6 +8,7 @@
 #include "content/creature/BipedRig.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
+#include "content/creature/JetArt.h"
 #include "content/creature/JetFittings.h"
 #include "content/creature/PilotFigure.h"
 #include "content/creature/PushFields.h"
@@ -251,7 +252,9 @@ eng::GameObject* buildRobot() {
 
     // Fuel gauges (back and bar) and jet flames over the three jet blocks of each boot; the
     // flame object under each boot, with its jet blast, while flying.
-    creature::fitJets(*cont, pied1, pied2, kPied.size, {art::gaugeBack(), art::gaugeBar(), kGaugeLift, 1}, kFlame);
+    const creature::JetGaugeLook gauges{creature::JetArt::gaugeBack(art::PixelsPerUnit), creature::JetArt::gaugeBar(art::PixelsPerUnit),
+                                        kGaugeLift, 1};
+    creature::fitJets(*cont, pied1, pied2, kPied.size, gauges, kFlame);
     for (size_t i = 0; i < 2; ++i) {
         const Piece& p = i == 0 ? pied1 : pied2;
         eng::GameObject* flame = creature::followField(*root, "flame", p.rb, kJetAt);
