@@ -94,6 +94,7 @@ protected:
         std::vector<eng::ui::Selectable*> controls;
         for (eng::ui::Selectable* s : engine->findObjectsOfType<eng::ui::Selectable>(false))
             if (s->gameObject().activeInHierarchy() && s->enabled() && !covered(s->gameObject())) controls.push_back(s);
+        const eng::Vec2 screen = eng::ui::UiModule::of(*engine)->screenSize();
         int checked = 0;
         for (eng::ui::Text* t : engine->findObjectsOfType<eng::ui::Text>(false)) {
             if (t->text.empty() || !t->gameObject().activeInHierarchy() || covered(t->gameObject())) continue;
@@ -121,17 +122,31 @@ protected:
                     owner = s;
             for (eng::ui::Selectable* s : controls) {
                 const eng::ui::Rect b = s->rectTransform()->worldRect();
+                // A focused control grows about its centre, and its frame with it.
+                const float grow = s->transition == eng::ui::Selectable::Transition::Scale
+                                       ? std::max(s->scales.selectedScale, s->scales.highlightedScale)
+                                       : 1.f;
+                const bool carried = t->transform().IsChildOf(&s->transform());
+                const bool onScreen = lo.x >= 0.f && lo.y >= 0.f && hi.x <= screen.x && hi.y <= screen.y;
+                if (carried && onScreen) {
+                    // A label the control carries grows with it and stays on the screen.
+                    const eng::Vec2 c = b.center();
+                    const eng::Vec2 glo = c + (lo - c) * grow, ghi = c + (hi - c) * grow;
+                    EXPECT_TRUE(glo.x >= margin && glo.y >= 0.f && ghi.x <= screen.x - margin && ghi.y <= screen.y)
+                        << where << " leaves the screen while " << s->gameObject().name() << " has the focus";
+                }
                 if (s == owner) {
                     EXPECT_GE(lo.x, b.x + margin) << where << " touches the left of its button";
                     EXPECT_LE(hi.x, b.xMax() - margin) << where << " touches the right of its button";
                     EXPECT_LE(hi.y - lo.y, b.height) << where << " is taller than its button";
                     continue;
                 }
-                if (t->transform().IsChildOf(&s->transform()) && s != owner && b.Contains(centre)) continue;
-                const float ring = kFocusFrame * scale.x;
-                const bool apart = hi.x + margin <= b.x - ring || lo.x - margin >= b.xMax() + ring ||
-                                   hi.y <= b.y - ring || lo.y >= b.yMax() + ring;
-                EXPECT_TRUE(apart) << where << " runs into " << s->gameObject().name();
+                if (carried && b.Contains(centre)) continue;
+                const float ring = kFocusFrame * scale.x * grow;
+                const float gx = b.width * (grow - 1.f) * 0.5f, gy = b.height * (grow - 1.f) * 0.5f;
+                const bool apart = hi.x + margin <= b.x - gx - ring || lo.x - margin >= b.xMax() + gx + ring ||
+                                   hi.y <= b.y - gy - ring || lo.y >= b.yMax() + gy + ring;
+                EXPECT_TRUE(apart) << where << " runs into " << s->gameObject().name() << " or its focus frame";
             }
             ++checked;
         }

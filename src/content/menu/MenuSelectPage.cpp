@@ -279,7 +279,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     auto row = [b](const std::string& name, int r) {
         return &MenuWidgets::node(b, name, {kCentre, {0.f, kRow[r]}, {kBandSize.x, 84.f}})->transform();
     };
-    constexpr float kCaptionA = -790.f, kCaptionB = 55.f;
+    constexpr float kCaptionA = -790.f, kCaptionB = 63.f;
 
     // Column one: players, computer opponents, handedness.
     eng::Transform* players = row("Players", 0);
@@ -307,6 +307,8 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
         m->cpuChange(-1);
     }, back);
     mm.cpuTxt = value(g, "cpuTxt", {-502.f, 0.f}, 130.f);
+    // A size smaller than the other values, so that the arrows' focus frames keep clear of it.
+    mm.cpuTxt->fontSize = MenuStyle::CaptionSize;
     eng::ui::Button* level = w.button(g, "Difficulty", "", {kCentre, {-200.f, 0.f}, {230.f, 76.f}}, Style::Normal, [m] {
         m->btn1SFX();
         m->setDifficultyCPU();
@@ -324,13 +326,17 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
         rows.rows[PageRows::OpponentsAndTeams].push_back(control);
 
     // Where a single player's touch pad goes; offered only to one player.
+    // The caption stands beside the button, not in it, so that it keeps its place while the
+    // focused button grows; both are shown and hidden together.
     eng::Transform* hands = row("Hands", 2);
-    eng::ui::Button* hand = w.button(hands, "rightyLeftyBtn", "", {kCentre, {-420.f, 0.f}, {480.f, 76.f}}, Style::Normal, [m] {
-        m->btn1SFX();
-        m->setLeftyRighty();
-    }, back);
+    eng::GameObject* handGroup = MenuWidgets::node(hands, "rightyLeftyBtn", {kCentre, {}, {kBandSize.x, 84.f}});
+    caption(&handGroup->transform(), "TOUCH PAD", {kCaptionA, 0.f});
+    eng::ui::Button* hand = w.button(&handGroup->transform(), "handBtn", "", {kCentre, {-420.f, 0.f}, {480.f, 76.f}},
+                                     Style::Normal, [m] {
+                                         m->btn1SFX();
+                                         m->setLeftyRighty();
+                                     }, back);
     eng::Transform* ht = &hand->gameObject().transform();
-    caption(ht, "TOUCH PAD", {-370.f, 0.f});
     eng::ui::Text* handText = hand->gameObject().GetComponentInChildren<eng::ui::Text>();
     RectTransform* handRect = RectTransform::Of(handText->gameObject());
     handRect->setSizeDelta({336.f, 60.f});
@@ -341,19 +347,19 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     eng::ui::Image* pad = w.image(&padBox->transform(), "joystickUI", {kCentre, {32.239f, -5.669f}, {44.f, 44.f}}, w.art().ring(),
                                   MenuStyle::AccentLight);
     mm.joystickUI = &pad->gameObject();
-    mm.rightyLeftyBtn = &hand->gameObject();
+    mm.rightyLeftyBtn = handGroup;
     rows.rows[PageRows::HandsAndMode].push_back(hand);
 
     // Column two: map, teams, practice.
     eng::GameObject* mapGroup = MenuWidgets::node(b, "mapSelect", {kCentre, {0.f, kRow[0]}, {kBandSize.x, 84.f}});
     eng::Transform* mg = &mapGroup->transform();
     caption(mg, "MAP", {kCaptionB, 0.f});
-    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {70.f, 0.f}, kSquare},
+    rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapLeft", w.art().chevron(true), {kCentre, {92.f, 0.f}, kSquare},
                                                               Style::Normal, [m] {
                                                                   m->selectArrowSFX();
                                                                   m->mapChange(-1);
                                                               }, back));
-    mm.mapTxt = value(mg, "mapTxt", {265.f, 0.f}, 290.f);
+    mm.mapTxt = value(mg, "mapTxt", {276.f, 0.f}, 272.f);
     mm.mapTxt->fontSize = MenuStyle::SmallSize;
     rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {460.f, 0.f}, kSquare},
                                                               Style::Normal, [m] {
@@ -365,7 +371,8 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     eng::GameObject* teamGroup = MenuWidgets::node(b, "teamSett", {kCentre, {0.f, kRow[1]}, {kBandSize.x, 84.f}});
     caption(&teamGroup->transform(), "TEAMS", {kCaptionB, 0.f});
     // Switching team mode also gives the slots the matching default split.
-    eng::ui::Button* teams = w.button(&teamGroup->transform(), "TeamMode", "", {kCentre, {272.f, 0.f}, {400.f, 76.f}},
+    // Far enough right of its caption that the focused button and its ring keep clear of it.
+    eng::ui::Button* teams = w.button(&teamGroup->transform(), "TeamMode", "", {kCentre, {310.f, 0.f}, {380.f, 76.f}},
                                       Style::Normal, [m] {
                                           m->btn1SFX();
                                           m->setTeamMode(0);
@@ -384,7 +391,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     }, back);
     mode->SetIsOnWithoutNotify(practice);
     rows.rows[PageRows::HandsAndMode].push_back(mode);
-    eng::ui::Text* still = MenuWidgets::label(modes, "practiceMode", "CPU FIGHTERS STAND STILL", {kCentre, {330.f, 0.f}, {250.f, 70.f}},
+    eng::ui::Text* still = MenuWidgets::label(modes, "practiceMode", "CPU FIGHTERS STAND STILL", {kCentre, {352.f, 0.f}, {240.f, 70.f}},
                                               MenuStyle::SmallSize, MenuStyle::Caption, Align::MiddleLeft);
     still->gameObject().SetActive(practice);
     mm.practiceMode = &still->gameObject();
