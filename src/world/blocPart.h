@@ -13,7 +13,8 @@ class SpriteRenderer;
 namespace world {
 
 // One cell of a block grid: its state, its picture and the merged collider that covers it. The
-// cell shows its state by its tint: broken black, covered red, uncovered blue.
+// cell shows its state by its tint: covered red, uncovered blue; a broken cell is tinted black
+// and no longer drawn.
 class blocPart : public eng::Component {
 public:
     CellState state = CellState::free;

@@ -45,6 +45,8 @@ TEST_F(BlockGridWall, BreakingTheMiddleOfTheTopRowLeavesThreeCollidersAtTheNextS
     EXPECT_EQ(g->lastHit, 1);
     EXPECT_EQ(cell(g, 1)->state, CellState::destroyed);
     EXPECT_EQ(cell(g, 1)->sp->color(), kBlack);
+    EXPECT_FALSE(cell(g, 1)->sp->enabled()) << "the gap of a broken cell is not drawn as a black square";
+    for (int i : {0, 2, 3, 4, 5}) EXPECT_TRUE(cell(g, i)->sp->enabled());
     EXPECT_TRUE(g->cl.empty());
     EXPECT_TRUE(g->RE_UPDATE_COLLIDER);
     EXPECT_EQ(report->fields().back(), (std::pair<std::string, std::string>{"blocks_broken", "1"}));

@@ -18,7 +18,8 @@ using eng::Color;
 using eng::render::ShapePainter;
 
 // A cell's picture: one unit square of two courses of bricks, staggered by `shift` half bricks.
-// Painted light, so that the cell's state tint shows through (red while standing, black broken).
+// Painted light, so that the cell's state tint shows through (red while standing; a broken cell
+// leaves a gap).
 constexpr int kCellPixels = 24;
 const Color kBrick = Color::FromBytes(248, 236, 226);
 const Color kBrickDark = Color::FromBytes(214, 196, 186);
