@@ -141,34 +141,42 @@ RewardDefinition entryOf(const Step& s) {
 core::RewardTrack authoredRewardTrack() {
     core::RewardTrack track;
     const auto& list = steps();
-    const std::vector<RewardDefinition> fighters = characterRewards();
-    const int n = static_cast<int>(list.size() + fighters.size());
-    const int gaps = std::max(n - 1, 1);
-    // Even steps of experience, so the cards, laid out evenly, line up with the progress bar
-    // that runs from the first card's centre to the last one's: entry i is reached once the
-    // marker stands on its card's centre (rounded up to whole experience), so the cards reached
-    // lie left of the marker and the others right of it. The first comes with the first match.
-    // A fighter keeps its own experience and takes the first place at or past the marker's
-    // position for it, so it too lies right of the marker until it is reached; an entry just
-    // before it gives way to stay below it.
-    std::vector<int> fighterPlace;
-    for (const RewardDefinition& f : fighters) {
-        int place = (f.requiredXp * gaps + kLastRewardXp - 1) / kLastRewardXp;
-        if (!fighterPlace.empty()) place = std::max(place, fighterPlace.back() + 1);
-        fighterPlace.push_back(place);
+    std::vector<RewardDefinition> fighters = characterRewards();
+    std::stable_sort(fighters.begin(), fighters.end(),
+                     [](const RewardDefinition& a, const RewardDefinition& b) { return a.requiredXp < b.requiredXp; });
+    // The fighters keep their own experience; the first step comes with the first match and the
+    // last one ends the track. The other steps share the stretches between these fixed points,
+    // each stretch as many as keep the stretches' spacing most even, spread evenly inside it: the
+    // reward window lays the cards out by experience, so neighbours stay a card apart.
+    std::vector<int> anchors{kFirstRewardXp};
+    for (const RewardDefinition& f : fighters) anchors.push_back(f.requiredXp);
+    anchors.push_back(kLastRewardXp);
+    const size_t stretches = anchors.size() - 1;
+    std::vector<int> inside(stretches, 0);
+    const auto spacing = [&](size_t k) {
+        return static_cast<double>(anchors[k + 1] - anchors[k]) / static_cast<double>(inside[k] + 1);
+    };
+    for (size_t n = list.size() > 2 ? list.size() - 2 : 0; n > 0; --n) {
+        size_t widest = 0;
+        for (size_t k = 1; k < stretches; ++k)
+            if (spacing(k) > spacing(widest)) widest = k;
+        ++inside[widest];
     }
-    size_t nextStep = 0, nextFighter = 0;
-    for (int i = 0; i < n; ++i) {
-        if (nextFighter < fighters.size() && (fighterPlace[nextFighter] <= i || nextStep >= list.size())) {
-            track.rewards.push_back(fighters[nextFighter++]);
-            continue;
-        }
+    size_t nextStep = 0;
+    const auto addStep = [&](int xp) {
+        if (nextStep >= list.size()) return;
         RewardDefinition r = entryOf(list[nextStep++]);
-        r.requiredXp = i == 0 ? kFirstRewardXp : (kLastRewardXp * i + gaps - 1) / gaps;
-        if (nextFighter < fighters.size() && fighterPlace[nextFighter] == i + 1)
-            r.requiredXp = std::min(r.requiredXp, fighters[nextFighter].requiredXp - 1);
+        r.requiredXp = xp;
         track.rewards.push_back(std::move(r));
+    };
+    for (size_t k = 0; k < stretches; ++k) {
+        if (k == 0) addStep(anchors[0]);
+        else track.rewards.push_back(fighters[k - 1]);
+        const int from = anchors[k], length = anchors[k + 1] - anchors[k], parts = inside[k] + 1;
+        // Rounded to the nearest whole experience, halves up.
+        for (int j = 1; j < parts; ++j) addStep(from + (2 * length * j + parts) / (2 * parts));
     }
+    addStep(kLastRewardXp);
     return track;
 }
 

@@ -73,6 +73,9 @@ eng::Routine progressPanel::buildRewardRows() {
         eng::Log::Error("progressPanel: no card template; the reward track is not shown");
         co_return;
     }
+    // The content is as long as the whole track's experience takes.
+    if (RectTransform* c = RectTransform::Of(contentGO.get()))
+        c->SetSizeWithCurrentAnchors(Axis::Horizontal, 2.f * markerPadding + trackTop() * xpSpacing);
     for (int i = 0;; ++i) {
         // Read afresh at every step: the save manager or the cards' parent may be gone meanwhile.
         const core::SaveManager* save = core::SaveManager::Instance.get();
@@ -105,7 +108,7 @@ void progressPanel::buildCard(int index, const core::RewardDefinition& reward, f
         return;
     }
     ++cardCount_;
-    const float x = markerPadding + static_cast<float>(index) * cardSpacing;
+    const float x = cardX(static_cast<float>(reward.requiredXp));
     if (RectTransform* rt = RectTransform::Of(go)) rt->setAnchoredPosition({x, cardY});
     // The content grows to hold every card, with the padding past the last one.
     if (RectTransform* c = RectTransform::Of(parent); c && c->rect().width < x + markerPadding)
@@ -126,6 +129,18 @@ eng::Color progressPanel::getColIcon(int index) const {
 }
 
 // ---- Bar and scrolling -----------------------------------------------------------------------------
+
+float progressPanel::trackTop() const {
+    const core::GAME_STATE* state = core::GAME_STATE::instance.get();
+    const float top = state ? state->MAX_EXP : kDefaultMaxExp;
+    return top > 0.f && std::isfinite(top) ? top : kDefaultMaxExp;
+}
+
+float progressPanel::cardX(float requiredXp) const {
+    const RectTransform* c = RectTransform::Of(contentGO.get());
+    const float inner = c ? c->rect().width - 2.f * markerPadding : trackTop() * xpSpacing;
+    return markerPadding + std::clamp(requiredXp / trackTop(), 0.f, 1.f) * inner;
+}
 
 float progressPanel::progressRatio() const {
     const core::SaveManager* save = core::SaveManager::Instance.get();

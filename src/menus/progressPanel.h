@@ -25,9 +25,9 @@ struct RewardDefinition;
 namespace menus {
 
 // The reward track window of the menu: one card per entry of the save manager's reward track,
-// in track order, outlined in grey while its experience is not reached; under them a bar from
-// the first card to the last with a marker at the player's experience, and a view that scrolls
-// itself to the marker. The window slides up from below the screen and back down. The cards
+// in track order, each where the marker stands at its experience and outlined in grey while that
+// is not reached; under them a bar along the track with a marker at the player's experience, and
+// a view that scrolls itself to the marker. The window slides up from below the screen and back down. The cards
 // are built once, when the panel starts, a few per frame; the window only shows the progress.
 class progressPanel : public eng::Component {
 public:
@@ -58,9 +58,10 @@ public:
     // The object shown and hidden with the window (this object when not set). Keeping the panel
     // on an object that stays active lets the cards be built whatever the window does.
     eng::Ref<eng::GameObject> panel;
-    // Where the cards go in the content: the distance between neighbouring cards' centres and
-    // the cards' anchored height; the first card's centre is markerPadding from the left edge.
-    float cardSpacing = 220.f;
+    // Where the cards go in the content: a card's centre stands where the marker stands at the
+    // card's experience, so the content is as long as the track's experience takes at this many
+    // units a point, with markerPadding at each end; and the cards' anchored height.
+    float xpSpacing = 56.f;
     float cardY = 0.f;
 
     void Awake() override;
@@ -83,6 +84,8 @@ public:
     void scrollToProgress();
     // clamp(experience / MAX_EXP, 0, 1); a ceiling of 0 or below counts as a full bar.
     float progressRatio() const;
+    // The anchored x of the centre of a card at this experience, in the content.
+    float cardX(float requiredXp) const;
 
     int cardCount() const { return cardCount_; }
     bool rowsBuilt() const { return rowsBuilt_; }
@@ -95,6 +98,8 @@ private:
     eng::Routine buildRewardRows();
     eng::Routine layoutAfterRows();
     void buildCard(int index, const core::RewardDefinition& reward, float xp);
+    // MAX_EXP, or the usual ceiling where there is no usable one.
+    float trackTop() const;
     void hideIfClosed();
     void slideIn();
     void showPanel(bool shown);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "content/CharacterListContent.h"
 #include "content/RewardTrackContent.h"
 #include "core/KindAddresses.h"
 #include "core/PowerUpFile.h"
@@ -16,6 +17,8 @@ namespace {
 
 using core::RewardType;
 using core::WeaponVariantType;
+
+constexpr int kMinXpApart = 4;
 
 bool has(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
 
@@ -31,14 +34,18 @@ TEST(RewardTrackContent, EveryOtherPickUpKindOnceOnRisingExperience) {
     std::map<int, int> kinds;
     const int items = static_cast<int>(core::KindAddresses::itemTemplates().size());
     int coins = 0, gems = 0;
+    std::map<std::string, int> fighters;
     for (size_t i = 0; i < track.rewards.size(); ++i) {
         const auto& r = track.rewards[i];
         SCOPED_TRACE(r.rewardId);
         EXPECT_FALSE(r.displayName.empty());
         EXPECT_TRUE(ids.insert(r.rewardId).second) << "ids are unique";
+        // The reward window lays the cards out by experience: four points keep neighbours a
+        // card's width apart.
         if (i > 0) {
-            EXPECT_GT(r.requiredXp, track.rewards[i - 1].requiredXp);
+            EXPECT_GE(r.requiredXp - track.rewards[i - 1].requiredXp, kMinXpApart);
         }
+        if (r.rewardType == RewardType::Character) ++fighters[r.rewardId];
         if (r.rewardType == RewardType::Coins) ++coins;
         if (r.rewardType == RewardType::Gems) ++gems;
         if (r.rewardType != RewardType::Weapon && r.rewardType != RewardType::WeaponVariant) {
@@ -59,6 +66,15 @@ TEST(RewardTrackContent, EveryOtherPickUpKindOnceOnRisingExperience) {
                                        : has(name, "Mega") ? WeaponVariantType::mega
                                                            : WeaponVariantType::normal;
         EXPECT_EQ(r.variantType, want);
+    }
+    // Every fighter that experience unlocks is on the track once, at its own experience.
+    for (const core::RewardDefinition& f : content::characterRewards()) {
+        EXPECT_EQ(fighters[f.rewardId], 1) << f.rewardId;
+        const auto on = std::find_if(track.rewards.begin(), track.rewards.end(),
+                                     [&](const core::RewardDefinition& r) { return r.rewardId == f.rewardId; });
+        if (on != track.rewards.end()) {
+            EXPECT_EQ(on->requiredXp, f.requiredXp) << f.rewardId;
+        }
     }
     EXPECT_GT(coins, 0);
     EXPECT_GT(gems, 0);

@@ -1,8 +1,11 @@
 // A player with 30 XP in the save comes to the menu, moves to the pass badge with the keys,
 // opens the reward track window, sees the cards up to 30 XP reached and the marker at 30 of
-// 291, and leaves it with the back key.
+// 291, and leaves it with the back key. Wherever the player stands on the track, the window
+// shows the card last reached and the next one whole, with the marker on a card whose
+// experience the player has exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "core/GAME_STATE.h"
 #include "core/SaveManager.h"
 #include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -101,6 +105,52 @@ TEST_F(RewardWindowScenario, ThirtyXpShowsTheCardsReachedAndTheMarkerAtThirtyOf2
     engine->runSeconds(0.5f, kFrame);
     EXPECT_FALSE(panel->panelShown());
     EXPECT_EQ(events.currentSelectedGameObject(), &badge->gameObject());
+}
+
+TEST_F(RewardWindowScenario, TheCardReachedAndTheNextAreInFullViewWithTheMarkerOnTheCardReached) {
+    core::SaveManager& save = *core::SaveManager::Instance;
+    const auto track = save.rewardTrack.rewards;
+    ASSERT_GT(track.size(), 3u);
+    const auto fighter = std::find_if(track.begin(), track.end(),
+                                      [](const core::RewardDefinition& r) { return r.rewardType == core::RewardType::Character; });
+    ASSERT_NE(fighter, track.end());
+    const float tank = static_cast<float>(fighter->requiredXp);
+    // The first card's experience and a point past it, a card in the middle of the track and a
+    // point short of it, and the end.
+    for (float xp : {2.f, 3.f, tank - 1.f, tank, 290.f, 291.f}) {
+        SCOPED_TRACE(testing::Message() << xp << " XP");
+        save.Data.progression.xp = xp;
+        ASSERT_TRUE(save.SaveGame());
+        engine->scenes().LoadScene(content::kMenuScene);
+        engine->runSeconds(1.2f, kFrame);
+        eng::ui::Button* badge = control("passBtn");
+        ASSERT_TRUE(badge);
+        badge->Press();
+        engine->runSeconds(1.2f, kFrame);
+        auto* panel = engine->findObjectOfType<menus::progressPanel>(true);
+        ASSERT_TRUE(panel && panel->panelShown());
+        std::vector<eng::ui::Rect> cards;
+        for (eng::Transform* t : panel->contentGO->transform().children())
+            if (t->gameObject().GetComponent<menus::ItemExp_UI>())
+                cards.push_back(eng::ui::RectTransform::Of(t->gameObject())->worldRect());
+        ASSERT_EQ(cards.size(), track.size());
+        for (size_t i = 1; i < cards.size(); ++i)
+            EXPECT_GT(cards[i].x, cards[i - 1].xMax()) << track[i].rewardId << " lies on the card before it";
+
+        size_t at = 0;
+        while (at + 1 < track.size() && static_cast<float>(track[at + 1].requiredXp) <= xp) ++at;
+        const eng::ui::Rect view = eng::ui::RectTransform::Of(panel->viewport.get())->worldRect();
+        for (size_t i = at; i <= std::min(at + 1, track.size() - 1); ++i) {
+            EXPECT_GE(cards[i].x, view.x) << track[i].rewardId << " is cut off on the left";
+            EXPECT_LE(cards[i].xMax(), view.xMax()) << track[i].rewardId << " is cut off on the right";
+        }
+        const float marker = eng::ui::RectTransform::Of(panel->currentXPMarker.get())->worldRect().center().x;
+        if (static_cast<float>(track[at].requiredXp) == xp)
+            EXPECT_NEAR(marker, cards[at].center().x, 1.f) << "the marker stands on " << track[at].rewardId;
+        else
+            EXPECT_TRUE(marker > cards[at].center().x && marker < cards[at + 1].center().x)
+                << "the marker stands between " << track[at].rewardId << " and the next card";
+    }
 }
 
 }  // namespace

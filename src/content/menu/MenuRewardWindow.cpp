@@ -35,8 +35,11 @@ constexpr Vec2 kBoxSize{1800.f, 650.f};
 constexpr Vec2 kBoxAt{0.f, -50.f};
 constexpr Vec2 kTrackSize{1720.f, 470.f};
 constexpr float kTrackBottom = 30.f;
-// Cards: their distance, and the space left and right of the first and last card's centres.
-constexpr float kCardSpacing = 220.f;
+// Cards: units a point of experience (the track's neighbours are at least four points apart,
+// a card's width and a gap), and the free space at each end of the bar: wide enough that the
+// card left of the marker and the one right of it are in full view wherever the view scrolls.
+constexpr float kXpSpacing = 56.f;
+constexpr float kBarEnds = 420.f;
 constexpr float kCardTop = -24.f;
 // The bar under the cards, and the marker across it.
 constexpr float kBarY = -405.f;
@@ -108,10 +111,9 @@ void MenuPages::buildRewardWindow(MenuWidgets& w, eng::Transform* root) {
     panel->scrollRect = view;
     panel->contentGO = content;
     panel->prefabItem = RewardCardTemplate::make(w.art());
-    panel->cardSpacing = kCardSpacing;
+    panel->xpSpacing = kXpSpacing;
     panel->cardY = kCardTop;
-    // The bar runs from the first card's centre to the last one's.
-    panel->markerPadding = kCardSpacing * 0.5f;
+    panel->markerPadding = kBarEnds;
     panel->progressBarBackground = strip(ct, "BarBackground", MenuStyle::Track);
     panel->progressBarFill = strip(ct, "BarFill", MenuStyle::Fill);
     eng::ui::Image* marker = w.image(ct, "Marker", {kTopLeft, {0.f, kBarY}, kMarkerSize}, w.art().marker());
