@@ -6,6 +6,7 @@
 #include "content/weapons/WeaponArt.h"
 #include "content/weapons/WeaponArtCache.h"
 #include "engine/render/ShapePainter.h"
+#include "engine/render/Texture.h"
 
 namespace content::GunArt {
 
@@ -49,6 +50,19 @@ public:
     eng::render::SpritePtr sprite() const {
         return p_.toSprite(kPpu, {(0.f - left_) / (right_ - left_), (0.f - bottom_) / (top_ - bottom_)});
     }
+    // The picture laid on its side, the barrel along the sprite's x and the grip toward its +y
+    // (the drawing's x and y swapped). Shown on an object turned a quarter back, it stands as the
+    // gun's other face (its grip to the right of the barrel, hanging below a barrel that points
+    // right), and a vertical flip mirrors it across the barrel to the face `sprite` shows.
+    eng::render::SpritePtr turnedSprite() const {
+        const int w = p_.width(), h = p_.height();
+        const std::vector<eng::Color32> upright = p_.pixels();
+        std::vector<eng::Color32> turned(upright.size());
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) turned[static_cast<size_t>(x * h + y)] = upright[static_cast<size_t>(y * w + x)];
+        return eng::render::Sprite::Create(eng::render::Texture::FromPixels(h, w, std::move(turned)),
+                                           {(0.f - bottom_) / (top_ - bottom_), (0.f - left_) / (right_ - left_)}, kPpu);
+    }
 
 private:
     float left_, right_, bottom_, top_;
@@ -59,7 +73,7 @@ GunCanvas smallGun() { return GunCanvas(Left, Right, Bottom, Top); }
 }  // namespace
 
 namespace {
-eng::render::SpritePtr paintGun(const Color& body, const Color& trim) {
+GunCanvas drawGun(const Color& body, const Color& trim) {
     GunCanvas c = smallGun();
     const Color outline = darker(body, 0.3f);
     // The grip, swept back to the left of the barrel.
@@ -72,11 +86,16 @@ eng::render::SpritePtr paintGun(const Color& body, const Color& trim) {
     // A stripe along the body and the muzzle ring.
     c.painter().fillRect(c.box(-0.1f, 0.62f, 0.3f, 0.07f), trim);
     c.painter().fillRoundedBox({barrel.x - 2, c.at(0.f, 1.47f).y, barrel.width + 4, 0.09f * kPpu}, 3.f, trim);
-    return c.sprite();
+    return c;
 }
+eng::render::SpritePtr paintGun(const Color& body, const Color& trim) { return drawGun(body, trim).sprite(); }
+eng::render::SpritePtr paintTurnedGun(const Color& body, const Color& trim) { return drawGun(body, trim).turnedSprite(); }
 }  // namespace
 
 eng::render::SpritePtr gun(const Color& body, const Color& trim) { return WeaponArtCache::get(&paintGun, body, trim); }
+eng::render::SpritePtr turnedGun(const Color& body, const Color& trim) {
+    return WeaponArtCache::get(&paintTurnedGun, body, trim);
+}
 
 namespace {
 eng::render::SpritePtr paintBlaster(const Color& body, const Color& glowColour) {
@@ -112,7 +131,7 @@ eng::render::SpritePtr paintFlameThrower(const Color& tank, const Color& nozzle)
 eng::render::SpritePtr flameThrower(const Color& tank, const Color& nozzle) { return WeaponArtCache::get(&paintFlameThrower, tank, nozzle); }
 
 namespace {
-eng::render::SpritePtr paintRiffle(const Color& body, const Color& glowColour) {
+GunCanvas drawRiffle(const Color& body, const Color& glowColour) {
     GunCanvas c(RiffleLeft, RiffleRight, RiffleBottom, RiffleTop);
     const Color outline = darker(body, 0.3f);
     // The stock below the grip (the hinge at y 2), the pistol grip to the left.
@@ -128,11 +147,18 @@ eng::render::SpritePtr paintRiffle(const Color& body, const Color& glowColour) {
     for (float y : {2.95f, 3.25f, 3.55f}) c.painter().fillRect(c.box(-0.09f, y, 0.22f, 0.06f), darker(body, 0.4f));
     c.polygon({{-0.1f, 3.95f}, {0.14f, 3.95f}, {0.1f, 4.15f}, {-0.06f, 4.15f}}, outline);
     c.painter().fillEllipse(c.at(0.02f, 4.1f), {0.06f * kPpu, 0.04f * kPpu}, glowColour);
-    return c.sprite();
+    return c;
+}
+eng::render::SpritePtr paintRiffle(const Color& body, const Color& glowColour) { return drawRiffle(body, glowColour).sprite(); }
+eng::render::SpritePtr paintTurnedRiffle(const Color& body, const Color& glowColour) {
+    return drawRiffle(body, glowColour).turnedSprite();
 }
 }  // namespace
 
 eng::render::SpritePtr riffle(const Color& body, const Color& glowColour) { return WeaponArtCache::get(&paintRiffle, body, glowColour); }
+eng::render::SpritePtr turnedRiffle(const Color& body, const Color& glowColour) {
+    return WeaponArtCache::get(&paintTurnedRiffle, body, glowColour);
+}
 
 namespace {
 eng::render::SpritePtr paintBar(float width, float height) {

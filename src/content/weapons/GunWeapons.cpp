@@ -93,10 +93,12 @@ eng::GameObject* buildBlaster(const BlasterOptions& options) {
 
 eng::GameObject* buildShotgun(const ShotgunOptions& options) {
     eng::GameObject* go = GunParts::gunObject(core::WeaponId::shotGun, 1.6f * Mass, {0.4f, 2.6f}, {0.f, 2.7f});
-    // The picture: the gun drawing stretched long, its grip at the hinge (y 2).
+    // The picture: the gun drawing stretched long, its grip at the hinge (y 2); turned, so the
+    // flip to the left side mirrors it across the barrel.
     eng::render::SpriteRenderer* sprite =
-        child(*go, "picture", {0.1f, 1.4f}, GunArt::gun(options.body, options.trim), SortingOrder);
-    sprite->transform().setLocalScale({1.3f, 1.6f});
+        child(*go, "picture", {0.1f, 1.4f}, GunArt::turnedGun(options.body, options.trim), SortingOrder);
+    sprite->transform().setLocalRotation(GunArt::TurnedPictureRotation);
+    sprite->transform().setLocalScale({1.6f, 1.3f});
     const GunParts::Muzzle muzzle = GunParts::muzzleWithRay(*go, {0.f, 3.95f}, options.energyBarCol);
     const GunParts::Gauge gauge = GunParts::gauge(*go, {0.f, 2.6f}, 0.55f, kGaugeHeight);
 

@@ -110,7 +110,10 @@ eng::render::SpritePtr picture(const Options& options) { return GunArt::riffle(o
 
 eng::GameObject* build(const Options& options) {
     eng::GameObject* go = GunParts::gunObject(core::WeaponId::riffle, Mass, {0.34f, 2.4f}, {0.f, 2.9f});
-    eng::render::SpriteRenderer* sprite = GunParts::child(*go, "picture", {}, picture(options), SortingOrder);
+    // Turned, so the flip to the left side mirrors the rifle across its barrel.
+    eng::render::SpriteRenderer* sprite =
+        GunParts::child(*go, "picture", {}, GunArt::turnedRiffle(options.body, options.laser), SortingOrder);
+    sprite->transform().setLocalRotation(GunArt::TurnedPictureRotation);
     // The muzzle is turned to look back into the gun: its down is the way the shots leave. The
     // rifle has no aiming line: only its shots draw a line.
     const GunParts::Muzzle muzzle = GunParts::muzzle(*go, {0.f, MuzzleY});
