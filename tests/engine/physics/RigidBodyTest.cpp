@@ -148,9 +148,13 @@ TEST_F(PhysicsTest, ScaleTwoDoublesABoxAndRebuildsBeforeTheNextStep) {
     steps(40);
     EXPECT_NEAR(rb->position().y, 1.f, 0.03f);  // now 2 tall, resting on the ground
     // A degenerate scale takes the collider out of the simulation; a usable one brings it back.
+    // Things that grow in from nothing pass through it, so it is no warning.
+    int warnings = 0;
+    engine->logger().setSink([&](LogLevel l, const std::string&) { warnings += l >= LogLevel::Warning; });
     rb->transform().setLocalScale({0.f, 2.f});
     steps(1);
     EXPECT_FALSE(c->hasSimulation());
+    EXPECT_EQ(warnings, 0);
     rb->transform().setLocalScale({1.f, 1.f});
     rb->SetTransform({0.f, 3.f}, 0.f);
     rb->setVelocity({});

@@ -72,7 +72,7 @@ struct ColliderNative {
     bool pending = false;
     bool childOfBody = false;  // on an object below its body's: follows the body's pose
     bool degenerate = false;
-    bool warnedDegenerate = false;
+    bool loggedDegenerate = false;
     int layer = 0;
     Collider2D* owner = nullptr;
     uint32_t id = 0;

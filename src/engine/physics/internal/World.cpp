@@ -521,9 +521,10 @@ void World::buildCollider(Collider2D& c) {
     n.materialVersion = mat ? mat->version() : 0;
     if (FixtureBuilder::degenerate(n.relative)) {
         n.degenerate = true;
-        if (!n.warnedDegenerate) {
-            n.warnedDegenerate = true;
-            Log::Warn("collider on '", go.name(), "' has a degenerate scale and is left out of the simulation");
+        // Objects that grow in from nothing pass through this on purpose, so it is no warning.
+        if (!n.loggedDegenerate) {
+            n.loggedDegenerate = true;
+            Log::Debug("collider on '", go.name(), "' has a degenerate scale and is left out of the simulation");
         }
         return;
     }
