@@ -13,7 +13,7 @@ namespace {
 
 class KaijuScenario : public MatchScenarioFixture {
 protected:
-    void boot() { bootMatch({.characters = {"kaiju", "kaiju"}}); }
+    void boot() { bootMatch({.characters = {"kaiju", "kaiju"}, .pickUps = false}); }
     std::vector<characters::VorgaxCont*> kaiju() const { return fightersOf<characters::VorgaxCont>(); }
 };
 

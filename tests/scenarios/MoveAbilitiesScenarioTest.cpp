@@ -26,7 +26,7 @@ class MoveAbilitiesScenario : public MatchScenarioFixture {};
 constexpr float kWallFace = 22.f;
 
 TEST_F(MoveAbilitiesScenario, AWalkingPunchingRobotDashesBoostsAndJumpsBackInsideTheWalls) {
-    bootMatch({.characters = {"robot", "kaiju"}});
+    bootMatch({.characters = {"robot", "kaiju"}, .pickUps = false});
     engine->runSeconds(3.f, kFrame);
     auto robots = fightersOf<robot::RobotController>();
     ASSERT_EQ(robots.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(MoveAbilitiesScenario, AWalkingPunchingRobotDashesBoostsAndJumpsBackInsid
 }
 
 TEST_F(MoveAbilitiesScenario, AHumanoidInTheAirWithTheStickUpIsHeldUpAndPulses) {
-    bootMatch({.characters = {"humanoid", "humanoid"}});
+    bootMatch({.characters = {"humanoid", "humanoid"}, .pickUps = false});
     engine->runSeconds(3.f, kFrame);
     auto humanoids = fightersOf<body::robotCont>();
     ASSERT_EQ(humanoids.size(), 2u);

@@ -36,7 +36,7 @@ using robot::RobotController;
 class RobotScenario : public MatchScenarioFixture {};
 
 TEST_F(RobotScenario, TwoRobotsHangUntilTheFightAimAndPunchAndABrokenCabinEndsTheMatch) {
-    bootMatch({.characters = {"robot", "robot"}});
+    bootMatch({.characters = {"robot", "robot"}, .pickUps = false});
     engine->runSeconds(1.f, kFrame);
     const std::vector<RobotController*> robots = fightersOf<RobotController>();
     ASSERT_EQ(robots.size(), 2u);
@@ -84,7 +84,7 @@ TEST_F(RobotScenario, TwoRobotsHangUntilTheFightAimAndPunchAndABrokenCabinEndsTh
 }
 
 TEST_F(RobotScenario, ARobotThrownOverAWallDiesItsOwnDeathAndTheOtherWins) {
-    bootMatch({.characters = {"robot", "robot"}});
+    bootMatch({.characters = {"robot", "robot"}, .pickUps = false});
     engine->runSeconds(2.2f, kFrame);
     const std::vector<RobotController*> robots = fightersOf<RobotController>();
     ASSERT_EQ(robots.size(), 2u);

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(RobotWalkScenario, StandsWalksBothWaysFliesOnFuelAndLands) {
-    bootMatch({.characters = {"robot", "robot"}});
+    bootMatch({.characters = {"robot", "robot"}, .pickUps = false});
     engine->runSeconds(10.f, kFrame);
     auto list = fightersOf<RobotController>();
     ASSERT_EQ(list.size(), 2u);

@@ -13,6 +13,8 @@
 #include "content/MapTable.h"
 #include "content/SceneIndex.h"
 #include "core/GameManager.h"
+#include "core/PowerUpFile.h"
+#include "core/WeaponId.h"
 #include "core/LaunchOptions.h"
 #include "body/partRobot.h"
 #include "core/ROBOTCONT_CLASS.h"
@@ -36,6 +38,9 @@ struct MatchSetup {
     int difficulty = -1;
     // The team of each slot (empty: every fighter on its own).
     std::vector<int> teams{};
+    // Whether weapons may be dropped in the match. Off, the power-up file allows no kind, so no
+    // pick-up lands on a fighter whose moves a scenario looks at.
+    bool pickUps = true;
 };
 
 class MatchScenarioFixture : public CoreTest {
@@ -54,6 +59,9 @@ protected:
     // Loads the match scene for the set-up; its objects start at the next frame.
     void bootMatch(const MatchSetup& setup = {}) {
         if (!report) installModules();
+        if (!setup.pickUps) {
+            EXPECT_TRUE(core::PowerUpFile::write({std::vector<bool>(core::WeaponIdCount, false)}));
+        }
         auto options = std::make_shared<core::LaunchOptions>();
         options->match = true;
         options->headless = setup.headless;
