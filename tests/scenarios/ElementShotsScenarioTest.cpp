@@ -60,17 +60,8 @@ TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehi
     auto* ape = fightersOf<characters::brakkaCont>().at(0);
     ASSERT_TRUE(kaiju->getCorps());
     ASSERT_TRUE(weapons::elementManager::Instance) << "the match keeps the idle fire patches and ice blocks";
-    // The fire: a patch that burns out.
-    eng::GameObject* hot = shoot(BulletElement::fire, ape, kaiju);
-    ASSERT_TRUE(hot);
-    eng::Ref<weapons::firebloc> patch;
-    for (int i = 0; i < 20 && !patch; ++i) {
-        engine->runFrames(1, kFrame);
-        patch = eng::FindObjectOfType<weapons::firebloc>();
-    }
-    ASSERT_TRUE(patch) << "a patch burning";
-
-    // The explosion: more blocks than the bullet's own knock could break.
+    // The explosion, on a fighter nothing burns yet: more blocks than the bullet's own knock
+    // could break.
     const int before = liveBlocks(kaiju);
     ASSERT_GT(before, 0);
     eng::GameObject* boom = shoot(BulletElement::explosion, ape, kaiju);
@@ -80,6 +71,16 @@ TEST_F(ElementShots, ExplosionIceAndFireDoTheirWorkOnAFighterAndLeaveNothingBehi
     const int broken = before - liveBlocks(kaiju);
     EXPECT_GE(broken, 2) << "blocks broken by the explosion";
     EXPECT_LE(broken, 8) << "a few, not a limb";
+
+    // The fire: a patch that burns out.
+    eng::GameObject* hot = shoot(BulletElement::fire, ape, kaiju);
+    ASSERT_TRUE(hot);
+    eng::Ref<weapons::firebloc> patch;
+    for (int i = 0; i < 20 && !patch; ++i) {
+        engine->runFrames(1, kFrame);
+        patch = eng::FindObjectOfType<weapons::firebloc>();
+    }
+    ASSERT_TRUE(patch) << "a patch burning";
 
     // The ice: a part frozen, then thawed. It goes at the ape, softly: the blocks the blast broke
     // off the kaiju fly along with it and would take the shot.
