@@ -150,7 +150,8 @@ Picture paintKind(int kind) {
     return Picture{p.width(), p.height(), p.pixels()};
 }
 
-// The picture cut to a square around what is painted, so an icon fills its place on a card.
+}  // namespace
+
 eng::render::SpritePtr trimmed(const eng::render::SpritePtr& full) {
     const eng::render::TexturePtr& tex = full ? full->texture() : nullptr;
     if (!tex) return full;
@@ -162,12 +163,13 @@ eng::render::SpritePtr trimmed(const eng::render::SpritePtr& full) {
                 y0 = std::min(y0, y), y1 = std::max(y1, y);
             }
     if (x1 < x0) return full;
-    const float side = static_cast<float>(std::max(x1 - x0, y1 - y0) + 1 + 2 * kIconMargin);
+    // The square keeps to the picture: no larger than it, moved in where it would stick out.
+    const float w = static_cast<float>(tex->width()), h = static_cast<float>(tex->height());
+    const float side = std::min({static_cast<float>(std::max(x1 - x0, y1 - y0) + 1 + 2 * kIconMargin), w, h});
     const float cx = (x0 + x1 + 1) * 0.5f, cy = (y0 + y1 + 1) * 0.5f;
-    return eng::render::Sprite::Create(tex, {cx - side * 0.5f, cy - side * 0.5f, side, side}, {0.5f, 0.5f}, 100.f);
+    const float x = std::clamp(cx - side * 0.5f, 0.f, w - side), y = std::clamp(cy - side * 0.5f, 0.f, h - side);
+    return eng::render::Sprite::Create(tex, {x, y, side, side}, {0.5f, 0.5f}, 100.f);
 }
-
-}  // namespace
 
 eng::render::SpritePtr picture(int kind) {
     switch (kind) {

@@ -13,6 +13,10 @@ namespace content::CharacterIcons {
 // show a question mark in a ring.
 eng::render::SpritePtr picture(int kind);
 
+// The picture cut to a square around what is painted, so an icon fills its place on a card; the
+// square stays inside the picture.
+eng::render::SpritePtr trimmed(const eng::render::SpritePtr& full);
+
 // Registers every kind's picture at its character-icon address (icon number = kind number),
 // ahead of the stand-in tiles of the services.
 void registerIcons(eng::AssetRegistry& assets);
