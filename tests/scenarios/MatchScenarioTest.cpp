@@ -18,6 +18,9 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "menus/uiGrow.h"
 #include "support/MatchScenarioFixture.h"
 
 namespace {
@@ -147,6 +150,50 @@ TEST_F(MatchScenario, TheResultShowsTheVictoryCountersInTheCamerasView) {
             EXPECT_LT(std::fabs(at.x - centre.x), half) << "counter " << i << " at " << t << " s";
         }
     }
+}
+
+// The end screen: however far the replay button pulses and grows with the focus, it and its
+// focus frame keep off the menu button and inside the band, and the rate offer stands above the
+// band rather than over the buttons.
+TEST_F(MatchScenario, TheEndScreensButtonsKeepApartWhileReplayPulsesWithItsFocusFrame) {
+    boot(0, 2);
+    engine->runSeconds(0.5f, kFrame);
+    core::GameManager* gm = core::GameManager::Instance.get();
+    ASSERT_TRUE(gm);
+    eng::GameObject* band = gm->replayBtn.get();
+    eng::GameObject* rate = gm->rateBtn.get();
+    ASSERT_TRUE(band && rate);
+    auto child = [](eng::GameObject* of, const char* name) -> eng::GameObject* {
+        eng::Transform* t = of ? of->transform().Find(name) : nullptr;
+        return t ? &t->gameObject() : nullptr;
+    };
+    eng::GameObject* pulse = child(band, "ReplayPulse");
+    eng::GameObject* replay = child(pulse, "Replay");
+    eng::GameObject* menu = child(band, "Menu");
+    ASSERT_TRUE(replay && menu && pulse);
+    using eng::ui::RectTransform;
+    const auto* again = replay->GetComponent<eng::ui::Selectable>();
+    const auto* home = menu->GetComponent<eng::ui::Selectable>();
+    ASSERT_TRUE(again && home);
+    constexpr float kFrame8 = 8.f;  // how far a focus frame stands out of its button
+    // Half widths in the band's units: the replay button at its largest pulse and focused, the
+    // menu button focused and not.
+    const float pulseX = RectTransform::Of(pulse)->anchoredPosition().x;
+    const float replayHalf = (RectTransform::Of(replay)->size().x * 0.5f + kFrame8) * menus::uiGrow::GrowFactor *
+                             again->scales.selectedScale;
+    const float menuX = RectTransform::Of(menu)->anchoredPosition().x;
+    const float menuHalf = RectTransform::Of(menu)->size().x * 0.5f;
+    const float menuFocusedHalf = (menuHalf + kFrame8) * home->scales.selectedScale;
+    const float bandHalf = RectTransform::Of(band)->size().x * 0.5f;
+    EXPECT_LT(pulseX + replayHalf, menuX - menuHalf) << "the focused replay button runs into the menu button";
+    EXPECT_LT(pulseX + RectTransform::Of(replay)->size().x * 0.5f * menus::uiGrow::GrowFactor, menuX - menuFocusedHalf)
+        << "the focused menu button runs into the replay button";
+    EXPECT_GE(pulseX - replayHalf, -bandHalf) << "the replay button sticks out of the band";
+    EXPECT_LE(menuX + menuFocusedHalf, bandHalf) << "the menu button sticks out of the band";
+
+    const float bandTop = core::GameManager::ReplayShown.y + RectTransform::Of(band)->size().y * (1.f - RectTransform::Of(band)->pivot().y);
+    const float rateBottom = core::GameManager::RateShown.y - RectTransform::Of(rate)->size().y * RectTransform::Of(rate)->pivot().y;
+    EXPECT_GE(rateBottom, bandTop - 1.f) << "the rate offer covers the replay and menu buttons";
 }
 
 }  // namespace

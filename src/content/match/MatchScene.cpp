@@ -58,6 +58,9 @@ constexpr int kDimCanvasOrder = 3;
 constexpr float kPauseDim = 0.6f;
 constexpr float kButtonRadius = 20.f;
 constexpr float kFocusMargin = 8.f;
+// The end screen's band, and how far from its middle the replay and menu buttons stand.
+constexpr eng::Vec2 kEndBand{860.f, 150.f};
+constexpr float kEndButtonX = 205.f;
 const eng::Color kBlack = eng::Color::black();
 const eng::Color kEdge{1.f, 1.f, 1.f, 0.18f};
 constexpr float kEdgeWidth = 14.f;
@@ -155,30 +158,33 @@ void buildScreen(core::GameManager* gm) {
     gm->home = &home->gameObject();
 
     // The end screen: replay and menu side by side on a dark band, off the bottom edge until the
-    // match ends.
+    // match ends. They stand far enough apart, and the band is wide enough, that the pulsing
+    // replay button with its focus frame keeps off the menu button and inside the band.
     eng::GameObject* replay = eng::GameObject::Create("replayBtn", root, true);
-    rect(replay).setSizeDelta({680.f, 150.f});
+    rect(replay).setSizeDelta(kEndBand);
     place(replay, {0.5f, 0.f}, {0.f, -200.f});
     auto* band = replay->AddComponent<eng::ui::Image>();
-    band->sprite = art.box({680.f, 150.f}, 30.f, MenuStyle::Dim, MenuStyle::Dim, MenuStyle::PanelEdge, 3.f);
+    band->sprite = art.box(kEndBand, 30.f, MenuStyle::Dim, MenuStyle::Dim, MenuStyle::PanelEdge, 3.f);
     band->raycastTarget = false;
     // Replay pulses (uiGrow) on a holder of its own: the end screen's entrance scales replayBtn,
     // and the button's own states scale the button.
     eng::GameObject* pulse = eng::GameObject::Create("ReplayPulse", &replay->transform(), true);
     rect(pulse).setSizeDelta({300.f, 100.f});
-    place(pulse, {0.5f, 0.5f}, {-160.f, 0.f});
+    place(pulse, {0.5f, 0.5f}, {-kEndButtonX, 0.f});
     pulse->AddComponent<menus::uiGrow>();
     eng::ui::Button* again = styledButton(art, &pulse->transform(), "Replay", "REPLAY", {300.f, 100.f}, true, gm,
                                           &core::GameManager::btnReplay);
     place(&again->gameObject(), {0.5f, 0.5f}, {});
     eng::ui::Button* menu = styledButton(art, &replay->transform(), "Menu", "MENU", {300.f, 100.f}, false, gm,
                                          &core::GameManager::btnMenu);
-    place(&menu->gameObject(), {0.5f, 0.5f}, {160.f, 0.f});
+    place(&menu->gameObject(), {0.5f, 0.5f}, {kEndButtonX, 0.f});
     replay->SetActive(false);
     gm->replayBtn = replay;
 
     eng::ui::Button* rate = styledButton(art, root, "rateBtn", "RATE US", {300.f, 76.f}, false, gm, &core::GameManager::rateThisApp);
     place(&rate->gameObject(), {0.5f, 0.f}, core::GameManager::RateStartHigh);
+    // It stands on the band's top edge, not over the replay and menu buttons.
+    rect(&rate->gameObject()).setPivot({0.5f, 0.f});
     rate->gameObject().SetActive(false);
     gm->rateBtn = &rate->gameObject();
 
