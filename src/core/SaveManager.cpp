@@ -253,7 +253,11 @@ void SaveManager::LoadGame() {
     // Copies set aside by earlier runs (a run under another key, an old incident), newest first.
     for (const fs::path& candidate : setAsideFiles()) {
         FileRead asideRead = readFile(candidate);
-        if (asideRead.state != FileState::good) continue;
+        if (asideRead.state != FileState::good) {
+            Warn("save file: the copy ", candidate.string(), " set aside earlier cannot be loaded either (",
+                 asideRead.why.empty() ? std::string("unreadable") : asideRead.why, ")");
+            continue;
+        }
         Data = std::move(*asideRead.data);
         Info("save file: progression restored from ", candidate.string());
         repairSaveData();
