@@ -1,6 +1,6 @@
 #pragma once
+#include "characters/common/footDrive.h"
 #include "engine/math/Vec2.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
@@ -15,11 +15,8 @@ class RobotController;
 // wakes it: the robot counts as standing, and for the next 11 physics steps the foot carries the
 // pelvis along the stick, faster from a standstill, and holds it up by the controller's lift.
 // A wall never counts, nor a steep face under a tilted foot while the stick rests.
-class pied : public eng::Component {
+class pied : public characters::footDrive {
 public:
-    // Steps of one drive (it ends on the step the clock passes this).
-    static constexpr int DriveSteps = 10;
-    static constexpr int ContactTouch = 50;
     // A contact counts while its normal is less than this far from up, and, with the stick at
     // rest, less than SteepToFoot from the foot's own up axis (degrees).
     static constexpr float MaxGroundAngle = 80.f;
@@ -35,17 +32,16 @@ public:
     static constexpr float UprightY = 0.5f;
 
     eng::Ref<RobotController> rc;
-    int time = 0;
-    float groundForce = 0.f;
     eng::Vec2 pointCol{};
-    float addSpeed = 1.f;
-    float speedWalk = 0.3f;
     eng::Ref<eng::RigidBody2D> rb;
 
     void Start() override;
-    void FixedUpdate() override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
     void OnCollisionStay2D(const eng::Collision2D& collision) override;
+
+protected:
+    characters::bipedCreatureCont* owner() const override;
+    characters::PelvisDrive pelvisDrive(const eng::RigidBody2D& pelvis) const override;
 
 private:
     void contact(const eng::Collision2D& collision);

@@ -1,7 +1,6 @@
 #include "characters/ape/brakkaFoot.h"
 
 #include "characters/ape/brakkaCont.h"
-#include "characters/common/pelvisDrive.h"
 
 namespace characters {
 
@@ -22,18 +21,10 @@ void brakkaFoot::contact() {
     setEnabled(true);
 }
 
-void brakkaFoot::FixedUpdate() {
-    brakkaCont* c = rc.get();
-    eng::RigidBody2D* pelvis = c ? c->getBassin() : nullptr;
-    addSpeed = 1.f;
-    ++time;
-    if (c && pelvis && c->stun <= 0)
-        addSpeed = drivePelvis(*pelvis, c->getDirection(),
-                               {speedWalk, changeDirSPeed, baseDirSPeed, SlowSpeed, SpeedKeep, maxSpeed, groundForce, CrouchStick});
-    if (time > DriveSteps) {
-        time = 0;
-        setEnabled(false);
-    }
+bipedCreatureCont* brakkaFoot::owner() const { return rc.get(); }
+
+PelvisDrive brakkaFoot::pelvisDrive(const eng::RigidBody2D&) const {
+    return {speedWalk, changeDirSPeed, baseDirSPeed, SlowSpeed, SpeedKeep, maxSpeed, groundForce, CrouchStick};
 }
 
 }  // namespace characters

@@ -1,10 +1,7 @@
 #include "characters/kaiju/VorgaxFoot.h"
 
-#include "characters/common/CreatureSettings.h"
-#include "characters/common/pelvisDrive.h"
 #include "characters/kaiju/VorgaxCont.h"
 #include "engine/math/Mathf.h"
-#include "engine/object/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
 
@@ -16,15 +13,11 @@ void VorgaxFoot::Awake() {
 
 void VorgaxFoot::OnCollisionEnter2D(const eng::Collision2D& collision) {
     VorgaxCont* c = rc.get();
-    if (!c || !collision.gameObject || !CreatureSettings::isFootGroundTag(collision.gameObject->tag())) return;
-    const auto& contacts = collision.contacts();
-    if (contacts.empty()) return;
-    const eng::ContactPoint2D& first = contacts.front();
+    const eng::ContactPoint2D* ground = groundContact(collision);
+    if (!c || !ground) return;
+    const eng::ContactPoint2D& first = *ground;
     if (eng::Mathf::Angle(first.normal, eng::Vec2::up()) > MaxGroundAngle) return;
-    const eng::RigidBody2D* own = rb.get();
-    const eng::Vec2 footUp = own ? own->up() : eng::Vec2::up();
-    const eng::Vec2 stick = c->getDirection();
-    if (eng::Mathf::Angle(first.normal, footUp) >= SteepToFoot && stick.x == 0.f && stick.y == 0.f) return;
+    if (steepUnderRestingStick(first, rb.get(), c->getDirection(), SteepToFoot)) return;
     pointCol = first.point;
     c->touch = ContactTouch;
     if (!enabled()) {
@@ -34,18 +27,10 @@ void VorgaxFoot::OnCollisionEnter2D(const eng::Collision2D& collision) {
     }
 }
 
-void VorgaxFoot::FixedUpdate() {
-    VorgaxCont* c = rc.get();
-    eng::RigidBody2D* pelvis = c ? c->getBassin() : nullptr;
-    addSpeed = 1.f;
-    ++time;
-    if (c && pelvis && c->stun <= 0)
-        addSpeed = drivePelvis(*pelvis, c->getDirection(),
-                               {speedWalk, ADD_SPEED_MAX, ADD_SPEED_MIN, SlowSpeed, SpeedKeep, MaxSpeed, groundForce, CrouchStick});
-    if (time > DriveSteps) {
-        time = 0;
-        setEnabled(false);
-    }
+bipedCreatureCont* VorgaxFoot::owner() const { return rc.get(); }
+
+PelvisDrive VorgaxFoot::pelvisDrive(const eng::RigidBody2D&) const {
+    return {speedWalk, ADD_SPEED_MAX, ADD_SPEED_MIN, SlowSpeed, SpeedKeep, MaxSpeed, groundForce, CrouchStick};
 }
 
 }  // namespace characters
