@@ -1,13 +1,9 @@
 #include "content/elephant/ElephantAtlas.h"
 
-#include "characters/parts/PartController.h"
-#include "characters/parts/PartSpriteCache.h"
 #include "content/ContentAddresses.h"
+#include "content/atlas/AtlasPictures.h"
 #include "content/atlas/AtlasShapes.h"
 #include "content/atlas/MetalPart.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/core/Engine.h"
-#include "engine/object/GameObject.h"
 
 namespace content::ElephantAtlas {
 
@@ -165,17 +161,10 @@ std::shared_ptr<const AtlasDefinition> atlas() {
     return definition;
 }
 
-eng::render::SpritePtr picture(PartId part) { return characters::parts::PartSpriteCache::GetSprite(part, atlas().get()); }
+eng::render::SpritePtr picture(PartId part) { return AtlasPictures::picture(part, atlas()); }
 
-void drawnFromAtlas(eng::GameObject& piece, PartId part) {
-    auto* controller = piece.AddComponent<characters::parts::PartController>();
-    controller->partIdentity = part;
-    controller->atlasDef = atlas();
-}
+void drawnFromAtlas(eng::GameObject& piece, PartId part) { AtlasPictures::drawnFromAtlas(piece, part, atlas()); }
 
-void registerAtlas(eng::Engine& engine) {
-    eng::assets::install(engine).registry().registerAsset<AtlasDefinition>(
-        ContentAddresses::kElephantAtlas, [] { return std::const_pointer_cast<AtlasDefinition>(atlas()); });
-}
+void registerAtlas(eng::Engine& engine) { AtlasPictures::registerAt(engine, ContentAddresses::kElephantAtlas, &atlas); }
 
 }  // namespace content::ElephantAtlas

@@ -16,9 +16,8 @@
 #include "body/hitEffector.h"
 #include "body/partRobot.h"
 #include "body/robotCont.h"
-#include "characters/parts/PartController.h"
-#include "characters/parts/PartSpriteCache.h"
 #include "content/ContentAddresses.h"
+#include "content/atlas/AtlasPictures.h"
 #include "content/fighter/HumanoidData.h"
 #include "content/SoundAddresses.h"
 #include "content/creature/CreatureRoot.h"
@@ -159,11 +158,9 @@ eng::GameObject* piece(eng::GameObject& parent, const char* name, BodyPartType t
     go->setLayer(layer);
     if (layer == 6) go->setTag(std::string(body::BodySettings::FighterPartTag));
     go->transform().setPosition(at + kPelvisAt);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(characters::parts::PartSpriteCache::GetSprite(part, robotAtlas().get()));
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(AtlasPictures::picture(part, robotAtlas()));
     r->setSortingOrder(order);
-    auto* controller = go->AddComponent<characters::parts::PartController>();
-    controller->partIdentity = part;
-    controller->atlasDef = robotAtlas();
+    AtlasPictures::drawnFromAtlas(*go, part, robotAtlas());
     auto* tag = go->AddComponent<body::BodyPartTag>();
     tag->partType = type;
     tag->partIndex = index;

@@ -1,10 +1,9 @@
 #include "content/fighter/RobotAtlas.h"
 
 #include "content/ContentAddresses.h"
+#include "content/atlas/AtlasPictures.h"
 #include "content/atlas/AtlasShapes.h"
 #include "content/atlas/MetalPart.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/core/Engine.h"
 
 namespace content {
 
@@ -130,9 +129,6 @@ std::shared_ptr<const AtlasDefinition> robotAtlas() {
     return atlas;
 }
 
-void registerRobotAtlas(eng::Engine& engine) {
-    eng::assets::install(engine).registry().registerAsset<AtlasDefinition>(
-        ContentAddresses::kRobotAtlas, [] { return std::const_pointer_cast<AtlasDefinition>(robotAtlas()); });
-}
+void registerRobotAtlas(eng::Engine& engine) { AtlasPictures::registerAt(engine, ContentAddresses::kRobotAtlas, &robotAtlas); }
 
 }  // namespace content

@@ -5,10 +5,9 @@
 #include <utility>
 
 #include "content/ContentAddresses.h"
+#include "content/atlas/AtlasPictures.h"
 #include "content/atlas/AtlasShapes.h"
 #include "content/atlas/MetalPart.h"
-#include "engine/assets/AssetModule.h"
-#include "engine/core/Engine.h"
 
 namespace content {
 
@@ -140,9 +139,6 @@ std::shared_ptr<const AtlasDefinition> starfishAtlas() {
     return atlas;
 }
 
-void registerStarfishAtlas(eng::Engine& engine) {
-    eng::assets::install(engine).registry().registerAsset<AtlasDefinition>(
-        ContentAddresses::kStarfishAtlas, [] { return std::const_pointer_cast<AtlasDefinition>(starfishAtlas()); });
-}
+void registerStarfishAtlas(eng::Engine& engine) { AtlasPictures::registerAt(engine, ContentAddresses::kStarfishAtlas, &starfishAtlas); }
 
 }  // namespace content

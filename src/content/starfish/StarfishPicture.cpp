@@ -5,8 +5,7 @@
 #include "body/BodyPartTag.h"
 #include "body/BodySettings.h"
 #include "body/CharacterUIAssembler.h"
-#include "characters/parts/PartController.h"
-#include "characters/parts/PartSpriteCache.h"
+#include "content/atlas/AtlasPictures.h"
 #include "content/starfish/StarfishAtlas.h"
 #include "content/starfish/StarfishBodyPlan.h"
 #include "content/starfish/StarfishColorSets.h"
@@ -44,12 +43,9 @@ eng::GameObject* piece(eng::GameObject& parent, const std::string& name, PartId 
     go->setLayer(layer);
     go->transform().setPosition(at);
     go->transform().setRotation(rotation);
-    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(
-        characters::parts::PartSpriteCache::GetSprite(part, starfishAtlas().get()));
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(AtlasPictures::picture(part, starfishAtlas()));
     sprite->setSortingOrder(order);
-    auto* controller = go->AddComponent<characters::parts::PartController>();
-    controller->partIdentity = part;
-    controller->atlasDef = starfishAtlas();
+    AtlasPictures::drawnFromAtlas(*go, part, starfishAtlas());
     if (layer == kPlainLayer) return go;
     auto* tag = go->AddComponent<body::BodyPartTag>();
     tag->partType = type;

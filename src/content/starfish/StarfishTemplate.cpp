@@ -11,11 +11,10 @@
 #include "body/groundColl.h"
 #include "body/partRobot.h"
 #include "characters/common/blockLoss.h"
-#include "characters/parts/PartController.h"
-#include "characters/parts/PartSpriteCache.h"
 #include "characters/starfish/starCont.h"
 #include "characters/starfish/starLife.h"
 #include "content/ContentAddresses.h"
+#include "content/atlas/AtlasPictures.h"
 #include "content/SoundAddresses.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
@@ -94,15 +93,9 @@ const Color kBeamStart{1.f, 0.85f, 1.f, 1.f};
 const Color kBeamEnd{1.f, 0.3f, 0.75f, 0.85f};
 
 // An atlas picture on a sprite, with the part controller that draws it again after a cleared cache.
-void drawFromAtlas(eng::GameObject* go, PartId part) {
-    auto* controller = go->AddComponent<characters::parts::PartController>();
-    controller->partIdentity = part;
-    controller->atlasDef = starfishAtlas();
-}
+void drawFromAtlas(eng::GameObject* go, PartId part) { AtlasPictures::drawnFromAtlas(*go, part, starfishAtlas()); }
 
-eng::render::SpritePtr atlasPicture(PartId part) {
-    return characters::parts::PartSpriteCache::GetSprite(part, starfishAtlas().get());
-}
+eng::render::SpritePtr atlasPicture(PartId part) { return AtlasPictures::picture(part, starfishAtlas()); }
 
 void soft(const Piece& p, const std::shared_ptr<eng::PhysicsMaterial2D>& material) {
     p.rb->setDrag(kLinearDrag);
