@@ -43,31 +43,9 @@ bool groundBot::groundCheck(eng::Vec2 from) const {
 
 void groundBot::lostStableLeg() { walkType = 1; }
 
-void groundBot::jump() {
-    RobotController* c = rb.get();
-    if (!c) return;
-    timeToFly = 0;
-    c->touch = JumpTouchAfter;
-    const eng::Vec2 impulse = c->getDirection() * static_cast<float>(jumpForce);
-    for (eng::RigidBody2D* body : {c->getCorps(), c->getVentre()})
-        if (body) body->AddForce(impulse, eng::ForceMode2D::Impulse);
-}
+characters::jetCreatureCont* groundBot::walker() const { return rb.get(); }
 
-void groundBot::takeOffCheck() {
-    RobotController* c = rb.get();
-    if (!c) return;
-    bool ground = false;
-    for (eng::RigidBody2D* body : {c->getVentre(), c->getBassin(), c->getCorps()})
-        if (body && groundCheck(body->position())) ground = true;
-    if (c->getDirection().y <= StayOnGroundStick && ground) {
-        timeToFly = 0;
-        c->touch = GroundTouch;
-        return;
-    }
-    c->takeOff = 0.f;
-    c->setState(1);
-    c->setPropulsor(true);
-}
+bool groundBot::groundUnder(eng::Vec2 from) const { return groundCheck(from); }
 
 // ---- Gaits ---------------------------------------------------------------------------------------
 
@@ -165,19 +143,6 @@ void groundBot::gaitClock(RobotController& c, float tilt, eng::Vec2 stick, bool 
             turn(chest, eng::Mathf::SignedAngle(chest->up(), stick) * eng::Time::fixedDeltaTime() * c.equilforce);
         }
     }
-}
-
-void groundBot::jumpOrTakeOff(RobotController& c, eng::Vec2 stick) {
-    if (isZero(stick)) {
-        timeToFly = 0;
-        return;
-    }
-    const bool jetLeft = c.liveJets() >= 1;
-    if (stick.y > FlyStick) ++timeToFly;
-    else if (!jetLeft || c.touch <= LostTouch) timeToFly = 0;
-    eng::RigidBody2D* chest = c.getCorps();
-    if (c.fuel > c.LIMIT_FUEL && jetLeft && timeToFly > FlyHold) takeOffCheck();
-    else if (timeToFly > FlyHold && c.touch >= JumpTouch && chest && chest->up().y > UprightChest) jump();
 }
 
 void groundBot::hipWindows(RobotController& c, eng::Vec2 stick, bool oldAir) {

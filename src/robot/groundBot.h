@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "engine/object/Component.h"
+#include "characters/common/jetWalk.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
@@ -19,7 +19,7 @@ class RobotController;
 // has been damaged), closes the legs and locks the ankles while standing, opens the hips for a
 // crouch or a fall, jumps or takes off when the stick is held up, steers in the air without
 // thrust, pushes the body round when it turns, and refills fuel.
-class groundBot : public eng::Component {
+class groundBot : public characters::jetWalk {
 public:
     static constexpr int State = 0;
     // Gait cycles (steps) and the windows the gaits open for the ankles (degrees).
@@ -34,16 +34,6 @@ public:
     // Air steering of the old air control: the pelvis along the stick, the feet against it.
     static constexpr float OldAirPelvis = 4000.f;
     static constexpr float OldAirFoot = -2000.f;
-    // Jump and take-off: the stick held above FlyStick for more than FlyHold steps.
-    static constexpr float FlyStick = 0.9f;
-    static constexpr int FlyHold = 30;
-    static constexpr int LostTouch = -41;
-    static constexpr int JumpTouch = -39;
-    static constexpr float UprightChest = 0.9f;
-    static constexpr int JumpTouchAfter = -50;
-    static constexpr int GroundTouch = 50;
-    static constexpr float GroundCheckLength = 2.f;
-    static constexpr float StayOnGroundStick = 0.7f;
     // Hip windows: walking, and open for a crouch or a fall (degrees).
     static constexpr float WalkHip = 50.f;
     static constexpr float OpenHip = 90.f;
@@ -81,7 +71,6 @@ public:
     eng::Ref<RobotController> rb;
     float speedJambe1 = 0.f, speedJambe2 = 0.f;
     float memoX = 0.f;
-    int timeToFly = 0;
     float speedJambe = 200.f;
     float speedPied = 200.f;
     int time = 0;
@@ -89,8 +78,6 @@ public:
     float velocityX = 0.f;
     int state = 0;
     int walkType = 0;
-    int jumpForce = 200;
-    uint32_t groundMask = 1u;
     // The limb drive the steps turn the legs and feet with (moveMember).
     using LimbDrive = void (*)(float speed, eng::RigidBody2D* body, eng::HingeJoint2D* joint);
     LimbDrive drive = &groundBot::moveMember;
@@ -101,19 +88,18 @@ public:
     static void moveMember(float speed, eng::RigidBody2D* body, eng::HingeJoint2D* joint);
     // Ground under the point (a line cast 2 units straight down on groundMask).
     bool groundCheck(eng::Vec2 from) const;
-    void jump();
     // From now on the robot walks with gait B (a leg part's loss calls it).
     void lostStableLeg();
-    // Keeps a robot that stands on something on the ground unless the stick points up; takes
-    // off otherwise.
-    void takeOffCheck();
 
     void walkGaitA(float x);
     void walkGaitB(float x);
 
+protected:
+    characters::jetCreatureCont* walker() const override;
+    bool groundUnder(eng::Vec2 from) const override;
+
 private:
     void gaitClock(RobotController& c, float tilt, eng::Vec2 stick, bool oldAir);
-    void jumpOrTakeOff(RobotController& c, eng::Vec2 stick);
     void hipWindows(RobotController& c, eng::Vec2 stick, bool oldAir);
     void standStill(RobotController& c);
     void balance(RobotController& c, float tilt, eng::Vec2 stick, bool oldAir);

@@ -119,14 +119,7 @@ void vorgaxMove::FixedUpdate() {
     c.fuel = eng::Mathf::Clamp(c.fuel, 0.f, c.maxFuel);
 
     const bool jetLeft = c.propulsor1 + c.propulsor2 > 0;
-    if (!isZero(s)) {
-        if (s.y > FlyStick) ++timeToFly;
-        else if (!jetLeft || c.touch <= LostTouch) timeToFly = 0;
-        if (c.fuel > c.LIMIT_FUEL && jetLeft && timeToFly > FlyHold) takeOffCheck();
-        else if (timeToFly > FlyHold && c.touch >= JumpTouch && chest && chest->up().y > UprightChest) jump();
-    } else {
-        timeToFly = 0;
-    }
+    jumpOrTakeOff(c, s);
 
     c.setFuelBar();
 
@@ -136,14 +129,7 @@ void vorgaxMove::FixedUpdate() {
     }
 }
 
-void vorgaxMove::jump() {
-    VorgaxCont& c = *gc;
-    timeToFly = 0;
-    c.touch = JumpTouchAfter;
-    const eng::Vec2 impulse = c.getDirection() * static_cast<float>(jumpForce);
-    for (eng::RigidBody2D* rb : {c.getCorps(), c.getVentre()})
-        if (rb) rb->AddForce(impulse, eng::ForceMode2D::Impulse);
-}
+jetCreatureCont* vorgaxMove::walker() const { return gc.get(); }
 
 bool vorgaxMove::groundCheck(eng::Vec2 position, eng::Vec2 direction, float length) const {
     eng::RayFilter filter;
@@ -153,20 +139,6 @@ bool vorgaxMove::groundCheck(eng::Vec2 position, eng::Vec2 direction, float leng
     return static_cast<bool>(eng::Physics2D::Linecast(position, position + direction * length, filter));
 }
 
-void vorgaxMove::takeOffCheck() {
-    VorgaxCont& c = *gc;
-    const eng::Vec2 down{0.f, -1.f};
-    bool ground = false;
-    for (eng::RigidBody2D* rb : {c.getVentre(), c.getBassin(), c.getCorps()})
-        if (rb && groundCheck(rb->position(), down, GroundCheckLength)) ground = true;
-    if (c.getDirection().y <= StayOnGroundStick && ground) {
-        timeToFly = 0;
-        c.touch = GroundTouch;
-        return;
-    }
-    c.takeOff = 0.f;
-    c.setState(1);
-    c.setPropulsor(true);
-}
+bool vorgaxMove::groundUnder(eng::Vec2 from) const { return groundCheck(from, {0.f, -1.f}, GroundCheckLength); }
 
 }  // namespace characters

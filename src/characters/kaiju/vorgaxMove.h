@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "engine/math/Vec2.h"
-#include "engine/object/Component.h"
+#include "characters/common/jetWalk.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
@@ -17,7 +17,7 @@ class VorgaxCont;
 // The kaiju's walking script (state 0): swings legs, feet and tail in a gait cycle toward the
 // stick, stands toward the last direction when it is released, keeps chest and pelvis upright,
 // regenerates fuel, steers in the air, and decides on jumps and take-offs.
-class vorgaxMove : public eng::Component {
+class vorgaxMove : public jetWalk {
 public:
     // Gait windows (degrees) and the tail's rates along it, root first.
     static constexpr float TailRateShare[3] = {1.f, 0.5f, 0.25f};
@@ -41,22 +41,12 @@ public:
     static constexpr float AirPelvisPush = 1000.f;
     static constexpr float AirFuel = 0.3f;
     static constexpr float GroundFuel = 0.2f;
-    // Jump and take-off.
-    static constexpr float FlyStick = 0.9f;
-    static constexpr int FlyHold = 30;
-    static constexpr int LostTouch = -41;
-    static constexpr int JumpTouch = -39;
-    static constexpr float UprightChest = 0.9f;
+    // Take-off while falling with the stick held.
     static constexpr int AirborneTouch = -31;
     static constexpr float TakeOffSteps = 5.f;
-    static constexpr float GroundCheckLength = 2.f;
-    static constexpr float StayOnGroundStick = 0.7f;
-    static constexpr int JumpTouchAfter = -50;
-    static constexpr int GroundTouch = 50;
 
     eng::Vec2 memoPlayDir{1.f, 0.f};
     float headPushForce = 100.f;
-    int timeToFly = 0;
     float speedMoveleg1 = 200.f, speedMoveleg2 = 200.f;
     float speedMovefoot1 = 200.f, speedMovefoot2 = 200.f;
     float speedMovetail = 150.f;
@@ -65,9 +55,7 @@ public:
     int gaitPeriod = 100;
     int state = 0;
     float equilforce = 0.2f;
-    int jumpForce = 200;
     eng::Ref<VorgaxCont> gc;
-    uint32_t groundMask = 1u;
     float velocityX = 0.f;
     int walkType = 0;
 
@@ -76,10 +64,12 @@ public:
 
     // Advances a limb by speed (degrees per second) while its hinge is inside its window.
     static void moveMember(float speed, eng::RigidBody2D* body, eng::HingeJoint2D* hinge);
-    void jump();
     // A line cast down from a point against the ground mask: true when ground lies there.
     bool groundCheck(eng::Vec2 position, eng::Vec2 direction, float length) const;
-    void takeOffCheck();
+
+protected:
+    jetCreatureCont* walker() const override;
+    bool groundUnder(eng::Vec2 from) const override;
 
 private:
     void gaitStep(float stickX);
