@@ -45,15 +45,9 @@ void flyBot::moveMember(float speed, eng::RigidBody2D* body, eng::HingeJoint2D* 
     characters::moveLimbWithinWindow(speed, body, joint, LimbMargin);
 }
 
-void flyBot::showFlames(bool on) {
-    if (RobotController* c = rb.get())
-        for (auto& f : c->pr)
-            if (eng::GameObject* go = f.get()) go->SetActive(on);
-}
+characters::jetCreatureCont* flyBot::flier() const { return rb.get(); }
 
-void flyBot::OnEnable() { showFlames(true); }
-
-void flyBot::OnDisable() { time = 0; }
+characters::creatureLife* flyBot::flierLife() const { return rl.get(); }
 
 void flyBot::FixedUpdate() {
     RobotController* cp = rb.get();
@@ -61,12 +55,7 @@ void flyBot::FixedUpdate() {
     RobotController& c = *cp;
     const eng::Vec2 stick = c.getDirection();
 
-    c.StateRobot = State;
-    if (c.fuel <= FlameFuel) {
-        showFlames(false);
-        c.setPropulsor(false);
-    }
-    if (robotLife* life = rl.get()) life->setGravityScale(FlightGravity);
+    beginStep(c, State);
 
     eng::RigidBody2D* pelvis = c.getBassin();
     const eng::Vec2 v = pelvis ? pelvis->velocity() : eng::Vec2{};
@@ -75,23 +64,12 @@ void flyBot::FixedUpdate() {
     else
         hoverFlight(c);
 
-    c.fuel = eng::Mathf::Clamp(c.fuel - costFuel, 0.f, c.maxFuel);
-    c.setFuelBar();
-    ++time;
-    --c.touch;
+    burnFuel(c);
     if (isZero(stick) || c.liveJets() < 1 || c.fuel <= 0.f) land(c);
     if (time >= maxTIme) {
         time = 0;
         rotLeg = -rotLeg;
     }
-}
-
-void flyBot::land(RobotController& c) {
-    c.setState(0);
-    showFlames(false);
-    c.takeOff = 0.f;
-    if (robotLife* life = rl.get()) life->setGravityScale(1.f);
-    c.setPropulsor(false);
 }
 
 void flyBot::hoverFlight(RobotController& c) {
@@ -123,10 +101,7 @@ void flyBot::hoverFlight(RobotController& c) {
             push(c.getFoot1(), p.foot);
             push(c.getFoot2(), p.foot);
         }
-        if (pelvis) {
-            const eng::Vec2 pv = pelvis->velocity();
-            if (pv.sqrMagnitude() < SlowSpeedSq || eng::Mathf::Angle(pv, stick) > 90.f) pelvis->AddForce(stick * PelvisPush);
-        }
+        assistPelvis(pelvis, stick);
     }
     c.jmPied1 = c.jmPied2 = {0.f, 0.f};
 }

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "characters/common/jetFlight.h"
 #include "engine/math/Vec2.h"
-#include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 
 namespace eng {
@@ -21,12 +21,9 @@ class robotLife;
 // with the legs spread and swapping; falling fast with the stick held sideways it dives instead.
 // It lands (back to state 0 and full gravity) once the stick is released, the jets are lost or
 // the fuel is gone.
-class flyBot : public eng::Component {
+class flyBot : public characters::jetFlight {
 public:
     static constexpr int State = 1;
-    static constexpr float FlightGravity = 0.5f;
-    // The flame objects go out at this fuel or below.
-    static constexpr float FlameFuel = 1.f;
     // Dive: the stick held sideways past DiveStick while the pelvis falls faster than DiveFall,
     // moves sideways slower than DiveSideways and the chest was not upside down.
     static constexpr float DiveStick = 0.9f;
@@ -37,29 +34,12 @@ public:
     static constexpr float DiveFarAnkle = 90.f;
     static constexpr float DiveNearAnkle = 5.f;
     static constexpr float DiveLimbRate = 1000.f;
-    // Hover: the climb boost, the share of the thrust without fingers, the pelvis assist.
-    static constexpr float ClimbStick = 0.8f;
-    static constexpr float ClimbBoost = 1.5f;
-    static constexpr float HandlessShare = 0.5f;
-    static constexpr float SlowSpeedSq = 50.f;
-    static constexpr float PelvisPush = 1100.f;
     static constexpr float LimbMargin = 5.f;
 
     eng::Ref<RobotController> rb;
     eng::Ref<robotLife> rl;
-    float counterBalance = 8.f;
-    float rotAdjust = 0.f;
-    eng::Vec2 dirCorp{};
-    int time = 0;
     std::shared_ptr<const eng::AudioClip> fly;
-    float speedRatio = 0.6f;
-    float add = 1.f;
-    float costFuel = 0.5f;
-    int maxTIme = 12;
-    float rotLeg = 20.f;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void FixedUpdate() override;
 
     // The thrust of a hover step on fuel, summed per body: the chest gets the thrust and the
@@ -75,9 +55,9 @@ public:
     void hoverFlight(RobotController& c);
     void diveFlight(RobotController& c);
 
-private:
-    void showFlames(bool on);
-    void land(RobotController& c);
+protected:
+    characters::jetCreatureCont* flier() const override;
+    characters::creatureLife* flierLife() const override;
 };
 
 }  // namespace robot

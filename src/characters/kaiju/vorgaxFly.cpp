@@ -15,19 +15,9 @@ bool isZero(eng::Vec2 v) { return v.x == 0.f && v.y == 0.f; }
 
 }  // namespace
 
-void vorgaxFly::showGlow(bool on) {
-    if (VorgaxCont* c = rb.get())
-        for (auto& g : c->pr)
-            if (eng::GameObject* go = g.get()) go->SetActive(on);
-}
+jetCreatureCont* vorgaxFly::flier() const { return rb.get(); }
 
-void vorgaxFly::setGravity(float scale) {
-    if (vorgaxLife* life = rl.get()) life->setGravityScale(scale);
-}
-
-void vorgaxFly::OnEnable() { showGlow(true); }
-
-void vorgaxFly::OnDisable() { time = 0; }
+creatureLife* vorgaxFly::flierLife() const { return rl.get(); }
 
 void vorgaxFly::FixedUpdate() {
     VorgaxCont* cp = rb.get();
@@ -36,12 +26,7 @@ void vorgaxFly::FixedUpdate() {
     const float dt = eng::Time::fixedDeltaTime();
     const eng::Vec2 s = c.getDirection();
 
-    c.StateRobot = 1;
-    if (c.fuel <= GlowFuel) {
-        showGlow(false);
-        c.setPropulsor(false);
-    }
-    setGravity(FlightGravity);
+    beginStep(c, 1);
 
     // Attitude: the belly turns toward the stick and the rest of the body follows it.
     eng::RigidBody2D* belly = c.getVentre();
@@ -80,10 +65,7 @@ void vorgaxFly::FixedUpdate() {
                 belly->AddForce(share);
             }
         }
-        if (pelvis) {
-            const eng::Vec2 v = pelvis->velocity();
-            if (v.sqrMagnitude() < SlowSpeedSq || eng::Mathf::Angle(v, s) > 90.f) pelvis->AddForce(s * PelvisPush);
-        }
+        assistPelvis(pelvis, s);
     }
 
     c.jm_head = {0.f, 0.f};
@@ -91,20 +73,10 @@ void vorgaxFly::FixedUpdate() {
     c.hmJambe1 = c.hmJambe2 = {0.f, 0.f};
     c.jmPied1 = c.jmPied2 = {0.f, 0.f};
 
-    c.fuel = eng::Mathf::Clamp(c.fuel - costFuel, 0.f, c.maxFuel);
-    c.setFuelBar();
-
-    ++time;
-    --c.touch;
+    burnFuel(c);
     const bool jetLeft = c.propulsor1 + c.propulsor2 > 0;
     const bool keep = !isZero(s) && jetLeft && c.fuel > 0.f && (c.touch < LandedTouch || time <= TakeOffGrace);
-    if (!keep) {
-        c.setState(0);
-        showGlow(false);
-        c.takeOff = 0.f;
-        setGravity(1.f);
-        c.setPropulsor(false);
-    }
+    if (!keep) land(c);
 
     c.setDecalFacing();
 
