@@ -10,6 +10,7 @@
 #include "characters/kaiju/vorgaxMove.h"
 #include "content/ContentAddresses.h"
 #include "content/SoundAddresses.h"
+#include "content/creature/BeamFittings.h"
 #include "content/creature/BipedRig.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
@@ -25,12 +26,10 @@
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/AreaEffector2D.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/PointEffector2D.h"
 #include "engine/physics/RigidBody2D.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -103,6 +102,7 @@ constexpr float kBeamPush = 800.f;
 constexpr float kBeamRecoil = -150.f;
 constexpr int kBeamPositions = 6;
 constexpr float kFlareRadius = 0.45f;
+constexpr float kFlareScale = 1.5f;
 // The beam starts at the head's centre and runs out under it; flare and indicator over it.
 constexpr int kBeamOrder = 6;
 constexpr int kFlareOrder = 14;
@@ -255,36 +255,14 @@ eng::GameObject* buildKaiju() {
     }
 
     // The mouth beam: its line, the flare at its end and the ready indicator.
-    eng::GameObject* line = eng::GameObject::Create("laserLine", &root->transform());
-    auto* lr = line->AddComponent<eng::render::LineRenderer>();
-    lr->setPositionCount(kBeamPositions);
-    lr->setUseWorldSpace(true);
-    lr->setColors(kBeamStart, kBeamEnd);
-    lr->setSortingOrder(kBeamOrder);
-    lr->setEnabled(false);
-    life->laserLine = lr;
-    eng::GameObject* flareObject = spriteChild(&root->transform(), "laserFlare", {}, art::flare(), kFlareOrder);
-    auto* flareCollider = flareObject->AddComponent<eng::CircleCollider2D>();
-    flareCollider->setRadius(kFlareRadius);
-    flareCollider->setIsTrigger(true);
-    flareObject->transform().setLocalScale({1.5f, 1.5f});
-    flareObject->SetActive(false);
-    life->explosion = flareObject;
-    eng::GameObject* indic = spriteChild(&root->transform(), "laserIndic", {}, art::indicator(), kFlareOrder);
-    indic->SetActive(false);
-    life->laserIndic = indic;
-    life->pushforceMax = kBeamPush;
-    life->knockback = kBeamRecoil;
-    life->forceGraf = eng::render::AnimationCurve({{0.f, 0.f}, {0.08f, 1.f}, {0.85f, 1.f}, {1.f, 0.f}});
-    life->forceGraf.SetLinearTangents();
+    creature::addBeamLine(*life, *root, kBeamPositions, kBeamStart, kBeamEnd, kBeamOrder);
+    creature::addBeamFlash(*life, *root, "laserFlare", art::flare(), kFlareOrder, kFlareRadius, kFlareScale);
+    creature::addBeamIndicator(*life, *root, art::indicator(), kFlareOrder);
+    creature::setBeamPush(*life, kBeamPush, kBeamRecoil);
     // The first segment meets the ground, buildings and every other side; reflections meet
     // everything, the kaiju itself included.
-    uint32_t all = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::DroppedWeapon) |
-                   eng::LayerMask::Bit(core::PhysicsLayers::Building);
-    for (int t = 0; t < 4; ++t)
-        all |= eng::LayerMask::Bit(core::PhysicsLayers::TeamFighter[t]) | eng::LayerMask::Bit(core::PhysicsLayers::TeamWeapon[t]);
-    life->layerLaser = all;
-    life->layerLaserMirror = all;
+    life->layerLaser = creature::beamLayers();
+    life->layerLaserMirror = creature::beamLayers();
     walk->groundMask = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::Building);
 
     // Push fields: one around the body, one under each jet foot (masks set after spawning).

@@ -16,6 +16,7 @@
 #include "content/ContentAddresses.h"
 #include "content/atlas/AtlasPictures.h"
 #include "content/SoundAddresses.h"
+#include "content/creature/BeamFittings.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/FighterRegistration.h"
 #include "content/creature/Piece.h"
@@ -28,13 +29,10 @@
 #include "content/starfish/StarfishBodyPlan.h"
 #include "content/starfish/StarfishColorSets.h"
 #include "content/starfish/StarfishPicture.h"
-#include "core/PhysicsLayers.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/HingeJoint2D.h"
-#include "engine/physics/LayerMask.h"
 #include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
@@ -148,14 +146,6 @@ Arm arm(const RagdollBuilder& builder, const Piece& head, int index, starCont* c
     return a;
 }
 
-uint32_t everySide() {
-    uint32_t all = eng::LayerMask::Bit(core::PhysicsLayers::Default) | eng::LayerMask::Bit(core::PhysicsLayers::DroppedWeapon) |
-                   eng::LayerMask::Bit(core::PhysicsLayers::Building);
-    for (int t = 0; t < 4; ++t)
-        all |= eng::LayerMask::Bit(core::PhysicsLayers::TeamFighter[t]) | eng::LayerMask::Bit(core::PhysicsLayers::TeamWeapon[t]);
-    return all;
-}
-
 eng::GameObject* buildStarfishPilot() { return creature::buildPilotFigure("starfishPilot"); }
 
 }  // namespace
@@ -246,40 +236,23 @@ eng::GameObject* buildStarfish() {
     life->allSp.emplace_back(marker);
 
     // The eye beam: its line, the flash at its end, the ready glow and its sound.
-    eng::GameObject* line = eng::GameObject::Create("laserLine", &root->transform());
-    auto* lr = line->AddComponent<eng::render::LineRenderer>();
-    lr->setPositionCount(kBeamPositions);
-    lr->setUseWorldSpace(true);
-    lr->setColors(kBeamStart, kBeamEnd);
-    lr->setSortingOrder(kBeamOrder);
-    lr->setEnabled(false);
-    life->laserLine = lr;
-    auto* sound = line->AddComponent<eng::AudioSource>();
+    eng::render::LineRenderer* lr = creature::addBeamLine(*life, *root, kBeamPositions, kBeamStart, kBeamEnd, kBeamOrder);
+    auto* sound = lr->gameObject().AddComponent<eng::AudioSource>();
     sound->setLoop(true);
     sound->setVolume(kBeamVolume);
     life->laserSound = sound;
     life->laserSoundAddress = SoundAddresses::kBeamLoop;
     eng::render::SpriteRenderer* flashSprite = nullptr;
-    eng::GameObject* flash = creature::spriteChild(&root->transform(), "laserFlash", {}, StarfishArt::flash(), kFlashOrder, &flashSprite);
-    auto* flashArea = flash->AddComponent<eng::CircleCollider2D>();
-    flashArea->setRadius(kFlashRadius);
-    flashArea->setIsTrigger(true);
-    flash->transform().setLocalScale({kFlashScale, kFlashScale});
+    eng::GameObject* flash =
+        creature::addBeamFlash(*life, *root, "laserFlash", StarfishArt::flash(), kFlashOrder, kFlashRadius, kFlashScale, &flashSprite);
     flash->setTag(std::string(body::BodySettings::DamageTag));
-    flash->SetActive(false);
-    life->explosion = flash;
     life->allSp.emplace_back(flashSprite);
-    eng::GameObject* indic = creature::spriteChild(&root->transform(), "laserIndic", {}, StarfishArt::readyGlow(), kFlashOrder);
-    indic->SetActive(false);
-    life->laserIndic = indic;
-    life->pushforceMax = kBeamPush;
-    life->knockback = kBeamRecoil;
-    life->forceGraf = eng::render::AnimationCurve({{0.f, 0.f}, {0.08f, 1.f}, {0.85f, 1.f}, {1.f, 0.f}});
-    life->forceGraf.SetLinearTangents();
+    creature::addBeamIndicator(*life, *root, StarfishArt::readyGlow(), kFlashOrder);
+    creature::setBeamPush(*life, kBeamPush, kBeamRecoil);
     // The first segment meets the ground, buildings and every side (its own taken out after
     // spawning); reflections meet everything, the starfish itself included.
-    life->layerLaser = everySide();
-    life->layerLaserMirror = everySide();
+    life->layerLaser = creature::beamLayers();
+    life->layerLaserMirror = creature::beamLayers();
 
     // Losses: the middle's blocks are its life, every other lost piece weakens the punch.
     characters::bindBlockLoss(head.part, cont, {}, [cont] { cont->loseMainPart(); });
