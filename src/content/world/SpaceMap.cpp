@@ -25,8 +25,10 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-// The deck ends short of the walls: a fighter knocked past its ends falls out into space.
-constexpr float kDeckHalf = 18.f;
+// The deck ends short of the walls: a fighter knocked past its ends falls out into space. The
+// gaps are two units wide: whoever floats against a wall when the room's gravity comes back
+// drops straight down it, and six-unit gaps swallowed well over half of all computer fights.
+constexpr float kDeckHalf = 22.f;
 constexpr float kDeckTop = 0.f;
 constexpr float kDeckDepth = 2.f;
 // The hall's frame: walls from below the kill line up to the ceiling girders, a girder under
