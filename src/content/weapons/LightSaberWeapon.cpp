@@ -18,6 +18,7 @@ namespace content::LightSaberWeapon {
 namespace {
 using eng::Color;
 const Color kHilt{0.62f, 0.64f, 0.7f};
+const Color kGrip{0.2f, 0.2f, 0.24f};
 const Color kHalo{0.3f, 0.85f, 1.f, 0.55f};
 const Color kCore{0.92f, 1.f, 1.f};
 constexpr int kSortingOrder = 15;
@@ -27,7 +28,10 @@ constexpr float kBladeTop = 4.4f;
 constexpr float kBladeBottom = -3.7f;
 
 const WeaponSegments::Layout& hilt() {
+    // The wrapped grip reaches past the hinge (y 4) to the holding hand, as the sword's does; the
+    // hilt's box (the bare hilt's collider) stays where it is.
     static const WeaponSegments::Layout kHiltLayout = {
+        {"grip", {0.f, 5.2f}, {0.38f, 1.6f}, 1, kGrip, {}},
         {"hilt", {0.f, 3.34f}, {0.44f, 2.09f}, 1, kHilt, {}},
         {"emitter", {0.f, 2.2f}, {0.6f, 0.25f}, 1, Color(0.3f, 0.3f, 0.34f), {}},
     };
