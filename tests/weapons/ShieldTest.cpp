@@ -153,6 +153,12 @@ TEST_F(Shields, TheBubbleSendsFastDynamicBodiesBackFlashesFourStepsAndGoesAfterI
     }
     EXPECT_EQ(red, 4);
 
+    // Shown, the bubble is drawn as wide as the area it pushes in.
+    until(t0, weapons::energyShield::ShowTime + 0.05f);
+    const auto* area = bubble->GetComponent<eng::CircleCollider2D>();
+    ASSERT_TRUE(area);
+    EXPECT_NEAR(bubble->spShield->bounds().size().x, area->bounds().size().x, 0.1f * area->bounds().size().x);
+
     const float end = weapons::energyShield::ShowTime + bubble->visibleTime + weapons::energyShield::HideTime;
     until(t0, end - 0.05f);
     EXPECT_TRUE(bubble->gameObject().activeSelf());

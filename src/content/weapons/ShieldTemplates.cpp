@@ -98,7 +98,11 @@ eng::GameObject* bubble() {
     auto* push = go->AddComponent<eng::PointEffector2D>();
     push->setForceMagnitude(BubblePush);
     push->setColliderMask(weapons::ShieldLayers::allPairs());
-    auto* picture = go->AddComponent<eng::render::SpriteRenderer>(ShieldArt::bubble());
+    // The picture (one unit across) on a child as wide as the trigger area, so the bubble shows
+    // where it pushes.
+    eng::GameObject* shown = eng::GameObject::Create("bubble", &go->transform());
+    shown->transform().setLocalScale({2.f * BubbleRadius, 2.f * BubbleRadius});
+    auto* picture = shown->AddComponent<eng::render::SpriteRenderer>(ShieldArt::bubble());
     picture->setColor(Color(0.55f, 0.85f, 1.f, 0.9f));
     picture->setSortingLayerName("Effects");
     picture->setSortingOrder(SortingOrder);
