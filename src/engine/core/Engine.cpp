@@ -152,8 +152,10 @@ void Engine::runPendingStarts() {
     // behind younger ones.
     if (!std::is_sorted(pendingStart_.begin(), pendingStart_.end(),
                         [](const Component* a, const Component* b) { return a->orderIndex_ < b->orderIndex_; }))
-        std::stable_sort(pendingStart_.begin(), pendingStart_.end(),
-                         [](const Component* a, const Component* b) { return a->orderIndex_ < b->orderIndex_; });
+        // The creation numbers are distinct, so a plain sort keeps the order a stable one would
+        // (and takes no buffer from the heap, as std::stable_sort does).
+        std::sort(pendingStart_.begin(), pendingStart_.end(),
+                  [](const Component* a, const Component* b) { return a->orderIndex_ < b->orderIndex_; });
     startBatch_.swap(pendingStart_);
     for (size_t i = 0; i < startBatch_.size(); ++i) {
         Component* comp = startBatch_[i];
@@ -236,7 +238,9 @@ void Engine::refreshComponent(Component* c) {
     }
 }
 
-void Engine::endBuild() {
+void Engine::endBuild() { finishBuild(nullptr); }
+
+void Engine::finishBuild(GameObject* holdBack) {
     if (--buildDepth_ > 0) return;
     std::vector<Component*> batch = std::move(spareAwake_);
     batch.clear();
@@ -250,6 +254,8 @@ void Engine::endBuild() {
         c->awoken_ = true;
         guarded(c, "Awake", [c] { c->Awake(); });
     }
+    // Awake may have destroyed the root it was to hold back.
+    if (holdBack && !holdBack->isDestroying()) holdBack->SetActive(false);
     for (size_t i = 0; i < batch.size(); ++i)
         if (lives[i]->alive) refreshComponent(batch[i]);
     batch.clear();
@@ -321,6 +327,15 @@ GameObject* Engine::instantiate(const std::string& templateName, Vec2 position, 
 }
 
 GameObject* Engine::instantiate(const TemplateRegistry::Builder& build, Vec2 position, float rotation, Transform* parent) {
+    return buildTree(build, position, rotation, parent, false);
+}
+
+GameObject* Engine::instantiateInactive(const TemplateRegistry::Builder& build, Vec2 position, float rotation) {
+    return buildTree(build, position, rotation, nullptr, true);
+}
+
+GameObject* Engine::buildTree(const TemplateRegistry::Builder& build, Vec2 position, float rotation, Transform* parent,
+                              bool inactive) {
     makeCurrent();
     beginBuild();
     GameObject* root = nullptr;
@@ -333,7 +348,9 @@ GameObject* Engine::instantiate(const TemplateRegistry::Builder& build, Vec2 pos
         if (parent) root->transform().SetParent(parent, false);
         root->transform().setPositionAndRotation(position, rotation);
     }
-    endBuild();
+    // Nested in another build, no Awake can run before the outer one ends: plainly inactive.
+    if (inactive && root && buildDepth_ > 1) root->SetActive(false);
+    finishBuild(inactive && buildDepth_ == 1 ? root : nullptr);
     return root;
 }
 

@@ -94,6 +94,14 @@ public:
     // Builds a registered template; null (with a log line) when the name is unknown.
     GameObject* instantiate(const std::string& templateName, Vec2 position, float rotation, Transform* parent = nullptr);
     GameObject* instantiate(const TemplateRegistry::Builder& build, Vec2 position, float rotation, Transform* parent = nullptr);
+    // Builds a template's tree as instantiate does and runs its Awake calls, then deactivates the
+    // root before any OnEnable: the tree is made but kept out of the world (no body in the
+    // simulation, nothing drawn, no contacts, no per-step call, no Start) until SetActive(true)
+    // runs its OnEnable calls, after which its Start calls come as for a fresh object. What pays
+    // for itself at build (pictures, child objects, lookups) is paid here rather than when the
+    // object is wanted. Called while another tree is being built, the tree is merely inactive:
+    // its Awake calls wait for the activation, as for any inactive object.
+    GameObject* instantiateInactive(const TemplateRegistry::Builder& build, Vec2 position, float rotation);
     // Builds `count` instances of a template now and keeps them; later instantiations of that
     // name hand them out (placed and parented as asked) before building new ones, so a scene
     // that makes objects of a template while it runs pays for them when it is built. Kept
@@ -157,6 +165,10 @@ public:
 
 private:
     void runPendingStarts();
+    GameObject* buildTree(const TemplateRegistry::Builder& build, Vec2 position, float rotation, Transform* parent,
+                          bool inactive);
+    // Ends a build; `holdBack`, when given, is deactivated between the Awake and OnEnable calls.
+    void finishBuild(GameObject* holdBack);
     void fixedStep();
     // Calls f on every module by index: a callback may install another module, which joins
     // the pass at once (a range loop would read a reallocated vector).

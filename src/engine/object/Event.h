@@ -30,6 +30,12 @@ public:
     EventToken add(const Owner* owner, std::function<void(Args...)> fn) {
         return addImpl(std::move(fn), owner ? owner->lifetimeToken() : nullptr, owner != nullptr);
     }
+    // The same with a listener the caller made and may keep, to subscribe it again later
+    // without making it anew (subscribing then allocates nothing while the list has room).
+    template <class Owner>
+    EventToken add(const Owner* owner, std::shared_ptr<const std::function<void(Args...)>> fn) {
+        return addShared(std::move(fn), owner ? owner->lifetimeToken() : nullptr, owner != nullptr);
+    }
     bool remove(EventToken token) {
         for (auto& s : slots_) {
             if (s.id == token.id && !s.removed) {
@@ -40,6 +46,8 @@ public:
         }
         return false;
     }
+    // Makes room for n listeners, so that subscribing up to that many allocates no list room.
+    void reserve(size_t n) { slots_.reserve(n); }
     void clear() {
         for (auto& s : slots_) s.removed = true;
         if (firing_ == 0) compact();
@@ -90,8 +98,11 @@ private:
     };
 
     EventToken addImpl(std::function<void(Args...)> fn, LifeToken owner, bool hasOwner) {
-        Slot s{nextId_++, std::make_shared<const std::function<void(Args...)>>(std::move(fn)), std::move(owner), hasOwner,
-               false};
+        return addShared(std::make_shared<const std::function<void(Args...)>>(std::move(fn)), std::move(owner), hasOwner);
+    }
+    EventToken addShared(std::shared_ptr<const std::function<void(Args...)>> fn, LifeToken owner, bool hasOwner) {
+        if (!fn) return EventToken{};
+        Slot s{nextId_++, std::move(fn), std::move(owner), hasOwner, false};
         slots_.push_back(std::move(s));
         return EventToken{slots_.back().id};
     }

@@ -25,6 +25,11 @@ inline GameObject* Instantiate(const TemplateRegistry::Builder& build, Vec2 posi
                                Transform* parent = nullptr) {
     return Engine::current().instantiate(build, position, rotation, parent);
 }
+// Builds a template whose tree runs its Awake calls and then waits, inactive and out of the
+// world, for SetActive(true) (see Engine::instantiateInactive).
+inline GameObject* InstantiateInactive(const TemplateRegistry::Builder& build, Vec2 position = {}, float rotation = 0.f) {
+    return Engine::current().instantiateInactive(build, position, rotation);
+}
 template <class T>
 T* FindObjectOfType(bool includeInactive = false) {
     return Engine::current().findObjectOfType<T>(includeInactive);

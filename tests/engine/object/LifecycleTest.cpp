@@ -389,3 +389,69 @@ TEST_F(Lifecycle, StockedTemplateInstancesAreHandedOutBeforeNewOnesAreBuilt) {
     engine->stockTemplate("no such template", 2);
     EXPECT_EQ(engine->stockedCount("no such template"), 0u);
 }
+
+// A tree built held back runs its Awake calls (seeing itself active, as any fresh tree does) and
+// then nothing at all until it is switched on: its OnEnable calls come with the activation, its
+// Start calls before its first step, and no Awake runs twice. Held back inside another build, it
+// is merely inactive and its Awake calls wait for the activation.
+TEST_F(Lifecycle, ATreeBuiltHeldBackWaitsAwakeForItsActivation) {
+    std::vector<bool> awakeSawActive;
+    struct Seer : Recorder {
+        std::vector<bool>* seen = nullptr;
+        void Awake() override {
+            Recorder::Awake();
+            seen->push_back(gameObject().activeInHierarchy());
+        }
+    };
+    auto pair = [this, &awakeSawActive] {
+        GameObject* root = GameObject::Create("root");
+        auto* a = root->AddComponent<Seer>();
+        a->log = &log;
+        a->id = "a";
+        a->seen = &awakeSawActive;
+        auto* b = GameObject::Create("child", &root->transform())->AddComponent<Recorder>();
+        b->log = &log;
+        b->id = "b";
+        return root;
+    };
+    GameObject* root = engine->instantiateInactive(pair, {3, 4}, 90.f);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "b:Awake"}));
+    EXPECT_EQ(awakeSawActive, std::vector<bool>{true});
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_EQ(root->transform().position(), Vec2(3, 4));
+    steps(3);
+    EXPECT_EQ(log.size(), 2u) << "held back: no OnEnable, Start or step";
+
+    root->transform().setPositionAndRotation({7, 8}, 0.f);
+    root->SetActive(true);
+    EXPECT_EQ(count(log, "a:OnEnable"), 1);
+    EXPECT_EQ(count(log, "b:OnEnable"), 1);
+    EXPECT_EQ(count(log, "a:Start"), 0) << "Start waits for the next start pass";
+    steps(1);
+    EXPECT_EQ(count(log, "a:Awake"), 1);
+    EXPECT_EQ(count(log, "b:Awake"), 1);
+    ASSERT_GE(log.size(), 8u);
+    EXPECT_EQ(log[4], "a:Start");
+    EXPECT_EQ(log[5], "b:Start");
+    EXPECT_EQ(count(log, "a:FixedUpdate"), 1);
+
+    // Held back while an outer tree is being built: plainly inactive.
+    log.clear();
+    awakeSawActive.clear();
+    Ref<GameObject> inner;
+    engine->instantiate(
+        [&] {
+            GameObject* outer = GameObject::Create("outer");
+            inner = engine->instantiateInactive(pair, {}, 0.f);
+            return outer;
+        },
+        {}, 0.f);
+    ASSERT_TRUE(inner);
+    EXPECT_FALSE(inner->activeSelf());
+    EXPECT_TRUE(log.empty());
+    inner->SetActive(true);
+    EXPECT_EQ(count(log, "a:Awake"), 1);
+    EXPECT_EQ(count(log, "b:OnEnable"), 1);
+    EXPECT_EQ(awakeSawActive, std::vector<bool>{true});
+}

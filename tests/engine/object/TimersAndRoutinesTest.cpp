@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,4 +189,28 @@ TEST_F(Timers, EventListenerDroppedWithOwner) {
     ev.invoke();
     EXPECT_EQ(n, 1);
     EXPECT_EQ(ev.size(), 0u);
+}
+
+// A listener the caller keeps is called like any other, leaves with its owner, is let go of by
+// the event once removed (so the caller may hand it out again) and may be subscribed again.
+TEST_F(Timers, AKeptListenerIsLetGoOfOnRemovalAndSubscribedAgain) {
+    Event<> ev;
+    auto* owner = GameObject::Create("o")->AddComponent<Component>();
+    int n = 0;
+    auto kept = std::make_shared<std::function<void()>>([&] { ++n; });
+    EventToken t = ev.add(owner, std::shared_ptr<const std::function<void()>>(kept));
+    EXPECT_EQ(kept.use_count(), 2);
+    ev.invoke();
+    EXPECT_TRUE(ev.remove(t));
+    EXPECT_EQ(kept.use_count(), 1) << "the event holds it no more";
+    ev.invoke();
+    EXPECT_EQ(n, 1);
+    ev.add(owner, std::shared_ptr<const std::function<void()>>(kept));
+    ev.invoke();
+    EXPECT_EQ(n, 2);
+    EXPECT_FALSE(ev.add(owner, std::shared_ptr<const std::function<void()>>())) << "no listener, no subscription";
+    Destroy(owner);
+    steps(1);
+    ev.invoke();
+    EXPECT_EQ(n, 2);
 }
