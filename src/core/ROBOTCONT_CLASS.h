@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 #include "core/ContractTypes.h"
 #include "core/MECHA_DATA_CLASS.h"
 #include "engine/math/Vec2.h"
@@ -17,6 +19,11 @@ class ROBOTCONT_CLASS : public eng::Component {
 public:
     // Fired by punch(); bites, body behaviours, part abilities and held weapons listen.
     eng::Event<> onPunch;
+    // Room made at once for that many punch listeners: a weapon taken mid-fight subscribes
+    // without growing the list.
+    static constexpr size_t PunchListenerRoom = 8;
+
+    ROBOTCONT_CLASS() { onPunch.reserve(PunchListenerRoom); }
 
     // Keeps the record as the fighter's slot and runs the kind's deferred set-up 0.06 s later.
     virtual void initClass(MechaRef data) = 0;

@@ -26,6 +26,12 @@ void BulletPool::fill(const eng::TemplateRegistry::Builder& bulletTemplate, int 
     }
 }
 
+void BulletPool::setLayer(int layer) {
+    if (layer < 0) return;
+    for (const eng::Ref<destroyOnHit>& b : bullets_)
+        if (destroyOnHit* bullet = b.get()) bullet->gameObject().setLayer(layer);
+}
+
 destroyOnHit* BulletPool::firstIdle() const {
     for (const eng::Ref<destroyOnHit>& b : bullets_)
         if (destroyOnHit* bullet = b.get(); bullet && !bullet->gameObject().activeSelf()) return bullet;

@@ -25,6 +25,8 @@ public:
     // (neither coloured nor armed); with a negative layer they keep the template's layer.
     void fill(const eng::TemplateRegistry::Builder& bulletTemplate, int count, eng::Color colour,
               std::optional<BulletElement> element, int layer);
+    // Puts every bullet on the layer (nothing for a negative one).
+    void setLayer(int layer);
     // The first bullet that is not flying, or null.
     destroyOnHit* firstIdle() const;
     eng::GameObject* firstIdleObject() const;

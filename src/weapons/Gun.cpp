@@ -34,12 +34,10 @@ std::optional<BulletElement> Gun::elementFor(core::WeaponId kind) {
     }
 }
 
-void Gun::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
-    attachGun(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchFire(); });
-    drawOverHand(sp.get());
-    // The bullets, tinted and armed for the kind, on the side's weapon layer.
+void Gun::prepareWeap() {
+    // The bullets, tinted and armed for the kind.
     if (eng::render::SpriteRenderer* g = spBullet.get()) g->setColor(energyBarCol);
-    Bullet.fill(bulletTemplate, bulletCount, energyBarCol, elementFor(WeapType), ownerWeaponLayer(-1));
+    Bullet.fill(bulletTemplate, bulletCount, energyBarCol, elementFor(WeapType), -1);
     for (const eng::Ref<destroyOnHit>& b : Bullet.bullets()) {
         destroyOnHit* bullet = b.get();
         if (!bullet) continue;
@@ -48,6 +46,13 @@ void Gun::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner,
             trail->colorOverLifetime.color = colTrail;
         }
     }
+}
+
+void Gun::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
+    attachGun(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchFire(); });
+    drawOverHand(sp.get());
+    // The bullets on the side's weapon layer.
+    Bullet.setLayer(ownerWeaponLayer(-1));
     startAimSideTimer();
     core::ROBOTCONT_CLASS* o = rc.get();
     if (o && o->getDirection() != eng::Vec2{}) updateAimSide();

@@ -24,7 +24,8 @@ public:
     // The gauge and its background sit this far to the side of the barrel.
     static constexpr float GaugeSideX = 0.448f;
 
-    // The bullets: `bulletCount` copies of `bulletTemplate`, made at attach.
+    // The bullets: `bulletCount` copies of `bulletTemplate`, made when the gun is prepared and put
+    // on the side's weapon layer at the attach.
     eng::TemplateRegistry::Builder bulletTemplate;
     int bulletCount = 4;
     BulletPool Bullet;
@@ -38,6 +39,9 @@ public:
     void updateAimSide() override;
     void setAimSide(bool flag) override;
     void OnDestroy() override;
+
+protected:
+    void prepareWeap() override;
 };
 
 }  // namespace weapons

@@ -48,6 +48,33 @@ void Item::Awake() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
     baseSize = transform().localScale().x;
     sizeReach = SizeReachFactor * baseSize;
+    prepareWeapon();
+}
+
+void Item::OnDestroy() { freePreparedWeapon(); }
+
+void Item::prepareWeapon() {
+    if (prepared_ || !powerUpPrefab) return;
+    eng::GameObject* go = eng::InstantiateInactive(powerUpPrefab, transform().position(), 0.f);
+    if (!go) return;
+    WEAPON_CLASS* weapon = go->GetComponent<WEAPON_CLASS>();
+    if (!weapon) {
+        eng::Log::Error("item '", gameObject().name(), "': its weapon template has no weapon component");
+        eng::Destroy(go);
+        return;
+    }
+    weapon->prepare();
+    prepared_ = go;
+}
+
+WEAPON_CLASS* Item::preparedWeapon() const {
+    eng::GameObject* go = prepared_.get();
+    return go && !go->isDestroying() ? go->GetComponent<WEAPON_CLASS>() : nullptr;
+}
+
+void Item::freePreparedWeapon() {
+    if (eng::GameObject* go = prepared_.get()) eng::Destroy(go);
+    prepared_.reset();
 }
 
 void Item::Start() {
@@ -56,6 +83,7 @@ void Item::Start() {
 }
 
 void Item::activateItem() {
+    prepareWeapon();
     if (eng::Collider2D* c = cl.get()) c->setEnabled(true);
     const float a = eng::Random::Range(-180.f, 180.f) * eng::Mathf::Deg2Rad;
     // (1, 0) turned by the angle, negated.
@@ -135,17 +163,27 @@ WEAPON_CLASS* Item::giveWeapon(bool firstHand) {
     if (!f) return nullptr;
     eng::RigidBody2D* handBody = firstHand ? f->getMain1() : f->getMain2();
     if (!handBody) return nullptr;
-    if (!powerUpPrefab) {
-        eng::Log::Error("item '", gameObject().name(), "' carries no weapon template");
-        return nullptr;
+    eng::GameObject* go = nullptr;
+    if (WEAPON_CLASS* ready = preparedWeapon()) {
+        go = &ready->gameObject();
+        prepared_.reset();
+        go->transform().setPositionAndRotation(handBody->position(), handBody->rotation());
+        go->SetActive(true);
+    } else {
+        // Not ready yet: built here, as the take's fall-back.
+        if (!powerUpPrefab) {
+            eng::Log::Error("item '", gameObject().name(), "' carries no weapon template");
+            return nullptr;
+        }
+        go = eng::Instantiate(powerUpPrefab, handBody->position(), handBody->rotation());
     }
-    eng::GameObject* go = eng::Instantiate(powerUpPrefab, handBody->position(), handBody->rotation());
     WEAPON_CLASS* weapon = go ? go->GetComponent<WEAPON_CLASS>() : nullptr;
     if (!weapon) {
         eng::Log::Error("item '", gameObject().name(), "': its weapon template has no weapon component");
         if (go) eng::Destroy(go);
         return nullptr;
     }
+    weapon->prepare();
     weapon->activateWeap(handBody, f, firstHand);
     if (body::grabAbility* g = f->getGrab(firstHand ? 0 : 1)) g->grabbed = true;
     if (core::powerUpManager* spawner = core::powerUpManager::instance.get()) spawner->weaponHandedOver();
@@ -153,6 +191,7 @@ WEAPON_CLASS* Item::giveWeapon(bool firstHand) {
 }
 
 void Item::hideItem() {
+    freePreparedWeapon();
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
     for (const auto& r : sp)
         if (eng::render::SpriteRenderer* s = r.get()) s->setEnabled(false);

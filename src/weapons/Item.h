@@ -8,6 +8,7 @@
 
 namespace eng {
 class Collider2D;
+class GameObject;
 namespace render {
 class SpriteRenderer;
 }
@@ -27,8 +28,11 @@ class WEAPON_CLASS;
 // template. Half a second after it appears its trigger opens; a live fighter that touches it
 // takes the weapon at the next physics step into hand 1, or else hand 2 (a hand may take it when
 // its fighter allows it and it holds nothing or a fighter, whom it then lets go). The weapon is
-// instanced at the hand and handed over through activateWeap; the item hides (it is never
-// destroyed). While enabled the item counts in the spawner's NUMBER_ITEM (see core::Item).
+// built and prepared when the item appears, held back out of the world; the take brings it to
+// the hand, switches it on and hands it over through activateWeap, so the physics step builds
+// nothing (an item taken before its weapon is ready builds it there). The item hides (it is
+// never destroyed); a weapon it still holds goes with it. While enabled the item counts in the
+// spawner's NUMBER_ITEM (see core::Item).
 class Item : public core::Item {
 public:
     static constexpr float ActivateDelay = 0.5f;
@@ -59,6 +63,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
     void FixedUpdate() override;
     void OnTriggerEnter2D(eng::Collider2D* other) override;
 
@@ -66,9 +71,15 @@ public:
     void activateItem();
     // Keeps the drift inside the item area: a direction that leads out is turned back in.
     void bounceInItemArea(eng::Vec2 areaMin, eng::Vec2 areaMax);
-    // Instances the weapon at the hand and hands it over; the weapon handed over, or null.
+    // Brings the weapon to the hand (the prepared one, else a fresh instance) and hands it over;
+    // the weapon handed over, or null.
     WEAPON_CLASS* giveWeapon(bool firstHand);
     void hideItem();
+    // Builds the weapon ahead, held back where the item is, and prepares it (once; nothing
+    // without a template). Runs when the item appears and again when its trigger opens.
+    void prepareWeapon();
+    // The weapon built ahead and not handed over yet, or null.
+    WEAPON_CLASS* preparedWeapon() const;
 
     // Whether the hand (0 or 1) of the fighter may take an item now: the fighter allows it, the
     // hand has a body and a grab service, and the grab holds nothing or a fighter.
@@ -77,6 +88,10 @@ public:
     static bool canTakeAny(core::ROBOTCONT_CLASS& fighter);
 
 private:
+    // Destroys a weapon built ahead that was never handed over.
+    void freePreparedWeapon();
+
+    eng::Ref<eng::GameObject> prepared_;
     void drift();
     void pulse();
     void tryTake();

@@ -40,8 +40,16 @@ bool WEAPON_CLASS::heldByHand() const {
     return g && own && g->grabRb.get() == own;
 }
 
+void WEAPON_CLASS::prepare() {
+    if (prepared_) return;
+    prepared_ = true;
+    punchListener_ = std::make_shared<std::function<void()>>();
+    prepareWeap();
+}
+
 bool WEAPON_CLASS::attachToHand(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand,
                                 float handSideOffset, float weaponSideOffset, std::function<void()> onPunch) {
+    prepare();
     // 1. The held state.
     hand = handBody;
     rc = owner;
@@ -53,7 +61,10 @@ bool WEAPON_CLASS::attachToHand(eng::RigidBody2D* handBody, core::ROBOTCONT_CLAS
     // 2. The punch handler, kept for its removal.
     if (onPunch) {
         removePunchHandler();
-        punchToken_ = owner->onPunch.add(this, std::move(onPunch));
+        // The prepared listener is reused while no event holds it any more.
+        if (!punchListener_ || punchListener_.use_count() > 1) punchListener_ = std::make_shared<std::function<void()>>();
+        *punchListener_ = std::move(onPunch);
+        punchToken_ = owner->onPunch.add(this, std::shared_ptr<const std::function<void()>>(punchListener_));
     }
     // 3. The side's weapon layer.
     gameObject().setLayer(weaponLayerFor(owner->gameObject().layer(), gameObject().layer()));

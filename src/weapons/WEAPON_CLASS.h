@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "core/WeaponId.h"
 #include "engine/object/Component.h"
@@ -23,11 +24,13 @@ class grabAbility;
 
 namespace weapons {
 
-// A held weapon. A pick-up item instances the weapon's template at one of a fighter's hands and
-// calls activateWeap once, before the weapon's own Start; the weapon then hangs on that hand's
-// grab hinge until removeWeap drops it (spent, timed out, hand lost, launch over).
+// A held weapon. A pick-up item builds the weapon's template ahead (held back, out of the world)
+// and prepares it; at the take it brings it to one of a fighter's hands, switches it on and calls
+// activateWeap once, before the weapon's own Start; the weapon then hangs on that hand's grab
+// hinge until removeWeap drops it (spent, timed out, hand lost, launch over).
 //
-// Writing a weapon: derive from this, set `rb` (the template does) and WeapType, and in
+// Writing a weapon: derive from this, set `rb` (the template does) and WeapType; build in
+// prepareWeap what needs no owner (it runs in the frame pass, where making objects is fine), and in
 // activateWeap call attachToHand with the weapon's two hinge offsets (and its punch handler, if
 // it acts on the punch), then do the weapon's own set-up. removeWeap calls dropFromHand (or
 // writes its own order of the same steps behind beginDrop). The handler added through
@@ -39,6 +42,12 @@ public:
     virtual void activateWeap(eng::RigidBody2D* hand, core::ROBOTCONT_CLASS* owner, bool firstHand) = 0;
     // Drops the weapon. A second call does nothing.
     virtual void removeWeap() = 0;
+    // Makes, ahead of the take, what the attach needs that does not hang on the owner (a gun's
+    // bullets, the pictures a weapon draws over the hand, the punch listener's room), so that the
+    // take in the physics step only moves, switches on and links. Runs once, on a weapon built
+    // and awake (active or held back); the attach runs it itself when nobody did.
+    void prepare();
+    bool prepared() const { return prepared_; }
 
     // ---- Held state --------------------------------------------------------------------------
     eng::Ref<core::ROBOTCONT_CLASS> rc;
@@ -64,6 +73,8 @@ public:
     void OnDisable() override;
 
 protected:
+    // The weapon's own part of prepare (nothing by default).
+    virtual void prepareWeap() {}
     // The common attach step: stores the held state, adds `onPunch` (if given) to the owner's
     // punch event, moves the weapon object to its side's weapon layer, fills the grab of the same
     // hand (grabbed object, body, layer, grab type 10), shapes the hinge (anchor at the owner's
@@ -88,7 +99,11 @@ protected:
 
 private:
     eng::EventToken punchToken_{};
+    // Made by prepare and handed to the owner's punch event at the attach, so that subscribing
+    // makes nothing.
+    std::shared_ptr<std::function<void()>> punchListener_;
     bool dropped_ = false;
+    bool prepared_ = false;
 };
 
 }  // namespace weapons

@@ -14,10 +14,12 @@ namespace {
 const std::string kFireBullet(WeaponSettings::CallFireBullet);
 }
 
+void blaster::prepareWeap() { Bullet.fill(bulletTemplate, bulletCount, energyBarCol, std::nullopt, -1); }
+
 void blaster::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
     attachGun(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchFire(); });
     drawOverHand(sp.get());
-    Bullet.fill(bulletTemplate, bulletCount, energyBarCol, std::nullopt, ownerWeaponLayer(-1));
+    Bullet.setLayer(ownerWeaponLayer(-1));
 }
 
 void blaster::onPunchFire() {

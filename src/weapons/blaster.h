@@ -29,6 +29,10 @@ public:
     void updateAimSide() override {}
     void setAimSide(bool) override {}
     void OnDestroy() override;
+
+protected:
+    // The bullet, made ahead (put on the side's weapon layer at the attach).
+    void prepareWeap() override;
 };
 
 }  // namespace weapons

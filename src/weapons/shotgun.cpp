@@ -23,19 +23,23 @@ void shotgun::Awake() {
     recordFacePlaces();
 }
 
-void shotgun::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
-    attachGun(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchFire(); });
-    drawOverHand(sp.get());
+void shotgun::prepareWeap() {
     if (eng::render::SpriteRenderer* g = spBullet.get()) g->setColor(energyBarCol);
     shrapnle.reserve(static_cast<size_t>(pelletCount > 0 ? pelletCount : 0));
     for (int i = 0; i < pelletCount && pelletTemplate; ++i) {
         eng::GameObject* p = eng::Instantiate(pelletTemplate);
         if (!p) break;
         p->SetActive(false);
-        // On the side's weapon layer, so a volley passes its own side and its own pellets.
-        p->setLayer(ownerWeaponLayer(p->layer()));
         shrapnle.emplace_back(p);
     }
+}
+
+void shotgun::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
+    attachGun(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset, [this] { onPunchFire(); });
+    drawOverHand(sp.get());
+    // On the side's weapon layer, so a volley passes its own side and its own pellets.
+    for (const eng::Ref<eng::GameObject>& pellet : shrapnle)
+        if (eng::GameObject* p = pellet.get()) p->setLayer(ownerWeaponLayer(p->layer()));
     startAimSideTimer();
     core::ROBOTCONT_CLASS* o = rc.get();
     if (o && o->getDirection() != eng::Vec2{}) updateAimSide();

@@ -20,7 +20,8 @@ public:
     static constexpr float ShotVolume = 0.2f;
     static constexpr float DropDelay = 0.4f;
 
-    // The pellets: `pelletCount` (at least two) copies of `pelletTemplate`, made at attach.
+    // The pellets: `pelletCount` (at least two) copies of `pelletTemplate`, made when the gun is
+    // prepared and put on the side's weapon layer at the attach.
     eng::TemplateRegistry::Builder pelletTemplate;
     int pelletCount = 5;
     std::vector<eng::Ref<eng::GameObject>> shrapnle;
@@ -33,6 +34,9 @@ public:
     void updateAimSide() override;
     void setAimSide(bool flip) override;
     void OnDestroy() override;
+
+protected:
+    void prepareWeap() override;
 };
 
 }  // namespace weapons

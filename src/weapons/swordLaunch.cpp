@@ -10,11 +10,13 @@
 
 namespace weapons {
 
+void swordLaunch::Awake() { listener_ = std::make_shared<const std::function<void()>>([this] { onPlayerPunch(); }); }
+
 void swordLaunch::Start() {
     weaponBaseCont* w = weapCont.get();
     core::ROBOTCONT_CLASS* owner = w ? w->rc.get() : nullptr;
     if (!owner || punchToken_) return;
-    punchToken_ = owner->onPunch.add(this, [this] { onPlayerPunch(); });
+    punchToken_ = owner->onPunch.add(this, listener_);
 }
 
 void swordLaunch::OnDisable() {

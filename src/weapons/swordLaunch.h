@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <memory>
+
 #include "engine/object/Component.h"
 #include "engine/object/Event.h"
 #include "engine/object/Ref.h"
@@ -26,11 +29,14 @@ public:
     // Forwards to the weapon's drop.
     void removeWeap();
 
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
 
 private:
     eng::EventToken punchToken_{};
+    // Made when the weapon is built, so the subscription at start makes nothing.
+    std::shared_ptr<const std::function<void()>> listener_;
 };
 
 }  // namespace weapons

@@ -77,7 +77,7 @@ void weapComp::destroyPart(eng::Vec2 impulse, eng::Transform* parent) {
         Invoke(std::string(WeaponSettings::CallFreezeDebris), DebrisLifetime, [this] { freezeDebris(); });
     }
     // 6. The fire where it broke.
-    if (w && w->fireVfx) eng::Instantiate(w->fireVfx, transform().position(), 0.f, piece);
+    if (w && w->fireVfx) w->lightFire(transform().position(), piece);
     // 7. The weapon is lighter.
     if (w)
         if (eng::RigidBody2D* body = w->rb.get())

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
+#include "engine/object/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
@@ -38,11 +39,35 @@ void weaponPart::initParts() {
         cl.emplace_back(c);
         c->setEnabled(true);
     }
+    if (fireVfx) {
+        fireStock_.reserve(parts.size());
+        for (size_t i = 0; i < parts.size(); ++i)
+            if (eng::GameObject* fire = eng::InstantiateInactive(fireVfx, transform().position(), 0.f)) fireStock_.emplace_back(fire);
+    }
     if (!punchSound && !punchSoundAddress.empty())
         eng::Assets::Load<core::soundReceip>(punchSoundAddress, this, [this](const eng::AssetResult<core::soundReceip>& r) {
             if (r.succeeded()) punchSound = r.asset;
             else eng::Log::Warn(gameObject().name(), ": no impact sounds at '", punchSoundAddress, "': ", r.error);
         });
+}
+
+void weaponPart::lightFire(eng::Vec2 at, eng::Transform* parent) {
+    while (!fireStock_.empty()) {
+        eng::GameObject* fire = fireStock_.back().get();
+        fireStock_.pop_back();
+        if (!fire || fire->isDestroying()) continue;
+        if (parent) fire->transform().SetParent(parent, false);
+        fire->transform().setPositionAndRotation(at, 0.f);
+        fire->SetActive(true);
+        return;
+    }
+    if (fireVfx) eng::Instantiate(fireVfx, at, 0.f, parent);
+}
+
+void weaponPart::OnDestroy() {
+    for (const eng::Ref<eng::GameObject>& f : fireStock_)
+        if (eng::GameObject* fire = f.get()) eng::Destroy(fire);
+    fireStock_.clear();
 }
 
 void weaponPart::setLayer(int layer) {

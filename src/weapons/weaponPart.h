@@ -10,6 +10,8 @@
 
 namespace eng {
 class Collider2D;
+class GameObject;
+class Transform;
 class PhysicsMaterial2D;
 class RigidBody2D;
 }  // namespace eng
@@ -76,8 +78,11 @@ public:
     bool canDamage = true;
     float pushForce = 5000.f;
 
-    // Looks up the segments, the body and the colliders once, and enables the colliders.
+    // Looks up the segments, the body and the colliders once, enables the colliders and builds
+    // one fire effect per segment ahead, held back until a segment breaks.
     void initParts();
+    // Lights a fire effect at a world point under `parent` (a held-back one while any is left).
+    void lightFire(eng::Vec2 at, eng::Transform* parent);
     // The body's own object and every segment not broken off on `layer` (broken ones stay on the
     // debris layer; a fresh weapon's segments share its loose layer until it is taken).
     void setLayer(int layer);
@@ -92,9 +97,12 @@ public:
 
     void Awake() override { initParts(); }
     void FixedUpdate() override;
+    void OnDestroy() override;
     void OnCollisionEnter2D(const eng::Collision2D& collision) override;
 
 private:
+    // Fire effects built ahead, one per segment, handed out by lightFire.
+    std::vector<eng::Ref<eng::GameObject>> fireStock_;
     // The contact's weight for the damage step, or a negative value for no damage.
     float contactDamage(const eng::Collision2D& collision);
     void playPunch(float volume) const;

@@ -271,6 +271,33 @@ TEST_F(WeaponBody, BreakingTheRootTakesTheChainAsOnePieceAndASegmentHangingElsew
     EXPECT_EQ(b.s[1]->gameObject().layer(), 7);
 }
 
+// The fire of a break comes from the effects built with the weapon, one a segment, held back out
+// of the world until then: a break shows one under its piece and builds none; the weapon's end
+// takes the unused ones with it.
+TEST_F(WeaponBody, BreaksLightFiresBuiltWithTheWeaponAndItsEndTakesTheRest) {
+    auto fires = [this](bool active) {
+        std::vector<eng::GameObject*> out;
+        for (eng::GameObject* go : engine->allObjects())
+            if (go->name() == "segmentFire" && !go->isDestroying() && go->activeSelf() == active) out.push_back(go);
+        return out;
+    };
+    Body b = make();
+    EXPECT_EQ(fires(false).size(), 4u) << "one held back for each segment";
+    EXPECT_TRUE(fires(true).empty());
+    b.s[1]->destroyPart({}, nullptr);
+    steps(1);
+    const auto lit = fires(true);
+    ASSERT_EQ(lit.size(), 2u) << "the segment and the one hanging on it";
+    for (eng::GameObject* fire : lit) {
+        EXPECT_EQ(fire->transform().parent(), &b.s[1]->transform()) << "under the falling piece";
+        EXPECT_TRUE(fire->GetComponent<eng::render::ParticleSystem>()->isPlaying());
+    }
+    EXPECT_EQ(fires(false).size(), 2u) << "nothing new was built";
+    eng::Destroy(&b.part->gameObject());
+    steps(1);
+    EXPECT_TRUE(fires(false).empty());
+}
+
 TEST_F(WeaponBody, ASegmentDroppedWithoutImpulseFallsStraightThenFreezesAndVanishes) {
     Body b = make();
     b.part->rb->setBodyType(eng::BodyType2D::Kinematic);

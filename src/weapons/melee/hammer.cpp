@@ -24,7 +24,7 @@ namespace weapons {
 void hammer::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
     if (!attachToHand(handBody, owner, isFirstHand, HandSideOffset, WeaponSideOffset)) return;
     writeHingeLimits(LimitMin, LimitMax);
-    takeWeaponLayer({});
+    takeWeaponLayer();
     if (eng::RigidBody2D* body = rb.get()) body->setMass(Mass);
     Invoke(std::string(WeaponSettings::CallRemoveWeap), DropDelay, [this] { removeWeap(); });
     Invoke(std::string(WeaponSettings::CallDestroyWeapon), DestroyDelay, [this] { destroyWeapon(); });

@@ -28,9 +28,10 @@ void lightSaber::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS*
     writeHingeLimits(LimitMin, LimitMax);
     if (eng::BoxCollider2D* blade = bc.get()) {
         blade->setEnabled(true);
-        takeWeaponLayer({eng::Ref<eng::Collider2D>(blade)});
+        const eng::Ref<eng::Collider2D> blades[] = {eng::Ref<eng::Collider2D>(blade)};
+        takeWeaponLayer(blades);
     } else {
-        takeWeaponLayer({});
+        takeWeaponLayer();
     }
     Invoke(std::string(WeaponSettings::CallRemoveWeap), DropDelay, [this] { removeWeap(); });
     Invoke(std::string(WeaponSettings::CallDestroyWeapon), DestroyDelay, [this] { destroyWeapon(); });

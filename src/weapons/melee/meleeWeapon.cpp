@@ -66,12 +66,17 @@ bool meleeWeapon::releaseFromHand() {
     return true;
 }
 
-void meleeWeapon::takeWeaponLayer(const std::vector<eng::Ref<eng::Collider2D>>& colliders) {
+void meleeWeapon::prepareWeap() {
+    pictures_.clear();
+    for (eng::render::SpriteRenderer* picture : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true))
+        pictures_.emplace_back(picture);
+}
+
+void meleeWeapon::takeWeaponLayer(std::span<const eng::Ref<eng::Collider2D>> colliders) {
     const int layer = gameObject().layer();
     for (const eng::Ref<eng::Collider2D>& c : colliders)
         if (eng::Collider2D* collider = c.get()) collider->gameObject().setLayer(layer);
-    for (eng::render::SpriteRenderer* picture : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true))
-        drawOverHand(picture);
+    for (const eng::Ref<eng::render::SpriteRenderer>& picture : pictures_) drawOverHand(picture.get());
 }
 
 void meleeWeapon::writeHingeLimits(float min, float max) {

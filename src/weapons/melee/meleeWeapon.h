@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -8,6 +9,9 @@
 namespace eng {
 class Collider2D;
 struct Collision2D;
+namespace render {
+class SpriteRenderer;
+}
 }  // namespace eng
 
 namespace weapons {
@@ -45,7 +49,9 @@ protected:
     bool releaseFromHand();
     // The colliders' objects join the weapon on its layer, and every picture of the weapon is
     // drawn over the holding hand.
-    void takeWeaponLayer(const std::vector<eng::Ref<eng::Collider2D>>& colliders);
+    void takeWeaponLayer(std::span<const eng::Ref<eng::Collider2D>> colliders = {});
+    // Gathers the weapon's pictures for takeWeaponLayer.
+    void prepareWeap() override;
     // Reads the hinge's current limit switch, writes (min, max) and leaves the switch as it was.
     void writeHingeLimits(float min, float max);
     // The drop of a bladed weapon whose hand is lost: removeWeap, then the first segment of its
@@ -54,6 +60,8 @@ protected:
 
 private:
     int handLossChildren_;
+    // Every picture of the weapon (its inactive parts too), gathered ahead.
+    std::vector<eng::Ref<eng::render::SpriteRenderer>> pictures_;
 };
 
 }  // namespace weapons
