@@ -1,7 +1,10 @@
 // The space station's gravity room in a match: the world gravity is the room's, on or off, at
 // every second of a minute, and both come up; in the weightless phase a knocked fighter floats on
-// upward and stays in the map.
+// upward and stays in the map; a fighter floating against a wall when the gravity comes back
+// lands on the deck.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "content/fighter/testFighterCont.h"
 #include "core/ROBOTLIFE_CLASS.h"
@@ -27,6 +30,23 @@ protected:
             engine->runFrames(1, kFrame);
         }
     }
+
+    // Runs until the room switches its gravity to `on`, within 20 s; the new phase then lasts at
+    // least 3 s.
+    const gravityRoom* runUntilSwitchTo(bool on) {
+        runParked(0.5f);
+        auto rooms = eng::FindObjectsOfType<gravityRoom>(true);
+        if (rooms.size() != 1u) return nullptr;
+        const gravityRoom* room = rooms[0];
+        bool was = room->gravity;
+        for (int frame = 0; frame < static_cast<int>(20.f / kFrame); ++frame) {
+            parkSpaceShip();
+            engine->runFrames(1, kFrame);
+            if (was != on && room->gravity == on) return room;
+            was = room->gravity;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(SpaceGravityScenario, TheRoomsGravityHoldsAtEverySecondOfAMinute) {
@@ -47,19 +67,8 @@ TEST_F(SpaceGravityScenario, TheRoomsGravityHoldsAtEverySecondOfAMinute) {
 
 TEST_F(SpaceGravityScenario, AKnockedFighterFloatsOnInTheWeightlessPhase) {
     bootMatch({.map = "space"});
-    runParked(0.5f);
-    auto rooms = eng::FindObjectsOfType<gravityRoom>(true);
-    ASSERT_EQ(rooms.size(), 1u);
-    const gravityRoom* room = rooms[0];
-    // Wait for a switch to weightless: the phase lasts at least 3 s from there.
-    bool was = room->gravity;
-    for (int frame = 0; frame < static_cast<int>(20.f / kFrame); ++frame) {
-        parkSpaceShip();
-        engine->runFrames(1, kFrame);
-        if (was && !room->gravity) break;
-        was = room->gravity;
-    }
-    ASSERT_FALSE(room->gravity);
+    const gravityRoom* room = runUntilSwitchTo(false);
+    ASSERT_NE(room, nullptr);
     ASSERT_EQ(eng::Physics2D::gravity(), gravityRoom::GravityOff);
     auto list = fightersOf<content::testFighterCont>();
     ASSERT_EQ(list.size(), 2u);
@@ -72,6 +81,45 @@ TEST_F(SpaceGravityScenario, AKnockedFighterFloatsOnInTheWeightlessPhase) {
     EXPECT_GT(f->getBassin()->velocity().y, 0.5f) << "and does not fall back";
     EXPECT_FALSE(core::mapBounds::Instance->outside(at));
     EXPECT_TRUE(f->isAlive());
+    EXPECT_EQ(field("out_of_map"), "0");
+}
+
+// A fighter pressed against a wall in the weightless phase drops along it when the gravity
+// comes back: it lands on the deck, which reaches close to the walls, and does not fall through
+// the gap into space.
+TEST_F(SpaceGravityScenario, AFighterAgainstAWallLandsOnTheDeckWhenTheGravityComesBack) {
+    bootMatch({.map = "space"});
+    ASSERT_NE(runUntilSwitchTo(true), nullptr);
+    ASSERT_EQ(eng::Physics2D::gravity(), gravityRoom::GravityOn);
+    auto list = fightersOf<content::testFighterCont>();
+    ASSERT_EQ(list.size(), 2u);
+    // The walls' inner faces; the fighters hang with their lowest body 5 units over the deck.
+    constexpr float kWallFace = 24.f;
+    constexpr float kClearance = 0.3f;
+    constexpr float kHeight = 5.f;
+    const float sides[] = {-1.f, 1.f};
+    for (size_t i = 0; i < list.size(); ++i) {
+        auto bodies = list[i]->getRobotLife()->getAllRb();
+        float outer = 0.f, low = 1e9f;
+        for (eng::RigidBody2D* b : bodies) {
+            outer = std::max(outer, sides[i] * b->position().x);
+            low = std::min(low, b->position().y);
+        }
+        const eng::Vec2 shift{sides[i] * (kWallFace - kClearance - outer), kHeight - low};
+        for (eng::RigidBody2D* b : bodies) {
+            b->setPosition(b->position() + shift);
+            b->setVelocity({});
+            b->setAngularVelocity(0.f);
+        }
+    }
+    runParked(2.5f);
+    for (size_t i = 0; i < list.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "side " << sides[i]);
+        const eng::Vec2 at = list[i]->getBassin()->position();
+        EXPECT_TRUE(list[i]->isAlive());
+        EXPECT_GT(at.y, -1.f) << "it stands on the deck";
+        EXPECT_LT(at.y, 3.f) << "it came down";
+    }
     EXPECT_EQ(field("out_of_map"), "0");
 }
 
