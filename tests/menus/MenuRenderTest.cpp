@@ -188,7 +188,17 @@ TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
     menu().setSelectionPage(true);
     menu().setTeamMode(0);
     menu().setTeamMechData();
-    state().map = 1;
+    // The widest map name, between its arrows.
+    {
+        eng::ui::FontMetrics metrics;
+        const auto& names = menu().listMap->mapNames;
+        ASSERT_FALSE(names.empty());
+        int widest = 0;
+        for (size_t i = 1; i < names.size(); ++i)
+            if (metrics.width(names[i], 32, true) > metrics.width(names[static_cast<size_t>(widest)], 32, true))
+                widest = static_cast<int>(i);
+        state().map = widest;
+    }
     menu().showMapName();
     engine->runSeconds(0.5f, kFrame);
     expectLabelsFit("selection page");

@@ -55,6 +55,7 @@ constexpr Vec2 kBandSize{1860.f, 310.f};
 constexpr float kBandY = 175.f;
 constexpr float kRow[3] = {96.f, 0.f, -96.f};
 constexpr Vec2 kSquare{88.f, 76.f};
+constexpr float kMapNameSize = 25.f;
 
 // The flat robot: where each of its eight images sits in a 90 x 110 box, and its size.
 struct FlatPart {
@@ -360,7 +361,8 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
                                                                   m->mapChange(-1);
                                                               }, back));
     mm.mapTxt = value(mg, "mapTxt", {276.f, 0.f}, 272.f);
-    mm.mapTxt->fontSize = MenuStyle::SmallSize;
+    // Small enough that the longest name keeps clear of the arrows' focus frames.
+    mm.mapTxt->fontSize = kMapNameSize;
     rows.rows[PageRows::PlayersAndMap].push_back(w.iconButton(mg, "MapRight", w.art().chevron(false), {kCentre, {460.f, 0.f}, kSquare},
                                                               Style::Normal, [m] {
                                                                   m->selectArrowSFX();
