@@ -1,5 +1,6 @@
-// A starfish and a kaiju in a practice match on the plain map, started as the command line starts
-// instead of 10 to 20 s in), crawls to it under a held stick and whips it with its punch; beam and
+// A starfish and a kaiju in a practice match on the plain map, with no weapons dropped: the
+// starfish crawls to the kaiju under a held stick, burns it with its eye beam (armed by the test
+// instead of 10 to 20 s in) and whips it with its punch; beam and whips cost the kaiju blocks.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -24,7 +25,7 @@ protected:
 };
 
 TEST_F(StarfishScenario, CrawlsToAKaijuWhipsItAndBurnsItWithItsEyeBeam) {
-    bootMatch({.characters = {"starfish", "kaiju"}});
+    bootMatch({.characters = {"starfish", "kaiju"}, .pickUps = false});
     engine->runSeconds(2.5f, kFrame);
     ASSERT_EQ(fightersOf<starCont>().size(), 1u);
     ASSERT_EQ(fightersOf<characters::VorgaxCont>().size(), 1u);
@@ -41,29 +42,33 @@ TEST_F(StarfishScenario, CrawlsToAKaijuWhipsItAndBurnsItWithItsEyeBeam) {
     EXPECT_GT(std::fabs(s->getHead()->position().x - x0), 4.f) << "the starfish crawls across the field";
     EXPECT_LT(std::fabs(k->getCorps()->position().x - s->getHead()->position().x), 6.5f) << "and reaches the kaiju";
 
-    // Whip it until it loses blocks (the beam kept out of it, whenever it arms).
-    const int untouched = liveBlocks(k);
-    int whips = 0;
-    s->onPunch.add([&whips] { ++whips; });
-    for (int i = 0; i < 8 && liveBlocks(k) == untouched; ++i) {
-        const eng::Vec2 at = toward(s, k);
-        life.canShootlaser = false;
-        s->punch();
-        hold(s, at, 0.65f);
-    }
-    EXPECT_GE(whips, 1);
-    EXPECT_FALSE(life.laserOn);
-    const int whipped = liveBlocks(k);
-    EXPECT_LT(whipped, untouched) << "the whips cost the kaiju blocks";
-    ASSERT_TRUE(k->isAlive());
-
     // Armed by the test, the beam fires on the punch and burns the kaiju.
+    const int untouched = liveBlocks(k);
     life.canShootlaser = true;
     s->punch();
     ASSERT_TRUE(life.laserOn);
     for (int i = 0; i < 20; ++i) hold(s, toward(s, k), 0.1f);
     EXPECT_FALSE(life.laserOn) << "the shot is over";
-    EXPECT_LT(liveBlocks(k), whipped) << "the beam costs the kaiju blocks";
+    const int burnt = liveBlocks(k);
+    EXPECT_LT(burnt, untouched) << "the beam costs the kaiju blocks";
+    ASSERT_TRUE(k->isAlive());
+
+    // Whip it until it loses more blocks (the beam kept out of it, whenever it arms): the stick
+    // drawn to one side of the kaiju, then swung across it with the punch, so the main tentacle
+    // sweeps into it.
+    int whips = 0;
+    s->onPunch.add([&whips] { ++whips; });
+    for (int i = 0; i < 8 && liveBlocks(k) == burnt; ++i) {
+        const float swing = (i % 2 == 0) ? 60.f : -60.f;
+        life.canShootlaser = false;
+        hold(s, eng::Vec2::Rotate(toward(s, k), swing), 0.3f);
+        const eng::Vec2 at = eng::Vec2::Rotate(toward(s, k), -swing);
+        s->punch();
+        hold(s, at, 0.35f);
+    }
+    EXPECT_GE(whips, 1);
+    EXPECT_FALSE(life.laserOn);
+    EXPECT_LT(liveBlocks(k), burnt) << "the whips cost the kaiju blocks";
     const eng::Vec2 p = s->getHead()->position();
     ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
