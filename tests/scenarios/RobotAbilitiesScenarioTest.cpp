@@ -23,7 +23,7 @@ namespace {
 class RobotAbilitiesScenario : public MatchScenarioFixture {};
 
 TEST_F(RobotAbilitiesScenario, BeamCannonAndSlamFireAndBreakTheOtherFightersBlocks) {
-    bootMatch({.characters = {"robot", "kaiju"}});
+    bootMatch({.characters = {"robot", "kaiju"}, .pickUps = false});
     engine->runSeconds(3.f, kFrame);
     auto robots = fightersOf<robot::RobotController>();
     ASSERT_EQ(robots.size(), 1u);
@@ -58,7 +58,7 @@ TEST_F(RobotAbilitiesScenario, BeamCannonAndSlamFireAndBreakTheOtherFightersBloc
 }
 
 TEST_F(RobotAbilitiesScenario, TheHumanoidsWaveThrowsTheOtherTeamAwayAndSparesItsTeamMate) {
-    bootMatch({.bots = 3, .characters = {"humanoid", "testFighter", "testFighter"}, .teams = {0, 1, 0}});
+    bootMatch({.bots = 3, .characters = {"humanoid", "testFighter", "testFighter"}, .teams = {0, 1, 0}, .pickUps = false});
     engine->runSeconds(2.5f, kFrame);
     auto* gm = core::GameManager::Instance.get();
     ASSERT_TRUE(gm);
@@ -71,7 +71,10 @@ TEST_F(RobotAbilitiesScenario, TheHumanoidsWaveThrowsTheOtherTeamAwayAndSparesIt
     auto* wave = h->gameObject().GetComponentInChildren<robot::RepulseAb>(true);
     ASSERT_TRUE(wave && wave->ObjInstance);
 
-    // The rival just right of the humanoid's chest, the team-mate just left of it, both on the ground.
+    for (int i = 0; i < 600 && !wave->isReady; ++i) engine->runFrames(1, kFrame);
+    ASSERT_TRUE(wave->isReady);
+    // Once the wave is ready (the humanoid may have stepped about while it armed): the rival just
+    // right of the humanoid's chest, the team-mate just left of it, both on the ground.
     const eng::Vec2 chest = h->getCorps()->position();
     auto placeBeside = [&](core::ROBOTCONT_CLASS* f, float dx) {
         eng::Transform& root = f->gameObject().transform();
@@ -79,8 +82,6 @@ TEST_F(RobotAbilitiesScenario, TheHumanoidsWaveThrowsTheOtherTeamAwayAndSparesIt
     };
     placeBeside(rival, 1.6f);
     placeBeside(mate, -1.6f);
-    for (int i = 0; i < 600 && !wave->isReady; ++i) engine->runFrames(1, kFrame);
-    ASSERT_TRUE(wave->isReady);
     engine->runSeconds(0.5f, kFrame);
 
     const float rivalX = rival->getCorps()->position().x, mateX = mate->getCorps()->position().x;
