@@ -177,21 +177,28 @@ TEST_F(CityVehicles, AKaijusMouthBeamAcrossTheSaucersBeamCutsItShortWhereTheyMee
     ASSERT_TRUE(kaiju);
     auto* mouth = dynamic_cast<characters::vorgaxLife*>(kaiju->getRobotLife());
     ASSERT_TRUE(mouth);
-    for (int frame = 0; frame < 600 && laser->stateCharge; ++frame) runHeld(*laser, 1);
-    ASSERT_FALSE(laser->stateCharge) << "the saucer fires";
-
-    // The kaiju stands a little left of the beam and breathes its own beam along the street.
+    // Once the fighters are in, the kaiju stands a little left of where the held saucer's beam
+    // comes down, and has a second to find its feet there.
+    runHeld(*laser, 150);
     kaiju->gameObject().transform().setPosition({beamXAt(*laser, 4.f) - 6.f, 4.9f});
     for (eng::RigidBody2D* b : kaiju->getRobotLife()->getAllRb()) {
         b->setVelocity({});
         b->setAngularVelocity(0.f);
     }
+    runHeld(*laser, 60);
+    // The saucer's next firing, from its start.
+    for (int frame = 0; frame < 600 && !laser->stateCharge; ++frame) runHeld(*laser, 1);
+    for (int frame = 0; frame < 600 && laser->stateCharge; ++frame) runHeld(*laser, 1);
+    ASSERT_FALSE(laser->stateCharge) << "the saucer fires";
+
+    // The kaiju breathes its own beam along the street, its stick held a little up so that the
+    // beam's dip as it fires stays over the street.
     runHeld(*laser, 3);
     mouth->putLaserMouth();
     mouth->setLaserOn();
     int clashes = 0;
     for (int frame = 0; frame < 90 && !laser->stateCharge; ++frame) {
-        kaiju->setDirection({1.f, 0.f});
+        kaiju->setDirection(eng::Vec2{1.f, 0.25f}.normalized());
         runHeld(*laser, 1);
         const core::laserData& record = *laser->laser;
         if (laser->stateCharge || !record.hasClash) continue;
