@@ -76,17 +76,21 @@ TEST_F(Shields, TheWallLosesStrengthByTheHitAndThrowsWhatHitsItBackTheWayItCame)
     wall->rb->setVelocity({});
 
     const eng::Vec2 at = wall->rb->position(), up = wall->rb->up(), right = wall->rb->right();
+    // The wall's own faces, as its collider lies.
+    const auto* box2d = dynamic_cast<const eng::BoxCollider2D*>(wall->cl.get());
+    ASSERT_TRUE(box2d);
+    const float top = box2d->offset().y + 0.5f * box2d->size().y, bottom = box2d->offset().y - 0.5f * box2d->size().y;
     eng::RigidBody2D* box = loose(at + 3.f * up);
     eng::RigidBody2D* piece = loose(at - 3.f * up, core::PhysicsLayers::Building);
     steps(1);
     wall->rb->setVelocity({});
     // Hit on its upper face (from the side its up axis points to), at speed 10: 5 lost.
-    hit(wall, box, at + 0.15f * up + 0.1f * right, 10.f);
+    hit(wall, box, at + top * up + 0.1f * right, 10.f);
     EXPECT_FLOAT_EQ(wall->hp, 95.f);
     EXPECT_EQ(wall->gameObject().layer(), core::PhysicsLayers::Building) << "neutral at its first contact after the drop";
     EXPECT_NEAR(eng::Vec2::Dot(box->velocity(), up), weapons::Barrier::Push, 1.f) << "pushed back up";
     // Hit from below by a building piece at speed 100: 40 lost, pushed back down with 100.
-    hit(wall, piece, at - 0.15f * up + 0.1f * right, 100.f);
+    hit(wall, piece, at + bottom * up + 0.1f * right, 100.f);
     EXPECT_FLOAT_EQ(wall->hp, 55.f);
     EXPECT_NEAR(eng::Vec2::Dot(piece->velocity(), up), -weapons::Barrier::BuildingPush, 1.f);
     // A hit with nothing to push still costs: at 15 it stands, below 0 it is gone.

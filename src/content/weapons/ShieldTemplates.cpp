@@ -64,14 +64,15 @@ eng::render::ParticleSystem* motes(eng::GameObject& go, const Color& colour, flo
 }  // namespace
 
 eng::GameObject* wall() {
-    eng::GameObject* go = root(core::WeaponId::barrier, {WallLength, WallHeight}, {0.f, -0.15f});
+    // Centred on its origin: what hits it is thrown back by the side of the origin it struck.
+    eng::GameObject* go = root(core::WeaponId::barrier, {WallLength, WallHeight}, {0.f, 0.f});
     go->setTag(std::string(body::BodySettings::DamageTag));
     auto* b = go->AddComponent<weapons::Barrier>();
     ThrownParts::fill(*b, *go, core::WeaponId::barrier);
     b->explodeSFXAddress.clear();
     // The tiled bricks on a child: it keeps the bricks their size while the wall grows.
     eng::GameObject* bricks = eng::GameObject::Create("bricks", &go->transform());
-    bricks->transform().setLocalPosition({0.f, -0.15f});
+    bricks->transform().setLocalPosition({0.f, 0.f});
     bricks->transform().setLocalScale({weapons::Barrier::SpriteScale, 1.f});
     auto* tiled = bricks->AddComponent<eng::render::SpriteRenderer>(ShieldArt::wallTile(Color(0.72f, 0.3f, 0.22f)));
     tiled->setDrawMode(eng::render::SpriteDrawMode::Tiled);
