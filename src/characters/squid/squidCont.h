@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "characters/common/creatureCont.h"
+#include "characters/common/tentacleCreatureCont.h"
 
 namespace eng::render {
 class SpriteRenderer;
@@ -18,7 +18,7 @@ class squidLife;
 // leg with one of the middle, drawn anew at every call, so the behaviours' pulls spread over the
 // tentacles. Its eye looks to the stick's side once it fights; it dies at the loss of its twelfth
 // vital part (the template binds the loss handlers below to block losses).
-class squidCont : public creatureCont {
+class squidCont : public tentacleCreatureCont {
 public:
     // ---- Rules -----------------------------------------------------------------------------------
     static constexpr float HandOffset = -0.5f;
@@ -31,14 +31,12 @@ public:
     static constexpr eng::Vec2 EyeAt{0.45f, -0.04f};
     // The head part's blocks that hold the eye.
     static constexpr int EyeBlocks[3] = {6, 7, 8};
-    static constexpr int FingersOfHand1 = 3;
 
     squidCont();
 
     // ---- Template -------------------------------------------------------------------------------
     eng::Ref<squidLife> rl;
     eng::Ref<eng::RigidBody2D> HeadTop, headMid, head;
-    std::vector<eng::Ref<eng::RigidBody2D>> bigTent, midTent, smallTent;
     float speed = 10.f;
     float speedRotation = 10.f;
     float factorByPart = 1.f;
@@ -46,8 +44,6 @@ public:
     std::vector<eng::Ref<body::partRobot>> vitalPart;
     eng::Ref<eng::render::SpriteRenderer> spEye;
     eng::Ref<body::partRobot> headPr;
-    float ratioGrabForce = 0.2f;
-    float angleHead = 0.f;
     float speedTailHit = 0.f;
     float baseDistTongue = -0.5f;
     float speedDash = 50.f;
@@ -59,29 +55,16 @@ public:
     int numMainPart = 12;
 
     // ---- Contract ---------------------------------------------------------------------------------
-    int getNumFinger1() override { return FingersOfHand1; }
-    int getNumFinger2() override { return 0; }
-    float getDiff1BrasNoLimit() override { return angleHead * ratioGrabForce; }
-    float getDiff2BrasNoLimit() override { return 0.f; }
     eng::RigidBody2D* getHead() override { return HeadTop.get(); }
     eng::RigidBody2D* getBassin() override { return head.get(); }
     eng::RigidBody2D* getVentre() override { return headMid.get(); }
     eng::RigidBody2D* getCorps() override { return HeadTop.get(); }
     eng::RigidBody2D* getMain1() override { return pick(bigTent); }
-    eng::RigidBody2D* getMain2() override { return pick(bigTent); }
-    eng::RigidBody2D* getFoot1() override { return pick(smallTent); }
-    eng::RigidBody2D* getFoot2() override { return pick(smallTent); }
     eng::RigidBody2D* getEpaule1() override { return head.get(); }
     eng::RigidBody2D* getEpaule2() override { return head.get(); }
-    eng::RigidBody2D* getLeg1() override { return pick(midTent); }
-    eng::RigidBody2D* getLeg2() override { return pick(midTent); }
     // The squid's one grab, whatever the hand.
     body::grabAbility* getGrab(int hand) override;
-    body::partRobot* getHandPart(int) override { return nullptr; }
     core::ROBOTLIFE_CLASS* getRobotLife() override;
-    bool hand1_CanHaveWeapon() override { return true; }
-    bool hand2_CanHaveWeapon() override { return false; }
-    bool getMain2Mobility() override { return false; }
     float getHandOffset() override { return HandOffset; }
 
     // ---- Loss handlers (bound by the template to block losses) -------------------------------------
@@ -93,7 +76,7 @@ public:
     void reduceSpeed();
 
     // A random element of a tentacle set (the head when the set is empty).
-    eng::RigidBody2D* pick(const std::vector<eng::Ref<eng::RigidBody2D>>& set) const;
+    eng::RigidBody2D* pick(const std::vector<eng::Ref<eng::RigidBody2D>>& set) const override;
     // The eye on the right (or mirrored on the left).
     void setEyeFacing(bool right);
 

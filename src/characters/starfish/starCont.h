@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "characters/common/creatureCont.h"
+#include "characters/common/tentacleCreatureCont.h"
 
 namespace eng::render {
 class SpriteRenderer;
@@ -19,7 +19,7 @@ class starLife;
 // whips every tentacle and thrusts the head along the last direction held; its appearance adds
 // an eye beam fired by the punch. It dies when its head part is nearly destroyed, and its
 // tentacles come loose then (even once the match is over).
-class starCont : public creatureCont {
+class starCont : public tentacleCreatureCont {
 public:
     // ---- Rules -----------------------------------------------------------------------------------
     static constexpr float PunchTime = 0.25f;
@@ -48,7 +48,6 @@ public:
     static constexpr float PunchShare = 0.96f;
     // The head part's blocks loseHead looks at.
     static constexpr int EyeBlocks[3] = {6, 7, 8};
-    static constexpr int FingersOfHand1 = 3;
     // The eye sprites: 0 and 1 follow the gaze (1 is the beam's origin), 2 goes at death.
     static constexpr size_t EyeSprites = 3;
 
@@ -57,7 +56,6 @@ public:
     // ---- Template -------------------------------------------------------------------------------
     eng::Ref<starLife> rl;
     eng::Ref<eng::RigidBody2D> headEye;
-    std::vector<eng::Ref<eng::RigidBody2D>> bigTent, midTent, smallTent;
     std::vector<eng::Ref<eng::HingeJoint2D>> hjbigTent, hjmidTent, hjsmallTent;
     std::vector<eng::Ref<body::grabAbility>> grabs;
     std::vector<eng::Ref<body::partRobot>> smallTentParts;
@@ -70,7 +68,6 @@ public:
     float forcePunchHead = 0.f;
     std::array<eng::Ref<eng::render::SpriteRenderer>, EyeSprites> spEye{};
     float distEye = 1.f;
-    float ratioGrabForce = 0.2f;
     eng::Ref<eng::render::SpriteRenderer> spIndic;
     float handDist = -0.5f;
 
@@ -78,14 +75,9 @@ public:
     int mainTent = 0;
     float sizeHead = 0.f;
     bool startPos = false;
-    float angleHead = 0.f;
     eng::Vec2 groundPoint{};
 
     // ---- Contract ---------------------------------------------------------------------------------
-    int getNumFinger1() override { return FingersOfHand1; }
-    int getNumFinger2() override { return 0; }
-    float getDiff1BrasNoLimit() override { return angleHead * ratioGrabForce; }
-    float getDiff2BrasNoLimit() override { return 0.f; }
     eng::RigidBody2D* getHead() override { return headEye.get(); }
     eng::RigidBody2D* getBassin() override { return headEye.get(); }
     eng::RigidBody2D* getVentre() override { return headEye.get(); }
@@ -94,18 +86,9 @@ public:
     eng::RigidBody2D* getEpaule2() override { return headEye.get(); }
     // The tip of the tentacle that would be chosen now, passing over the ones that hold something.
     eng::RigidBody2D* getMain1() override;
-    eng::RigidBody2D* getMain2() override { return pick(bigTent); }
-    eng::RigidBody2D* getFoot1() override { return pick(smallTent); }
-    eng::RigidBody2D* getFoot2() override { return pick(smallTent); }
-    eng::RigidBody2D* getLeg1() override { return pick(midTent); }
-    eng::RigidBody2D* getLeg2() override { return pick(midTent); }
     // The grab of getMain1's tentacle, whatever the hand.
     body::grabAbility* getGrab(int hand) override;
-    body::partRobot* getHandPart(int) override { return nullptr; }
     core::ROBOTLIFE_CLASS* getRobotLife() override;
-    bool hand1_CanHaveWeapon() override { return true; }
-    bool hand2_CanHaveWeapon() override { return false; }
-    bool getMain2Mobility() override { return false; }
     float getHandOffset() override { return handDist; }
     void setGroundColl(eng::Vec2 point) override;
 
@@ -143,8 +126,10 @@ protected:
     void hideOnVitalDeath() override;
     eng::RigidBody2D* pilotSeat() override { return headEye.get(); }
 
+    // A random tip, middle or root of the whole tentacles (the head when there is none).
+    eng::RigidBody2D* pick(const std::vector<eng::Ref<eng::RigidBody2D>>& set) const override;
+
 private:
-    eng::RigidBody2D* pick(const std::vector<eng::Ref<eng::RigidBody2D>>& set) const;
     int handTentacle();
     bool holds(int i) const;
     int tipBlocks(int i) const;
