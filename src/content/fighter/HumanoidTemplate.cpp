@@ -19,6 +19,7 @@
 #include "content/ContentAddresses.h"
 #include "content/atlas/AtlasPictures.h"
 #include "content/fighter/HumanoidData.h"
+#include "content/menu/SwayingPicture.h"
 #include "content/SoundAddresses.h"
 #include "content/creature/CreatureRoot.h"
 #include "content/creature/PilotFigure.h"
@@ -35,7 +36,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ShapePainter.h"
 #include "engine/render/SpriteRenderer.h"
-#include "menus/Abs_UI_Robot.h"
 #include "robot/RobotSettings.h"
 #include "robot/flyingHelp.h"
 #include "robot/footPulse.h"
@@ -339,20 +339,9 @@ eng::GameObject* buildHumanoid() {
 
     creature::addComputerOpponent(*root, cont);
 
-    // The menu picture.
-    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
-    preview->setEnabled(false);
-    preview->life = life;
-    preview->robot = root;
-    auto* picture = root->AddComponent<body::CharacterUIAssembler>();
-    picture->autoAssemble = assembler;
-    picture->UI = preview;
-    picture->pivotPrefab = kPivot;
-    picture->rotationRange = kPictureSway;
-    picture->rotationSpeed = kPictureSwaySpeed;
-    picture->partSize = kPicturePartSize;
-    picture->yOffset = kPictureRise;
-    preview->UI_Assembler = picture;
+    // The menu picture, laid out from the assembled pieces.
+    makeSwayingPicture(*root, *life, {kPivot, kPicturePartSize, kPictureRise, kPictureSway, kPictureSwaySpeed});
+    root->GetComponent<body::CharacterUIAssembler>()->autoAssemble = assembler;
     return root;
 }
 
