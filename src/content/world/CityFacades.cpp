@@ -155,24 +155,26 @@ FacadePalette palette(BuildingKind kind, int variant) {
 eng::render::SpritePtr paint(BuildingKind kind, int columns, int rows, const FacadePalette& colours) {
     columns = std::max(columns, 1);
     rows = std::max(rows, 1);
-    ShapePainter p(CellPixels * columns, CellPixels * rows);
-    switch (kind) {
-        case BuildingKind::OfficeTower: officeTower(p, columns, rows, colours); break;
-        case BuildingKind::BrickHouse: brickHouse(p, columns, rows, colours); break;
-        case BuildingKind::Shop: shop(p, columns, rows, colours); break;
-        case BuildingKind::WaterTower: waterTower(p, columns, rows, colours); break;
-    }
-    return p.toSprite(PixelsPerUnit);
+    // Painted when first drawn: a street's façades cost nothing until they are on screen.
+    return ShapePainter::DeferredSprite(CellPixels * columns, CellPixels * rows, PixelsPerUnit,
+                                        [kind, columns, rows, colours](ShapePainter& p) {
+                                            switch (kind) {
+                                                case BuildingKind::OfficeTower: officeTower(p, columns, rows, colours); break;
+                                                case BuildingKind::BrickHouse: brickHouse(p, columns, rows, colours); break;
+                                                case BuildingKind::Shop: shop(p, columns, rows, colours); break;
+                                                case BuildingKind::WaterTower: waterTower(p, columns, rows, colours); break;
+                                            }
+                                        });
 }
 
 eng::render::SpritePtr neonOutline(int columns, int rows, const eng::Color& glow) {
     constexpr int margin = 6;
     const int w = CellPixels * std::max(columns, 1) + 2 * margin, h = CellPixels * std::max(rows, 1) + 2 * margin;
-    ShapePainter p(w, h);
-    const Rect box{3.f, 3.f, static_cast<float>(w - 6), static_cast<float>(h - 6)};
-    p.strokeRoundedBox(box, 4.f, 5.f, Color(glow.r, glow.g, glow.b, 0.3f));
-    p.strokeRoundedBox(box, 4.f, 2.f, glow);
-    return p.toSprite(PixelsPerUnit);
+    return ShapePainter::DeferredSprite(w, h, PixelsPerUnit, [w, h, glow](ShapePainter& p) {
+        const Rect box{3.f, 3.f, static_cast<float>(w - 6), static_cast<float>(h - 6)};
+        p.strokeRoundedBox(box, 4.f, 5.f, Color(glow.r, glow.g, glow.b, 0.3f));
+        p.strokeRoundedBox(box, 4.f, 2.f, glow);
+    });
 }
 
 }  // namespace content::CityFacades

@@ -10,6 +10,8 @@ namespace eng::render {
 namespace {
 
 constexpr int kMaxSide = 8192;
+// The distance of a sample from a shape with no edge near it.
+constexpr float kFar = 1e30f;
 
 float clamp01(float v) { return v < 0.f ? 0.f : (v > 1.f ? 1.f : v); }
 
@@ -29,15 +31,75 @@ float roundedBoxDistance(Vec2 p, const Rect& r, float radius) {
     return outside.magnitude() + std::min(std::max(q.x, q.y), 0.f) - radius;
 }
 
-bool insideEvenOdd(Vec2 p, const std::vector<Vec2>& pts) {
-    bool inside = false;
-    for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-        const Vec2& a = pts[i];
-        const Vec2& b = pts[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+// The even-odd inside of a polygon along one row of samples: the x of every edge crossing the
+// row's height, sorted. A sample is inside when an odd number of crossings lie to its right;
+// each crossing is worked out as the test of a single point works it out (edge from vertex i
+// back to vertex i - 1), so the row walk and a point test agree on every sample.
+class RowCrossings {
+public:
+    void reset(const std::vector<Vec2>& pts, float y) {
+        xs_.clear();
+        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
+            const Vec2& a = pts[i];
+            const Vec2& b = pts[j];
+            if ((a.y > y) != (b.y > y)) xs_.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
+        }
+        std::sort(xs_.begin(), xs_.end());
+        passed_ = 0;
     }
-    return inside;
-}
+    // Successive calls along the row must come with x not decreasing.
+    bool inside(float x) {
+        while (passed_ < xs_.size() && xs_[passed_] <= x) ++passed_;
+        return ((xs_.size() - passed_) & 1u) != 0;
+    }
+
+private:
+    std::vector<float> xs_;
+    size_t passed_ = 0;
+};
+
+// Segments with their boxes grown by a reach: a sample outside a segment's box is farther than
+// the reach from it, so only the segments near a sample are measured. Beyond the reach a
+// distance no longer changes a pixel's coverage (it is full or none there).
+class NearSegments {
+public:
+    // The segments from each point to the next (and from the last back to the first when closed).
+    NearSegments(const std::vector<Vec2>& pts, bool closed, float reach) {
+        const size_t n = closed ? pts.size() : pts.size() - 1;
+        segments_.reserve(n);
+        for (size_t e = 0; e < n; ++e) {
+            const Vec2 a = pts[e], b = pts[(e + 1) % pts.size()];
+            segments_.push_back({a, b, {std::min(a.x, b.x) - reach, std::min(a.y, b.y) - reach},
+                                 {std::max(a.x, b.x) + reach, std::max(a.y, b.y) + reach}});
+        }
+    }
+    // Keeps the segments whose box spans the row's height.
+    void row(float y) {
+        onRow_.clear();
+        for (size_t i = 0; i < segments_.size(); ++i)
+            if (segments_[i].lo.y <= y && y <= segments_[i].hi.y) onRow_.push_back(i);
+    }
+    // The distance to the nearest segment near p on the current row; `far` when none is near.
+    float distance(Vec2 p, float far) const {
+        float d = far;
+        for (size_t i : onRow_) {
+            const Segment& s = segments_[i];
+            if (s.lo.x <= p.x && p.x <= s.hi.x) d = std::min(d, segmentDistance(p, s.a, s.b));
+        }
+        return d;
+    }
+
+private:
+    struct Segment {
+        Vec2 a, b, lo, hi;
+    };
+    std::vector<Segment> segments_;
+    std::vector<size_t> onRow_;
+};
+
+// How far past the edge of a fill or a stroke a segment is still measured, in pixels: coverage
+// is smoothed over the half pixel on either side, and the rest is a margin for rounding.
+constexpr float kSegmentReach = 2.f;
 
 Bounds boundsOf(const std::vector<Vec2>& pts, float grow) {
     Bounds b{pts.front(), pts.front()};
@@ -94,11 +156,17 @@ void ShapePainter::put(int x, int y, const Color& src, float coverage) {
 
 template <class Dist>
 void ShapePainter::paintShape(Bounds box, const Paint& paint, Dist distance) {
+    paintRows(box, paint, [](float) {}, distance);
+}
+
+template <class Row, class Dist>
+void ShapePainter::paintRows(Bounds box, const Paint& paint, Row startRow, Dist distance) {
     int x0 = std::max(0, static_cast<int>(std::floor(box.min.x)) - 1);
     int y0 = std::max(0, static_cast<int>(std::floor(box.min.y)) - 1);
     int x1 = std::min(width_ - 1, static_cast<int>(std::ceil(box.max.x)) + 1);
     int y1 = std::min(height_ - 1, static_cast<int>(std::ceil(box.max.y)) + 1);
     for (int y = y0; y <= y1; ++y) {
+        startRow(y + 0.5f);
         for (int x = x0; x <= x1; ++x) {
             Vec2 p{x + 0.5f, y + 0.5f};
             float d = distance(p);
@@ -145,22 +213,27 @@ void ShapePainter::strokeRoundedBox(const Rect& r, float cornerRadius, float lin
 
 void ShapePainter::fillPolygon(const std::vector<Vec2>& pts, const Paint& paint) {
     if (pts.size() < 3) return;
-    paintShape(boundsOf(pts, 0.f), paint, [&](Vec2 p) {
-        float d = 1e30f;
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) d = std::min(d, segmentDistance(p, pts[j], pts[i]));
-        return insideEvenOdd(p, pts) ? -d : d;
-    });
+    // Each edge is measured from vertex i - 1 to vertex i.
+    NearSegments near(pts, true, kSegmentReach);
+    RowCrossings rows;
+    paintRows(
+        boundsOf(pts, 0.f), paint,
+        [&](float y) {
+            near.row(y);
+            rows.reset(pts, y);
+        },
+        [&](Vec2 p) {
+            const float d = near.distance(p, kFar);
+            return rows.inside(p.x) ? -d : d;
+        });
 }
 
 void ShapePainter::strokePolygon(const std::vector<Vec2>& pts, float lineWidth, const Paint& paint, bool closed) {
     if (pts.size() < 2) return;
     float h = lineWidth * 0.5f;
-    size_t edges = closed ? pts.size() : pts.size() - 1;
-    paintShape(boundsOf(pts, h), paint, [&](Vec2 p) {
-        float d = 1e30f;
-        for (size_t e = 0; e < edges; ++e) d = std::min(d, segmentDistance(p, pts[e], pts[(e + 1) % pts.size()]));
-        return d - h;
-    });
+    NearSegments near(pts, closed, std::max(h, 0.f) + kSegmentReach);
+    paintRows(
+        boundsOf(pts, h), paint, [&](float y) { near.row(y); }, [&](Vec2 p) { return near.distance(p, kFar) - h; });
 }
 
 void ShapePainter::line(Vec2 a, Vec2 b, float lineWidth, const Paint& paint) {

@@ -78,6 +78,9 @@ private:
     // lays the paint with the coverage it gives.
     template <class Dist>
     void paintShape(Bounds box, const Paint& paint, Dist distance);
+    // The same, calling `startRow` with each row's sample height before its samples.
+    template <class Row, class Dist>
+    void paintRows(Bounds box, const Paint& paint, Row startRow, Dist distance);
     void put(int x, int y, const Color& c, float coverage);
 
     int width_;
