@@ -6,9 +6,9 @@
 // apart.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
+#include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -311,12 +311,19 @@ void BM_PhysicsStepRawBox2D(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicsStepRawBox2D)->Unit(benchmark::kMicrosecond)->Iterations(400)->Repetitions(3);
 
-// Seconds per step of the given scene over a number of its steps.
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// CPU seconds per step of the given scene over a number of its steps: the thread's own time,
+// which the other work of a busy machine stretches far less than the wall clock.
 template <class Scene>
 double secondsPerStep(Scene& scene, int steps) {
-    auto t0 = std::chrono::steady_clock::now();
+    const double t0 = threadCpuSeconds();
     for (int i = 0; i < steps; ++i) scene.stepOnce();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / steps;
+    return (threadCpuSeconds() - t0) / steps;
 }
 
 }  // namespace
@@ -328,8 +335,9 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
 
     // The goal: our layer's step against raw Box2D stepping the same bodies (the twin, made
-    // from our world in the same order) through the same motion, timed in alternating short
-    // rounds so that other work on the machine falls on both alike; the best round of each.
+    // from our world in the same order) through the same motion, timed in CPU time in
+    // alternating short rounds so that other work on the machine falls on both alike; the best
+    // round of each.
     OurScene a(0);
     a.physics->world().settle();
     TwinScene b(a.physics->world().b2());

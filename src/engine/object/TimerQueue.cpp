@@ -41,30 +41,35 @@ bool TimerQueue::isPending(const Component* owner) const {
 
 void TimerQueue::runDue(double now,
                         const std::function<void(Component*, const std::string&, const std::function<void()>&)>& guard) {
-    struct Due {
-        double due;
-        uint64_t seq;
-    };
-    std::vector<Due> due;
+    // The list of due calls keeps its room from frame to frame (a call that runs the queue again
+    // from inside gets a list of its own).
+    std::vector<Due> due = std::move(dueScratch_);
+    due.clear();
     for (const auto& e : entries_)
         if (!e.cancelled && e.due <= now + 1e-5 && !ownerGone(e)) due.push_back({e.due, e.seq});
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     for (const Due& d : due) {
-        // Look the entry up again: an earlier call may have cancelled it or added entries.
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.seq == d.seq; });
-        if (it == entries_.end() || it->cancelled || ownerGone(*it)) continue;
-        std::function<void()> fn = it->fn;
+        // Look the entry up again: an earlier call may have cancelled it or added entries. The
+        // entries stay in scheduling order (new ones go last, removal keeps the order).
+        auto it = std::lower_bound(entries_.begin(), entries_.end(), d.seq, [](const Entry& e, uint64_t seq) { return e.seq < seq; });
+        if (it == entries_.end() || it->seq != d.seq || it->cancelled || ownerGone(*it)) continue;
         Component* owner = it->owner;
-        std::string name = it->name;
         if (it->period >= 0.f) {
             // Repeating: next due time; it fires at most once this frame.
             it->due += std::max(it->period, 1e-6f);
+            std::function<void()> fn = it->fn;
+            const std::string name = it->name;
+            guard(owner, name, fn);
         } else {
+            // A one-shot is done with once it fires: its call and name go with it.
             it->cancelled = true;
+            const std::function<void()> fn = std::move(it->fn);
+            const std::string name = std::move(it->name);
+            guard(owner, name, fn);
         }
-        guard(owner, name, fn);
     }
     std::erase_if(entries_, [this](const Entry& e) { return e.cancelled || ownerGone(e); });
+    if (due.capacity() > dueScratch_.capacity()) dueScratch_ = std::move(due);
 }
 
 }  // namespace eng

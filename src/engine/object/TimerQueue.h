@@ -37,8 +37,13 @@ private:
         bool cancelled = false;
         bool firing = false;
     };
+    struct Due {
+        double due;
+        uint64_t seq;
+    };
     bool ownerGone(const Entry& e) const;
     std::vector<Entry> entries_;
+    std::vector<Due> dueScratch_;
     uint64_t nextSeq_ = 1;
 };
 

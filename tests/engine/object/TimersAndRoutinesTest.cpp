@@ -58,6 +58,32 @@ TEST_F(Timers, DueCallsFireByTimeThenSchedulingOrder) {
     EXPECT_EQ(order, "abc");
 }
 
+TEST_F(Timers, CallsMadeOrCancelledByADueCallAreSeenFromTheNextFrameOrAtOnce) {
+    auto* c = GameObject::Create("t")->AddComponent<Component>();
+    std::string order;
+    bool pendingInside = true;
+    std::function<void()> again = [&] {
+        order += "a";
+        pendingInside = c->IsInvoking("a");
+        // The same name again, due at once: it waits for the next frame's pass.
+        if (order.size() < 4) c->Invoke("a", 0.f, again);
+    };
+    c->Invoke("a", 0.01f, again);
+    c->Invoke("b", 0.02f, [&] {
+        order += "b";
+        c->CancelInvoke("c");
+    });
+    c->Invoke("c", 0.03f, [&] { order += "c"; });
+    engine->runFrames(1, 0.05f);
+    EXPECT_EQ(order, "ab");  // c was cancelled by b before its turn
+    EXPECT_FALSE(pendingInside);  // a fired call is no longer pending while it runs
+    engine->runFrames(1, 0.05f);
+    EXPECT_EQ(order, "aba");
+    engine->runFrames(3, 0.05f);
+    EXPECT_EQ(order, "abaa");
+    EXPECT_FALSE(c->IsInvoking());
+}
+
 TEST_F(Timers, SurviveDisableAndDieWithComponent) {
     auto* c = GameObject::Create("t")->AddComponent<Component>();
     int fired = 0;
