@@ -63,6 +63,8 @@ void grabAbility::Start() {
         layerGrab &= ~eng::LayerMask::GetMask({PhysicsLayers::TeamFighterName[team], PhysicsLayers::TeamWeaponName[team]});
     }
     if (!rc) eng::Log::Warn(BodySettings::LogGrabNoController, gameObject().name());
+    // The line runs from the hand to what it holds.
+    if (eng::render::LineRenderer* line = grabLine.get()) line->reservePositions(2);
     StartRoutine(startUp());
 }
 

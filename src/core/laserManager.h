@@ -36,10 +36,12 @@ public:
     void UnregisterLaser(const std::shared_ptr<laserData>& laser);
 
     // A fresh record owned by `handler`, for the fighter `character` (none: a beam of its own),
-    // coming from `body`, entered in the match's registry when there is one.
+    // coming from `body`, entered in the match's registry when there is one. `blank` is a fresh
+    // record the caller kept to be filled (null: one is made).
     template <class T>
-    static std::shared_ptr<laserData> open(T* handler, eng::GameObject* character, eng::RigidBody2D* body) {
-        auto laser = std::make_shared<laserData>();
+    static std::shared_ptr<laserData> open(T* handler, eng::GameObject* character, eng::RigidBody2D* body,
+                                           std::shared_ptr<laserData> blank = nullptr) {
+        std::shared_ptr<laserData> laser = blank ? std::move(blank) : std::make_shared<laserData>();
         laser->setOwner(handler);
         if (character) laser->characterOwner = character;
         laser->rb = body;

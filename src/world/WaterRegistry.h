@@ -15,9 +15,16 @@ class Water2D;
 struct WaterRegistry {
     // The scan buffer's first length.
     static constexpr size_t InitialOverlapResults = 64;
+    // Room for the buffer to double twice (a harbour full of debris) without allocating in a step.
+    static constexpr size_t OverlapResultsReserved = 4 * InitialOverlapResults;
+
+    WaterRegistry() {
+        overlapResults.reserve(OverlapResultsReserved);
+        overlapResults.assign(InitialOverlapResults, nullptr);
+    }
 
     std::vector<Water2D*> activeWaters;
-    std::vector<eng::Collider2D*> overlapResults = std::vector<eng::Collider2D*>(InitialOverlapResults, nullptr);
+    std::vector<eng::Collider2D*> overlapResults;
 
     // The current engine's registry, made at the first call.
     static WaterRegistry& current();

@@ -118,6 +118,7 @@ void structureManager::InitBuilding() {
     // Room for the most colliders and pieces the blocks can make, so splitting and rebuilding
     // in a fight allocates nothing.
     cl.reserve(bloc.size());
+    structures.reserve(bloc.size() + 1);
     states_.reserve(bloc.size());
     groups_.reserve(bloc.size());
     queue_.reserve(bloc.size());

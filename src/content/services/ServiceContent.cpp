@@ -39,6 +39,9 @@ namespace {
 
 using eng::render::SpritePtr;
 
+// One-shots the match's sound source makes room for (hits of four fighters in a brawl).
+constexpr int kMatchOneShots = 256;
+
 // The pooled hit effect: a quick burst of sparks that switches its object off when done.
 eng::GameObject* buildHitEffect() {
     eng::GameObject* go = eng::GameObject::Create("hit effect");
@@ -126,7 +129,8 @@ void buildMatchServices() {
     dust->AddComponent<core::GroundImpactParticles>();
 
     eng::GameObject* sound = eng::GameObject::Create("SoundManager");
-    sound->AddComponent<eng::AudioSource>();
+    // Every fighter's hits sound through this one source.
+    sound->AddComponent<eng::AudioSource>()->reserveOneShots(kMatchOneShots);
     sound->AddComponent<core::SoundManager>();
 
     eng::GameObject::Create("laserManager")->AddComponent<core::laserManager>();

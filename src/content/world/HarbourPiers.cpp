@@ -81,15 +81,15 @@ eng::RigidBody2D* plankBody(eng::GameObject& go, float mass) {
     return rb;
 }
 
-// A jetty plank of unit length (its scale gives its length and thickness).
-eng::GameObject* jettyPlank(eng::Transform* parent, float length) {
+// A jetty plank of unit length (its scale gives its length and thickness), showing `picture`.
+eng::GameObject* jettyPlank(eng::Transform* parent, float length, const eng::render::SpritePtr& picture) {
     eng::GameObject* go = eng::GameObject::Create("jettyPlank", parent);
     go->setTag(std::string(body::BodySettings::GroundTag));
     go->transform().setLocalScale({length, kDeckThickness});
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setFriction(kPlankFriction);
     plankBody(*go, kJettyMassPerUnit * length);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(jettySprite());
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(picture);
     r->setSortingOrder(kDeckOrder);
     auto* fj = go->AddComponent<eng::FixedJoint2D>();
     fj->setBreakForce(kJettyGlueBreak);
@@ -132,7 +132,10 @@ void post(eng::Transform& parent, float x, float top, float bottom, const eng::r
 
 void buildPierPools(eng::Transform& parent) {
     eng::GameObject* jetty = eng::GameObject::Create("jettyPlanks", &parent);
-    jetty->AddComponent<world::breakManager>()->breakPreafab = [] { return jettyPlank(nullptr, 1.f); };
+    // The broken-off pieces come out in the middle of a fight: their picture is painted now.
+    jetty->AddComponent<world::breakManager>()->breakPreafab = [picture = jettySprite()] {
+        return jettyPlank(nullptr, 1.f, picture);
+    };
     eng::GameObject* walkway = eng::GameObject::Create("walkwayPlanks", &parent);
     walkway->AddComponent<world::NewBreakManager>()->platformPrefab = [] { return walkwayPlank(nullptr, kWalkwayPlank); };
 }
@@ -145,7 +148,7 @@ void buildPier(eng::Transform& parent, const PierPlace& place, float deckTop, fl
     const float y = deckTop - kDeckThickness * 0.5f;
     for (int i = 0; i < planks; ++i) {
         const float x = left + length * (static_cast<float>(i) + 0.5f);
-        eng::GameObject* go = jetty ? jettyPlank(&parent, length) : walkwayPlank(&parent, length);
+        eng::GameObject* go = jetty ? jettyPlank(&parent, length, jettySprite()) : walkwayPlank(&parent, length);
         go->transform().setLocalPosition({x, y});
     }
     // A post under every joint between planks and under both ends, and under long planks' middles.

@@ -37,6 +37,8 @@ public:
     // Whether the main sound is playing.
     bool isPlaying() const;
     int oneShotsPlaying() const;
+    // Room for n one-shots sounding at once (a source that every fighter's hits go through).
+    void reserveOneShots(int n) { oneShots_.reserve(n > 0 ? static_cast<size_t>(n) : 0); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -17,8 +17,8 @@ namespace eng {
 class NullAudioBackend final : public AudioBackend {
 public:
     static constexpr size_t kHistoryLimit = 256;
-    // Voices made room for at once (a match rarely has more sounding together).
-    static constexpr size_t kVoicesReserved = 64;
+    // Voices made room for at once (a match's brawl of hits fits).
+    static constexpr size_t kVoicesReserved = 256;
 
     struct Played {
         VoiceId voice = 0;

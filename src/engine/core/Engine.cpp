@@ -13,6 +13,11 @@ Engine* g_currentEngine = nullptr;
 // Room made at once for the destroy queues (and their spares): a step in which many parts
 // break off does not grow them in a running match.
 constexpr size_t kDestroyQueueReserve = 256;
+// Room made at once for the object table and the component lists: a match's buildings, cut
+// into blocks, and the parts that break off in a fight fit, so the lists do not grow mid-step.
+constexpr size_t kObjectsReserve = 8192;
+constexpr size_t kComponentsReserve = 16384;
+constexpr size_t kPassReserve = 4096;
 // Objects of a subtree whose activity changes (a fighter's hand with its weapon and effects).
 constexpr size_t kSubtreeReserve = 64;
 }  // namespace
@@ -22,6 +27,9 @@ Engine::Engine() {
     makeCurrent();
     for (auto* q : {&destroyComponentQueue_, &spareComponents_}) q->reserve(kDestroyQueueReserve);
     for (auto* q : {&destroyQueue_, &spareObjects_}) q->reserve(kDestroyQueueReserve);
+    objects_.reserve(kObjectsReserve);
+    order_.reserve(kComponentsReserve);
+    for (auto& pass : passes_) pass.reserve(kPassReserve);
 }
 
 Engine::~Engine() {

@@ -48,6 +48,10 @@ public:
     std::span<const T> span() const { return {data(), size_}; }
 
     void push_back(const T& value) { insert(size_, value); }
+    // Room for n values made now (on the heap past N), so growing to n later allocates nothing.
+    void reserve(size_t n) {
+        if (n > N) heap_.reserve(n);
+    }
 
     // Cuts the list to n values, or adds copies of `value` up to n.
     void resize(size_t n, const T& value) {

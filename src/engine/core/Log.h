@@ -41,8 +41,13 @@ std::string join(const Args&... args) {
 }
 }  // namespace detail
 
-template <class... Args> void Debug(const Args&... args) { Logger::current().write(LogLevel::Debug, detail::join(args...)); }
-template <class... Args> void Info(const Args&... args) { Logger::current().write(LogLevel::Info, detail::join(args...)); }
+// Debug and info lines are not even put together while the logger is off.
+template <class... Args> void Debug(const Args&... args) {
+    if (Logger& l = Logger::current(); l.enabled()) l.write(LogLevel::Debug, detail::join(args...));
+}
+template <class... Args> void Info(const Args&... args) {
+    if (Logger& l = Logger::current(); l.enabled()) l.write(LogLevel::Info, detail::join(args...));
+}
 template <class... Args> void Warn(const Args&... args) { Logger::current().write(LogLevel::Warning, detail::join(args...)); }
 template <class... Args> void Error(const Args&... args) { Logger::current().write(LogLevel::Error, detail::join(args...)); }
 }  // namespace Log

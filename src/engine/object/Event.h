@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Log.h"
 #include "engine/object/Lifetime.h"
 
@@ -98,7 +99,11 @@ private:
     };
 
     EventToken addImpl(std::function<void(Args...)> fn, LifeToken owner, bool hasOwner) {
-        return addShared(std::make_shared<const std::function<void(Args...)>>(std::move(fn)), std::move(owner), hasOwner);
+        // The listener's record comes from the block pool: subscribing in the middle of a match
+        // reuses the room of the subscriptions that went.
+        return addShared(std::allocate_shared<const std::function<void(Args...)>>(
+                             BlockAllocator<std::function<void(Args...)>>{}, std::move(fn)),
+                         std::move(owner), hasOwner);
     }
     EventToken addShared(std::shared_ptr<const std::function<void(Args...)>> fn, LifeToken owner, bool hasOwner) {
         if (!fn) return EventToken{};
@@ -110,7 +115,7 @@ private:
         std::erase_if(slots_, [](const Slot& s) { return s.removed || (s.hasOwner && !(s.owner && s.owner->alive)); });
     }
 
-    std::vector<Slot> slots_;
+    std::vector<Slot, BlockAllocator<Slot>> slots_;
     int firing_ = 0;
     uint64_t nextId_ = 1;
 };

@@ -63,7 +63,9 @@ Physics2DModule& install(Engine& engine) {
 
 }  // namespace physics
 
-Physics2DModule::Physics2DModule(Engine& engine) : engine_(engine), world_(std::make_unique<physics::World>(*this)) {}
+Physics2DModule::Physics2DModule(Engine& engine) : engine_(engine), world_(std::make_unique<physics::World>(*this)) {
+    overlapScratch_.reserve(physics::World::kScratchReserved);
+}
 
 Physics2DModule::~Physics2DModule() = default;
 

@@ -18,6 +18,8 @@ public:
     const std::vector<Vec2>& positions() const { return positions_; }
     int positionCount() const { return static_cast<int>(positions_.size()); }
     void setPositionCount(int n) { positions_.resize(n < 0 ? 0 : static_cast<size_t>(n)); }
+    // Room for n points made now, so a line first drawn in a busy moment allocates nothing then.
+    void reservePositions(int n) { positions_.reserve(n < 0 ? 0 : static_cast<size_t>(n)); }
     void SetPosition(int index, Vec2 p);
     Vec2 GetPosition(int index) const;
     void SetPositions(std::vector<Vec2> points) { positions_ = std::move(points); }

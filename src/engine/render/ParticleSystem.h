@@ -87,7 +87,8 @@ public:
         bool enabled = true;
         MinMaxCurve rateOverTime{10.f};      // particles per second
         MinMaxCurve rateOverDistance{0.f};   // particles per world unit moved
-        std::vector<Burst> bursts;
+        // From the block pool: an effect built in the middle of a fight reuses a gone one's room.
+        std::vector<Burst, BlockAllocator<Burst>> bursts;
     };
     // Where particles start and which way they go (local +y is "forward"). Cone: from a segment
     // of `radius` across, within `angle` degrees of up. Circle: inside the ring from

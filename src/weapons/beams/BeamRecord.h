@@ -21,6 +21,11 @@ namespace weapons::beams {
 // the record).
 class BeamRecord : public core::laserClashHandler {
 public:
+    // Room for the points of the longest traced polyline (a line's positions and its origin).
+    static constexpr size_t PointsReserved = 16;
+
+    BeamRecord();
+
     std::shared_ptr<core::laserData> laser;
 
     void OnClash(eng::Vec2, eng::Vec2, int, core::laserClashHandler*) override {}
@@ -32,12 +37,20 @@ protected:
     // `body`.
     template <class Owner>
     void openRecord(Owner* owner, eng::GameObject* character, eng::RigidBody2D* body) {
-        laser = core::laserManager::open(owner, character, body);
+        laser = core::laserManager::open(owner, character, body, takeSpare());
     }
     void closeRecord();
     // Starts this step's polyline at `origin`, in place (the record keeps its room from step to
     // step).
     void restartAt(eng::Vec2 origin);
+
+private:
+    // The record last closed (or one made with the component), cleared, for the next opening:
+    // a beam that comes out in a busy step allocates nothing. Null while someone else still
+    // holds the closed record.
+    std::shared_ptr<core::laserData> takeSpare();
+
+    std::shared_ptr<core::laserData> spare_;
 };
 
 }  // namespace weapons::beams

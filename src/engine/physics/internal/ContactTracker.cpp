@@ -33,8 +33,9 @@ ContactTracker::ContactTracker(World& world) : world_(world) {
     events_.reserve(kPairsReserved);
     manualKeys_.reserve(kFreshReserved);
     fresh_.reserve(kFreshReserved);
-    // Two fixtures a side with two manifold points each.
-    scratch_.reservePoints(4 * b2_maxManifoldPoints);
+    // A part against a cut-up outline touches many of its pieces at once, each with up to two
+    // manifold points.
+    scratch_.reservePoints(kPointsReserved);
 }
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB) {

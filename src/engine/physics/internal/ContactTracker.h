@@ -29,6 +29,8 @@ public:
     static constexpr size_t kPairsReserved = 1024;
     // New contacts of one step whose impulses are kept.
     static constexpr size_t kFreshReserved = 256;
+    // Contact points of one delivered collision made room for at once.
+    static constexpr size_t kPointsReserved = 64;
 
     explicit ContactTracker(World& world);
 

@@ -93,19 +93,29 @@ float shortestTurn(float from, float to) {
 World::World(Physics2DModule& module) : module_(module), contacts_(std::make_unique<ContactTracker>(*this)) {
     createWorld();
     // Room for a busy match at once: breaking parts and effectors do not grow the lists mid-step.
-    bodies_.reserve(kBodiesReserved);
-    pendingBodies_.reserve(kBodiesReserved);
+    for (auto* v : {&bodies_, &pendingBodies_, &massQueue_}) v->reserve(kBodiesReserved);
+    bodyNatives_.reserve(kBodiesReserved);
     colliders_.reserve(kCollidersReserved);
     pendingColliders_.reserve(kCollidersReserved);
+    colliderNatives_.reserve(kCollidersReserved);
+    joints_.reserve(kBodiesReserved);
+    pendingJoints_.reserve(kBodiesReserved);
+    effectors_.reserve(kScratchReserved);
+    constantForces_.reserve(kScratchReserved);
     for (auto* v : {&effectorTargets_, &detachScratch_, &subtreeScratch_}) v->reserve(kScratchReserved);
     effectorPass_.reserve(kScratchReserved);
     effectorSeen_.reserve(kScratchReserved);
-    settleBodies_.reserve(kScratchReserved);
+    // The queues trade buffers with these at every settle, so both sides get the same room.
+    settleBodies_.reserve(kBodiesReserved);
+    settleColliders_.reserve(kCollidersReserved);
+    settleJoints_.reserve(kBodiesReserved);
+    kinematicBodies_.reserve(kScratchReserved);
     manualPairs_.reserve(kScratchReserved);
     fixtureScratch_.reserve(kScratchReserved);
     pointScratch_.reserve(kScratchReserved);
     ignores_.reserve(kScratchReserved);
     jointBreakScratch_.reserve(kScratchReserved);
+    jointBreakHandlers_.reserve(kScratchReserved);
 }
 
 World::~World() {
@@ -975,7 +985,9 @@ void World::checkJointBreaks(float dt) {
         destroyJointNative(*j->native_);
         j->broken_ = true;
         GameObject& go = j->gameObject();
-        std::vector<Ref<Component>> comps;
+        // The handlers' list keeps its room too (a handler that breaks joints itself makes its own).
+        std::vector<Ref<Component>> comps = std::move(jointBreakHandlers_);
+        comps.clear();
         for (const auto& c : go.components())
             if (c->handledCallbacks() & callbacks::JointBreak) comps.emplace_back(c.get());
         for (const Ref<Component>& rc : comps) {
@@ -984,6 +996,8 @@ void World::checkJointBreaks(float dt) {
             eng.guarded(c, "OnJointBreak2D", [c, j] { c->OnJointBreak2D(j); });
             if (!r.get()) break;
         }
+        comps.clear();
+        jointBreakHandlers_ = std::move(comps);
         j = r.get();
         if (!j || j->isDestroying()) continue;
         switch (j->breakAction_) {

@@ -19,6 +19,7 @@ class Engine;
 class GameObject;
 class Physics2DModule;
 class Effector2D;
+class Component;
 class ConstantForce2D;
 }  // namespace eng
 
@@ -181,6 +182,7 @@ private:
     std::vector<Collider2D*> subtreeScratch_;  // colliders of an object (and below) being marked
     std::vector<const detail::ColliderNative*> pointScratch_;  // points found by a cast starting inside
     std::vector<Ref<Joint2D>> jointBreakScratch_;  // the joints a step broke
+    std::vector<Ref<Component>> jointBreakHandlers_;  // the components told of one of them
     ShapeList shapeScratch_;
     bool depthDirty_ = true;
     bool settling_ = false;
