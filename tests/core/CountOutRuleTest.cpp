@@ -214,7 +214,13 @@ protected:
         eng::GameObject* striker = eng::GameObject::Create("striker");
         striker->setLayer(layer);
         points_.assign(1, eng::ContactPoint2D{});
-        points_[0].point = part->bloc.at(0)->transform().position();
+        // At the last block still in place, whose break brings down no other: a block broken
+        // before has flown off as debris, wherever its random push took it.
+        for (auto it = part->bloc.rbegin(); it != part->bloc.rend(); ++it)
+            if (const body::parts* block = it->get(); block && block->state == body::BlockState::taken && block->connected) {
+                points_[0].point = block->transform().position();
+                break;
+            }
         eng::Collision2D c;
         c.gameObject = striker;
         c.relativeVelocity = {60.f, 0.f};

@@ -9,8 +9,6 @@
 #include "body/abstPunch.h"
 #include "body/robotCont.h"
 #include "core/GameManager.h"
-#include "core/PowerUpFile.h"
-#include "core/WeaponId.h"
 #include "engine/input/Input.h"
 #include "engine/input/Key.h"
 #include "engine/math/Mathf.h"
@@ -26,12 +24,11 @@ class HumanoidScenario : public MatchScenarioFixture {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        // No pick-ups: the humanoids fight with their fists alone.
-        ASSERT_TRUE(core::PowerUpFile::write({std::vector<bool>(core::WeaponIdCount, false)}));
         boot(0, 2);
     }
     void boot(int players, int bots) {
-        bootMatch({.players = players, .bots = bots, .characters = {"humanoid", "humanoid"}});
+        // No pick-ups: the humanoids fight with their fists alone.
+        bootMatch({.players = players, .bots = bots, .characters = {"humanoid", "humanoid"}, .pickUps = false});
         engine->runFrames(3, kFrame);
         auto* gm = core::GameManager::Instance.get();
         ASSERT_TRUE(gm);
