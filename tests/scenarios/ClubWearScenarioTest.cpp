@@ -1,7 +1,9 @@
 // The forked club in a fight: the kaiju swings it with its stick (never punching, so it is not
-// thrown) against the fists of the computer ape (at its hardest); segments turn red and break off, the club grows
-// lighter, and what broke off lies on the ground as debris that later vanishes.
+// thrown) against the fists of the ape, which punches at it; segments turn red and break off, the
+// club grows lighter, and what broke off lies on the ground as debris that later vanishes.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "body/BodySettings.h"
 #include "characters/ape/brakkaCont.h"
@@ -38,9 +40,10 @@ TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
     bootWeaponMatch({.characters = {"kaiju", "ape"}, .mode = "fight", .difficulty = 2});
     auto* kaiju = fightersOf<characters::VorgaxCont>().at(0);
     auto* ape = fightersOf<characters::brakkaCont>().at(0);
-    // The kaiju is steered here, not by the computer (whose timed punches outlive a disabled
-    // component).
-    if (core::ComputerOpponent* ai = core::GameManager::Instance->contBotAI[0].get()) eng::Destroy(ai);
+    // Both are steered here, not by the computer (whose timed punches outlive a disabled
+    // component, and whose choices would decide whether the fists ever meet the club).
+    for (int slot : {0, 1})
+        if (core::ComputerOpponent* ai = core::GameManager::Instance->contBotAI[slot].get()) eng::Destroy(ai);
     weapons::WEAPON_CLASS* club = takeWeapon(kaiju, WeaponId::glasses);
     ASSERT_TRUE(club);
     auto* part = club->GetComponent<weapons::weaponPart>();
@@ -49,14 +52,26 @@ TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
     const float mass = part->rb->mass();
     bool reddened = false;
     weapons::weapComp* broken = nullptr;
-    // Swings toward the ape, either side of it, for up to 12 s.
+    // The kaiju swings toward the ape, either side of it, for up to 12 s; the ape's stick follows
+    // the club and it punches whenever its punch is armed.
+    auto swing = [&](eng::Vec2 stick, float seconds) {
+        for (int f = 0; f < static_cast<int>(std::lround(seconds / kFrame)); ++f) {
+            kaiju->setDirection(stick);
+            ape->setDirection((part->rb->position() - ape->getCorps()->position()).normalized());
+            if (ape->isPunchActivable()) ape->punch();
+            engine->runFrames(1, kFrame);
+        }
+    };
     for (int i = 0; i < 24 && !broken && kaiju->isAlive() && !club->dropped(); ++i) {
         const eng::Vec2 toApe = (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized();
-        hold(kaiju, eng::Vec2::Rotate(toApe, 50.f), 0.25f);
-        hold(kaiju, eng::Vec2::Rotate(toApe, -50.f), 0.25f);
+        swing(eng::Vec2::Rotate(toApe, 50.f), 0.25f);
+        swing(eng::Vec2::Rotate(toApe, -50.f), 0.25f);
         reddened = reddened || anyReddened(part);
         broken = firstBroken(part);
     }
+    // The sticks let go: the fight is over.
+    kaiju->setDirection({});
+    ape->setDirection({});
     ASSERT_TRUE(broken) << "a segment broke off; kaiju alive " << kaiju->isAlive() << ", club dropped " << club->dropped();
     EXPECT_TRUE(reddened) << "segments turned red first";
     EXPECT_FALSE(club->GetComponent<weapons::swordLaunch>()->launched) << "swung, not thrown";
