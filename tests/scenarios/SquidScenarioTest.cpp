@@ -37,7 +37,7 @@ protected:
 TEST_F(SquidScenario, AHeldStickSwimsTheSquidToAKaijuItGrabsAndStrikes) {
     // Computer fighters in practice: nothing steers them but the test, and at difficulty 2 the
     // squid's club probes for a hold every 0.3 s.
-    bootMatch({.characters = {"squid", "kaiju"}, .difficulty = 2});
+    bootMatch({.characters = {"squid", "kaiju"}, .difficulty = 2, .pickUps = false});
     engine->runSeconds(2.5f, kFrame);
     ASSERT_EQ(fightersOf<squidCont>().size(), 1u);
     ASSERT_EQ(fightersOf<characters::VorgaxCont>().size(), 1u);
@@ -66,11 +66,18 @@ TEST_F(SquidScenario, AHeldStickSwimsTheSquidToAKaijuItGrabsAndStrikes) {
     EXPECT_FALSE(s->getGrab(0)->grabbed);
     int strikes = 0;
     s->onPunch.add([&strikes] { ++strikes; });
+    // The kaiju hits back: its stick on the squid, punching whenever its punch is armed.
     for (int i = 0; i < 8; ++i) {
         const eng::Vec2 to = k->getCorps()->position() - s->getBassin()->position();
         s->punch();
-        hold(s, to.normalized(), 0.6f);
+        for (int f = 0; f < static_cast<int>(std::lround(0.6f / kFrame)); ++f) {
+            s->setDirection(to.normalized());
+            k->setDirection((s->getBassin()->position() - k->getCorps()->position()).normalized());
+            if (k->isPunchActivable()) k->punch();
+            engine->runFrames(1, kFrame);
+        }
     }
+    k->setDirection({});
     EXPECT_GE(strikes, 6);
     EXPECT_LT(liveBlocks(k), kaijuBlocks) << "the strikes cost the kaiju blocks";
     EXPECT_LT(liveBlocks(s), squidBlocks) << "and the fight costs the squid some";
