@@ -14,8 +14,8 @@ void AbsVisual::Start() {
     sp = GetComponent<eng::render::SpriteRenderer>();
     originPos = transform().localPosition();
     face(transform().position().x < 0.f);
-    Invoke(std::string(BodySettings::CallFindPart), FindPartDelay, [this] { findPart(); });
-    InvokeRepeating(std::string(BodySettings::CallUpdateFacing), FacingDelay, FacingPeriod, [this] { updateFacing(); });
+    Invoke(BodySettings::CallFindPart, FindPartDelay, [this] { findPart(); });
+    InvokeRepeating(BodySettings::CallUpdateFacing, FacingDelay, FacingPeriod, [this] { updateFacing(); });
 }
 
 void AbsVisual::findPart() { pr = GetComponentInParent<partRobot>(); }

@@ -49,7 +49,7 @@ std::optional<float> absBalance::correction(const EQUIL_DATA& data, int partInde
 }
 
 void absBalance::Start() {
-    Invoke(std::string(BodySettings::CallEnableBalance), ReadyDelay, [this] { enableBalance(); });
+    Invoke(BodySettings::CallEnableBalance, ReadyDelay, [this] { enableBalance(); });
 }
 
 void absBalance::FixedUpdate() {

@@ -12,8 +12,8 @@
 namespace body {
 
 void absPartConnect::Start() {
-    Invoke(std::string(BodySettings::CallInitConnect), InitDelay, [this] { initConnect(); });
-    InvokeRepeating(std::string(BodySettings::CallCheckConnect), CheckDelay, CheckPeriod, [this] { check(); });
+    Invoke(BodySettings::CallInitConnect, InitDelay, [this] { initConnect(); });
+    InvokeRepeating(BodySettings::CallCheckConnect, CheckDelay, CheckPeriod, [this] { check(); });
 }
 
 void absPartConnect::initConnect() {

@@ -12,9 +12,6 @@
 
 namespace body {
 
-namespace {
-std::string call(std::string_view name) { return std::string(name); }
-}  // namespace
 
 eng::Vec2 abstPunch::carryOver(eng::Vec2 stroke, eng::Vec2 handUp, eng::Vec2 bellyVelocity) {
     if (eng::Mathf::Angle(handUp * -1.f, bellyVelocity) >= CarryOverAngle) return stroke;
@@ -84,8 +81,8 @@ void abstPunch::punch() {
             }
         }
     }
-    Invoke(call(BodySettings::CallEndPunchStroke), data.punchDuration, [this] { endPunchStroke(); });
-    Invoke(call(BodySettings::CallEndPunchCooldown), data.punchCooldown, [this] { endPunchCooldown(); });
+    Invoke(BodySettings::CallEndPunchStroke, data.punchDuration, [this] { endPunchStroke(); });
+    Invoke(BodySettings::CallEndPunchCooldown, data.punchCooldown, [this] { endPunchCooldown(); });
     punching = true;
     eng::RigidBody2D* belly = fighter->getVentre();
     eng::RigidBody2D* shoulder1 = fighter->getEpaule1();
@@ -142,7 +139,7 @@ void abstPunch::endPunchStroke() {
     punching = false;
     unPunching = true;
     const float back = PUNCH_DATA ? PUNCH_DATA->punchReturn : body::PUNCH_DATA{}.punchReturn;
-    Invoke(call(BodySettings::CallEndPunchReturn), back, [this] { endPunchReturn(); });
+    Invoke(BodySettings::CallEndPunchReturn, back, [this] { endPunchReturn(); });
 }
 
 void abstPunch::endPunchReturn() {

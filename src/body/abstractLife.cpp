@@ -26,7 +26,7 @@ void paint(const abstractLife::SpriteList& list, eng::Color32 colour) { paint(li
 }  // namespace
 
 void abstractLife::Start() {
-    Invoke(std::string(BodySettings::CallPostSpawnSetup), PostSpawnDelay, [this] { postSpawnSetup(); });
+    Invoke(BodySettings::CallPostSpawnSetup, PostSpawnDelay, [this] { postSpawnSetup(); });
 }
 
 std::vector<eng::RigidBody2D*> abstractLife::getAllRb() {

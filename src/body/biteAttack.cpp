@@ -19,7 +19,7 @@ void biteAttack::Start() {
     for (size_t i = 0; i < rbJaws.size(); ++i)
         if (eng::RigidBody2D* jaw = rbJaws[i].get()) restTags_[i] = jaw->gameObject().tag();
     restTagsTaken_ = true;
-    Invoke(std::string(BodySettings::CallBiteInit), InitDelay, [this] { init(); });
+    Invoke(BodySettings::CallBiteInit, InitDelay, [this] { init(); });
 }
 
 void biteAttack::init() {

@@ -74,7 +74,7 @@ eng::Routine grabAbility::startUp() {
     setFingerColor(colFinger);
     const float period = probePeriod();
     if (period > 0.f)
-        InvokeRepeating(std::string(BodySettings::CallGrabProbe), eng::Random::Range(0.f, FirstProbeJitter), period,
+        InvokeRepeating(BodySettings::CallGrabProbe, eng::Random::Range(0.f, FirstProbeJitter), period,
                         [this] { grabProbe(); });
     co_await eng::WaitForSeconds{LineColourDelay};
     if (eng::render::LineRenderer* line = grabLine.get()) {

@@ -14,7 +14,7 @@ namespace body {
 
 void groundColl::Start() {
     if (waterDetect)
-        InvokeRepeating(std::string(BodySettings::CallProbeWater), eng::Random::Range(WaterFirstMin, WaterFirstMax),
+        InvokeRepeating(BodySettings::CallProbeWater, eng::Random::Range(WaterFirstMin, WaterFirstMax),
                         WaterPeriod, [this] { probeWater(); });
 }
 

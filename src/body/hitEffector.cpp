@@ -118,13 +118,13 @@ void hitEffector::fire(eng::Vec2 point, float rotation, float magnitude, int att
 void hitEffector::OnEnable() {
     active = false;
     // Lit again while recovering: the recovery starts over once it goes out.
-    CancelInvoke(std::string(BodySettings::CallRearmEffector));
-    Invoke(std::string(BodySettings::CallEndEffect), FireTime, [this] { endEffect(); });
+    CancelInvoke(BodySettings::CallRearmEffector);
+    Invoke(BodySettings::CallEndEffect, FireTime, [this] { endEffect(); });
 }
 
 void hitEffector::OnDisable() {
-    CancelInvoke(std::string(BodySettings::CallEndEffect));
-    Invoke(std::string(BodySettings::CallRearmEffector), timeRecup, [this] { rearmEffector(); });
+    CancelInvoke(BodySettings::CallEndEffect);
+    Invoke(BodySettings::CallRearmEffector, timeRecup, [this] { rearmEffector(); });
 }
 
 void hitEffector::endEffect() { gameObject().SetActive(false); }

@@ -31,7 +31,6 @@ namespace body {
 
 namespace {
 
-std::string call(std::string_view name) { return std::string(name); }
 
 // The hit points a contact of energy e costs: e / 50, truncated, computed wide so a huge
 // energy cannot overflow.
@@ -69,11 +68,11 @@ void partRobot::Start() {
     blocActive = StartBlocActive;
     if (!spPiece) spPiece = GetComponent<eng::render::SpriteRenderer>();
     StartRoutine(generateBlocks());
-    Invoke(call(BodySettings::CallArmContacts), ArmContactsDelay, [this] { armContacts(); });
+    Invoke(BodySettings::CallArmContacts, ArmContactsDelay, [this] { armContacts(); });
     // The blocks set their own hit points at their start, the frame after they are made; the
     // invincible ones are raised after that. A grid still being cut at this time gets them
     // once it is initialised.
-    Invoke(call(BodySettings::CallInvincibleParts), InvinciblePartsDelay, [this] {
+    Invoke(BodySettings::CallInvincibleParts, InvinciblePartsDelay, [this] {
         if (initialised_) applyInvincibleParts();
         else invincibleDue_ = true;
     });
@@ -162,10 +161,10 @@ void partRobot::init() {
     initialised_ = true;
     StartRoutine(connectBlocks());
     sm = core::SoundManager::Instance;
-    Invoke(call(BodySettings::CallRepaintStates), RepaintDelay, [this] { repaintStates(); });
-    Invoke(call(BodySettings::CallBuildColliders), BuildCollidersDelay, [this] { rebuildColliders(); });
-    Invoke(call(BodySettings::CallPointColliders), PointCollidersDelay, [this] { pointCollidersAtFirst(); });
-    Invoke(call(BodySettings::CallApplyFacing), ApplyFacingDelay, [this] {
+    Invoke(BodySettings::CallRepaintStates, RepaintDelay, [this] { repaintStates(); });
+    Invoke(BodySettings::CallBuildColliders, BuildCollidersDelay, [this] { rebuildColliders(); });
+    Invoke(BodySettings::CallPointColliders, PointCollidersDelay, [this] { pointCollidersAtFirst(); });
+    Invoke(BodySettings::CallApplyFacing, ApplyFacingDelay, [this] {
         changeDir();
         if (invincibleDue_) applyInvincibleParts();
     });
@@ -529,7 +528,7 @@ void partRobot::OnCollisionEnter2D(const eng::Collision2D& collision) {
         MatchRules::blockBroken(strikerLayer, gameObject().layer());
         playSound(explodeSound, eng::Mathf::Clamp(e / SoundEnergyScale, MinExplodeVolume, MaxExplodeVolume));
         collided = true;
-        Invoke(call(BodySettings::CallCollidedOff), CollidedTime, [this] { collided = false; });
+        Invoke(BodySettings::CallCollidedOff, CollidedTime, [this] { collided = false; });
     }
 }
 

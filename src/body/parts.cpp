@@ -212,7 +212,7 @@ void parts::makeLoose() {
     body->setDrag(eng::Random::Range(0.1f, 1.f));
     body->setAngularDrag(eng::Random::Range(0.1f, 1.f));
     if (eng::render::SpriteRenderer* r = sp.get()) r->setColor(originalColor.toColor());
-    Invoke(std::string(BodySettings::CallFreezeDebris), DebrisLifetime, [this] { freezeDebris(); });
+    Invoke(BodySettings::CallFreezeDebris, DebrisLifetime, [this] { freezeDebris(); });
 }
 
 void parts::freezeDebris() {

@@ -24,7 +24,6 @@ namespace body {
 
 namespace {
 
-std::string call(std::string_view name) { return std::string(name); }
 
 // Without a match manager (a fighter on its own in a test scene) the map counts as loaded.
 bool mapLoaded() {
@@ -40,7 +39,7 @@ void robotCont::Start() {
             if (r.succeeded()) explodeSFX = r.asset;
             else eng::Log::Warn("robotCont: no death sound at '", explodeSFXAddress, "': ", r.error);
         });
-    Invoke(call(BodySettings::CallBeginFight), BeginFightDelay, [this] { beginFight(); });
+    Invoke(BodySettings::CallBeginFight, BeginFightDelay, [this] { beginFight(); });
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotInMatch.emplace_back(this);
     // A fighter right of the centre faces it.
     if (eng::RigidBody2D* chest = corps.get(); chest && chest->position().x > 0.f) dirPlayer = dirMemo = {-1.f, 0.f};
@@ -54,7 +53,7 @@ void robotCont::FixedUpdate() {
 void robotCont::beginFight() {
     timeGround = WaitingGroundTime;
     if (!mapLoaded()) {
-        Invoke(call(BodySettings::CallBeginFight), BeginFightRetry, [this] { beginFight(); });
+        Invoke(BodySettings::CallBeginFight, BeginFightRetry, [this] { beginFight(); });
         return;
     }
     for (eng::RigidBody2D* b : {bassin.get(), corps.get(), ventre.get(), pied1.get(), pied2.get()})
@@ -65,7 +64,7 @@ void robotCont::beginFight() {
 
 void robotCont::initClass(core::MechaRef d) {
     data = std::move(d);
-    Invoke(call(BodySettings::CallSetSize), SetSizeDelay, [this] {
+    Invoke(BodySettings::CallSetSize, SetSizeDelay, [this] {
         const float size = data ? data->size : 1.f;
         if (!(size > 0.f) || size == 1.f) return;
         if (abstractLife* life = rl.get())
@@ -83,8 +82,8 @@ void robotCont::punch() {
     onPunch.invoke();
     const float duration = PUNCH_DATA ? PUNCH_DATA->punchDuration : body::PUNCH_DATA{}.punchDuration;
     const float cooldown = PUNCH_DATA ? PUNCH_DATA->punchCooldown : body::PUNCH_DATA{}.punchCooldown;
-    Invoke(call(BodySettings::CallEndPunch), duration, [this] { endPunch(); });
-    Invoke(call(BodySettings::CallRearmPunch), cooldown, [this] { canPunch = true; });
+    Invoke(BodySettings::CallEndPunch, duration, [this] { endPunch(); });
+    Invoke(BodySettings::CallRearmPunch, cooldown, [this] { canPunch = true; });
     punching = true;
 }
 
@@ -92,7 +91,7 @@ void robotCont::endPunch() {
     punching = false;
     unPunching = true;
     const float back = PUNCH_DATA ? PUNCH_DATA->punchReturn : body::PUNCH_DATA{}.punchReturn;
-    Invoke(call(BodySettings::CallEndUnPunch), back, [this] { unPunching = false; });
+    Invoke(BodySettings::CallEndUnPunch, back, [this] { unPunching = false; });
 }
 
 bool robotCont::validHand(int hand) {
@@ -137,8 +136,8 @@ void robotCont::lostHead() {
     if (core::SoundManager* sm = core::SoundManager::Instance.get())
         if (eng::AudioSource* source = sm->sfxSource.get(); source && explodeSFX) source->PlayOneShot(explodeSFX);
     if (core::GameManager::matchOver(engine())) return;
-    Invoke(call(BodySettings::CallEjectPilot), EjectPilotDelay, [this] { ejectPilot(); });
-    Invoke(call(BodySettings::CallLeaveCamera), LeaveCameraDelay, [this] { leaveCamera(); });
+    Invoke(BodySettings::CallEjectPilot, EjectPilotDelay, [this] { ejectPilot(); });
+    Invoke(BodySettings::CallLeaveCamera, LeaveCameraDelay, [this] { leaveCamera(); });
     if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);
     if (core::GameManager* gm = core::GameManager::Instance.get()) {
         std::erase_if(gm->robotInMatch, [this](const eng::Ref<core::ROBOTCONT_CLASS>& r) { return r.get() == this; });

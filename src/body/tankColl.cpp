@@ -28,7 +28,7 @@ eng::Vec2 rotated(eng::Vec2 v, float degrees) {
 void tankColl::Start() {
     if (partRobot* part = pr.get())
         if (eng::RigidBody2D* body = part->rb.get()) prevRotation = body->rotation();
-    Invoke(std::string(BodySettings::CallArmInvincibility), InvincibilityDelay, [this] { armInvincibility(); });
+    Invoke(BodySettings::CallArmInvincibility, InvincibilityDelay, [this] { armInvincibility(); });
 }
 
 void tankColl::armInvincibility() {
@@ -80,7 +80,7 @@ void tankColl::OnCollisionEnter2D(const eng::Collision2D& collision) {
         if (hasFullPush) {
             if (!fullPushReady) return;
             fullPushReady = false;
-            Invoke(std::string(BodySettings::CallRearmFullPush), FullPushRearm, [this] { rearmFullPush(); });
+            Invoke(BodySettings::CallRearmFullPush, FullPushRearm, [this] { rearmFullPush(); });
             // The whole fighter is shoved only when the fighter's pelvis moves along the ram.
             const eng::Vec2 ram = rotated(transform().up(), refUpAngle);
             if (ram.magnitude() < TinyLength || part->vel2.magnitude() < TinyLength ||

@@ -374,7 +374,7 @@ void GameManager::spawnRobots() {
             break;
         }
     }
-    Invoke(key(Settings::CallSetUpJoystickLayout), LayoutDelay, [this] { setUpJoystickLayout(); });
+    Invoke(Settings::CallSetUpJoystickLayout, LayoutDelay, [this] { setUpJoystickLayout(); });
 
     victoryCount* wins = victoryCount::instance.get();
     const int counts[4] = {wins ? wins->victoryPl1 : 0, wins ? wins->victoryPl2 : 0, wins ? wins->victoryPl3 : 0,
@@ -388,7 +388,7 @@ void GameManager::spawnRobots() {
         setVictoryLabel(i, counts[i]);
     }
     startLabelsShown = true;
-    Invoke(key(Settings::CallHideVictoryLabels), HideLabelsDelay, [this] { hideVictoryLabels(); });
+    Invoke(Settings::CallHideVictoryLabels, HideLabelsDelay, [this] { hideVictoryLabels(); });
 
     endGame = false;
     eng::platform::application(engine()).setVSyncCount(0);
@@ -396,13 +396,13 @@ void GameManager::spawnRobots() {
     if (forceMap < 0) gameState->map = forceMap;
     loadMap(gameState->map - 1);
     if (sfxSource) sfxSource->setVolume(gameState->volSFX);
-    Invoke(key(Settings::CallResizePlayerJoysticks), ResizeDelay, [this] { resizePlayerJoysticks(); });
+    Invoke(Settings::CallResizePlayerJoysticks, ResizeDelay, [this] { resizePlayerJoysticks(); });
     if (gameState->ADS_PER_ROUND > 0)
         eng::Log::Info("adverts: ", gameState->ADS_PER_ROUND - gameState->numerOfMatch,
                        " match(es) until an advert, counting this one (ADS_PER_ROUND = ", gameState->ADS_PER_ROUND, ")");
     else
         eng::Log::Info("adverts: none (ADS_PER_ROUND = ", gameState->ADS_PER_ROUND, ")");
-    Invoke(key(Settings::CallCountMatchForAd), CountForAdDelay, [this] { countMatchForAd(); });
+    Invoke(Settings::CallCountMatchForAd, CountForAdDelay, [this] { countMatchForAd(); });
     if (cam* c = cam::Instance.get()) c->setEnabled(true);
     publishReport(false, -1);
 }
@@ -470,7 +470,7 @@ void GameManager::setUpJoystickLayout() {
     eng::PlayerPrefs::SetInt(key(Settings::PrefGameCount), numTotalGame);
     if (padLayout && padLayout->placePads()) {
         eng::Ref<MatchPadLayout> layout = padLayout;
-        Invoke(key(Settings::CallSaveJoystickLayout), LayoutDelay, [layout] {
+        Invoke(Settings::CallSaveJoystickLayout, LayoutDelay, [layout] {
             if (layout) layout->saveLayout();
         });
     }
@@ -594,7 +594,7 @@ void GameManager::robotRemoved() {
         if (save->Data.progression.xp < gameState->MAX_EXP)
             save->AddXP(WinExperience * eng::Mathf::Clamp(gameState->EXP_RATIO, MinExpRatio, MaxExpRatio));
     }
-    Invoke(key(Settings::CallShowReplayBtn), ReplayBtnDelay, [this] { showReplayBtn(); });
+    Invoke(Settings::CallShowReplayBtn, ReplayBtnDelay, [this] { showReplayBtn(); });
     if (victoryCount* wins = victoryCount::instance.get()) {
         int* counters[4] = {&wins->victoryPl1, &wins->victoryPl2, &wins->victoryPl3, &wins->victoryPl4};
         for (const auto& r : robotInMatch) {
@@ -606,14 +606,14 @@ void GameManager::robotRemoved() {
     publishReport(true, team);
     LaunchOptions* launch = LaunchOptions::of(engine());
     if (launch && launch->headless) {
-        Invoke(key(Settings::CallHeadlessEnd), HeadlessEndGrace, [this] {
+        Invoke(Settings::CallHeadlessEnd, HeadlessEndGrace, [this] {
             if (auto* report = engine().service<eng::RunReport>()) report->finished = true;
         });
     }
 }
 
 void GameManager::showResultLabels() {
-    CancelInvoke(key(Settings::CallHideVictoryLabels));
+    CancelInvoke(Settings::CallHideVictoryLabels);
     startLabelsShown = false;
     victoryCount* wins = victoryCount::instance.get();
     const int counts[4] = {wins ? wins->victoryPl1 : 0, wins ? wins->victoryPl2 : 0, wins ? wins->victoryPl3 : 0,
@@ -679,7 +679,7 @@ void GameManager::showReplayBtn() {
     }
     InGameReward* reward = InGameReward::instance.get();
     if (!reward || !reward->hasUnlocked)
-        Invoke(key(Settings::CallOfferRateButton), RateOfferDelay, [this] { offerRateButton(); });
+        Invoke(Settings::CallOfferRateButton, RateOfferDelay, [this] { offerRateButton(); });
     setActive(pauseGameplay, false);
     setActive(pauseMenu, false);
     eng::GameObject* btn = replayBtn.get();
@@ -748,20 +748,20 @@ void GameManager::setWaitForBindingPl(int player, bool on) {
 
 void GameManager::btnReplay() {
     if (eng::Time::timeScale() >= 0.9f) {
-        Invoke(key(Settings::CallReloadMatchScene), SceneChangeDelay, [this] { reloadMatchScene(); });
+        Invoke(Settings::CallReloadMatchScene, SceneChangeDelay, [this] { reloadMatchScene(); });
         popButton(replayBtn.get());
         if (padLayout)
             for (int i = 0; i < kSlots; ++i) padLayout->setPadVisible(i, false);
         setEnabled(false);
         // The running replay's short step has nothing left to do: the match was counted for
         // adverts when it started.
-        Invoke(key(Settings::CallReplayStarted), QuickSceneChangeDelay, [] {});
+        Invoke(Settings::CallReplayStarted, QuickSceneChangeDelay, [] {});
     } else {
         eng::Time::setTimeScale(1.f);
         releasePads(kSlots);
         eng::tween::KillAll();
         SpriteCacheHook::ClearCache();
-        Invoke(key(Settings::CallReloadMatchScene), QuickSceneChangeDelay, [this] { reloadMatchScene(); });
+        Invoke(Settings::CallReloadMatchScene, QuickSceneChangeDelay, [this] { reloadMatchScene(); });
     }
     stopReplayButtons();
 }
@@ -769,7 +769,7 @@ void GameManager::btnReplay() {
 void GameManager::reloadMatchScene() { engine().scenes().ReloadScene(); }
 
 void GameManager::btnMenu() {
-    if (eng::Time::timeScale() >= 0.9f) Invoke(key(Settings::CallLoadMenuScene), SceneChangeDelay, [this] { loadMenuScene(); });
+    if (eng::Time::timeScale() >= 0.9f) Invoke(Settings::CallLoadMenuScene, SceneChangeDelay, [this] { loadMenuScene(); });
     else Home();
     popButton(replayBtn.get());
     stopReplayButtons();
@@ -781,7 +781,7 @@ void GameManager::Home() {
     destroyMusicManager();
     clearVictories();
     SpriteCacheHook::ClearCache();
-    Invoke(key(Settings::CallEnterMenuScene), QuickSceneChangeDelay, [this] { enterMenuScene(); });
+    Invoke(Settings::CallEnterMenuScene, QuickSceneChangeDelay, [this] { enterMenuScene(); });
 }
 
 void GameManager::loadMenuScene() {

@@ -295,6 +295,10 @@ bool SaveManager::SaveGame() {
 }
 
 void SaveManager::writeQueuedSave() {
+    if (rewardsQueued_) {
+        rewardsQueued_ = false;
+        claimRewards();
+    }
     if (!saveQueued_) return;
     saveQueued_ = false;
     writeFile(/*keepBackup=*/true);
@@ -402,7 +406,10 @@ void SaveManager::AddXP(float amount) {
     ProgressionData& p = Data.progression;
     p.xp = finiteAdd(p.xp, gain);
     p.dailyXpEarnedToday = finiteAdd(p.dailyXpEarnedToday, gain);
-    claimRewards();
+    // In a physics step the rewards are claimed after it, with the queued save: a grant adds
+    // ids to the progression and books a pop-up, which the step must not allocate for.
+    if (engine().clock().inFixedStep && isActiveAndEnabled()) rewardsQueued_ = true;
+    else claimRewards();
     SaveGame();
 }
 

@@ -108,6 +108,8 @@ private:
     std::string savingOff_;
     bool lastSaveFailed_ = false;
     bool saveQueued_ = false;
+    // Experience gained in a physics step whose rewards are claimed after it.
+    bool rewardsQueued_ = false;
     std::string lastSaveProblem_;
 };
 

@@ -45,7 +45,7 @@ void SoundManager::playSound(std::shared_ptr<const eng::AudioClip> sound, float 
     clip = std::move(sound);
     setEnabled(true);
     readySound = false;
-    Invoke(std::string(ServicesSettings::CallSoundReady), timeRecup, [this] { soundReady(); });
+    Invoke(ServicesSettings::CallSoundReady, timeRecup, [this] { soundReady(); });
 }
 
 void SoundManager::FixedUpdate() {

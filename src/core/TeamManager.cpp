@@ -13,7 +13,7 @@ void TeamManager::Start() {
     // In team mode a short step follows the start; it has nothing to do, the match manager
     // makes the markers.
     GAME_STATE* state = GAME_STATE::instance.get();
-    if (state && state->teamFight) Invoke(std::string(Settings::CallTeamManagerStart), StartDelay, [] {});
+    if (state && state->teamFight) Invoke(Settings::CallTeamManagerStart, StartDelay, [] {});
 }
 
 }  // namespace core

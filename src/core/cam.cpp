@@ -46,11 +46,11 @@ void cam::Start() {
         numHuman = 0;
     }
     camZoom = SmouthCamera = tailleCamera;
-    Invoke(std::string(Settings::CallInitCam), StartDelay, [this] { initCam(); });
+    Invoke(Settings::CallInitCam, StartDelay, [this] { initCam(); });
 }
 
 void cam::initCam() {
-    Invoke(std::string(Settings::CallCamInit), StartDelay, [this] { init(); });
+    Invoke(Settings::CallCamInit, StartDelay, [this] { init(); });
 }
 
 void cam::init() {

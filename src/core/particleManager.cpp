@@ -55,7 +55,7 @@ void particleManager::hitpsActivateAtPos(float x, float y, float strength) {
     free->main.startLifetime = s / LifetimeDivisor;
 
     ready_ = false;
-    Invoke(std::string(ServicesSettings::CallHitPoolReady), BusyTime, [this] { ready_ = true; });
+    Invoke(ServicesSettings::CallHitPoolReady, BusyTime, [this] { ready_ = true; });
 }
 
 }  // namespace core

@@ -56,7 +56,7 @@ void Abs_UI_Robot::initRobotMenu(int slot) {
     PreviewSlotControls::refreshLabel(slot);
     setSize();
     if (const core::MECHA_DATA_CLASS* r = record(slot)) setColor(r->color);
-    Invoke(std::string(PictureSettings::CallFlipToCentre), FlipDelay, [this] { flipToCentre(); });
+    Invoke(PictureSettings::CallFlipToCentre, FlipDelay, [this] { flipToCentre(); });
 
     PreviewSlotControls::Handlers h;
     h.armor = [this](float v) { OnArmorValueChanged(v); };

@@ -405,7 +405,7 @@ void MenuManager::MatchGo() {
     matchStarting_ = true;
     eng::PlayerPrefs::SetInt(key(Settings::PrefHandedness), s->leftyRighty ? 1 : 0);
     eng::PlayerPrefs::SetInt(key(core::Settings::PrefDifficulty), s->difficultySetting);
-    Invoke(key(Settings::CallPrepareMatchScene), PrepareMatchDelay, [this] { prepareMatchScene(); });
+    Invoke(Settings::CallPrepareMatchScene, PrepareMatchDelay, [this] { prepareMatchScene(); });
 
     if (eng::GameObject* button = fightBtn.get()) {
         const eng::Vec2 own = transform().localScale();
@@ -419,7 +419,7 @@ void MenuManager::MatchGo() {
         seq->Append(grow).Append(vanish);
         seq->SetTarget(&t);
     }
-    Invoke(key(Settings::CallFadeToMatch), FadeToMatchDelay, [this] { fadeToMatch(); });
+    Invoke(Settings::CallFadeToMatch, FadeToMatchDelay, [this] { fadeToMatch(); });
 
     if (core::SaveManager* save = core::SaveManager::Instance.get()) save->SaveAllPlayers();
     else eng::Log::Warn("MenuManager: no save manager; the slots are not saved");
@@ -439,7 +439,7 @@ void MenuManager::prepareMatchScene() {
     if (core::GAME_STATE* s = state()) s->SaveData();
     eng::tween::KillAll(false);
     core::SpriteCacheHook::ClearCache();
-    Invoke(key(Settings::CallLoadMatchScene), LoadMatchDelay, [this] { loadMatchScene(); });
+    Invoke(Settings::CallLoadMatchScene, LoadMatchDelay, [this] { loadMatchScene(); });
 }
 
 void MenuManager::loadMatchScene() { engine().scenes().LoadScene(Settings::MatchSceneIndex); }

@@ -59,7 +59,7 @@ void playOnce(const eng::Ref<eng::AudioSource>& source, const std::shared_ptr<co
 void MenuManager::Start() {
     GameState = core::GAME_STATE::instance;
     if (!GameState) eng::Log::Error("MenuManager: no match set-up (GAME_STATE); the menu shows defaults");
-    Invoke(key(Settings::CallShowTiktokButton), ShowTiktokDelay, [this] { showTiktokButton(); });
+    Invoke(Settings::CallShowTiktokButton, ShowTiktokDelay, [this] { showTiktokButton(); });
 
     if (eng::ui::Slider* bar = musicBar.get()) bar->onValueChanged.add(this, [this](float v) { setMusicVolume(v); });
     if (eng::ui::Slider* bar = sfxBar.get()) bar->onValueChanged.add(this, [this](float v) { setSfxVolume(v); });
@@ -80,7 +80,7 @@ void MenuManager::Start() {
     sfxFade_ = fadeIn(sfxSource.get(), sfxBar);
 
     eng::Application::setTargetFrameRate(MenuFrameRate);
-    InvokeRepeating(key(Settings::CallKeepMenuFocus), FocusPeriod, FocusPeriod, [this] { keepMenuFocus(); });
+    InvokeRepeating(Settings::CallKeepMenuFocus, FocusPeriod, FocusPeriod, [this] { keepMenuFocus(); });
     showMapName();
     animatePassButton();
 
@@ -270,7 +270,7 @@ void MenuManager::tiktok() { eng::Application::OpenURL(key(Settings::TiktokUrl))
 void MenuManager::youtube() {
     eng::Application::OpenURL(key(Settings::YoutubeUrl));
     // Back from the browser, the gamepad finds its focus again.
-    Invoke(key(Settings::CallAfterYoutube), AfterYoutubeDelay, [this] { keepMenuFocus(); });
+    Invoke(Settings::CallAfterYoutube, AfterYoutubeDelay, [this] { keepMenuFocus(); });
 }
 
 void MenuManager::QuitOption() {

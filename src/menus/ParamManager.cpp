@@ -14,7 +14,7 @@ std::vector<bool>& ParamManager::powerUp() { return core::PowerUpFile::enabledPo
 
 void ParamManager::Start() {
     loadPowerUps();
-    Invoke(std::string(Settings::CallUnlockPowerUpButtons), UnlockDelay, [this] { unlockPowerUpButtons(); });
+    Invoke(Settings::CallUnlockPowerUpButtons, UnlockDelay, [this] { unlockPowerUpButtons(); });
 }
 
 void ParamManager::loadPowerUps() {

@@ -50,7 +50,7 @@ void progressPanel::Awake() {
         home_ = w->anchoredPosition();
         w->setAnchoredPosition(hiddenPosition());
     }
-    Invoke(std::string(Settings::CallHideIfClosed), HideDelay, [this] { hideIfClosed(); });
+    Invoke(Settings::CallHideIfClosed, HideDelay, [this] { hideIfClosed(); });
 }
 
 void progressPanel::Start() {

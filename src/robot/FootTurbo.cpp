@@ -46,7 +46,7 @@ void FootTurbo::startDash() {
     showEffect(turboPs.get());
     armAfter(delay);
     if (core::ROBOTCONT_CLASS* owner = rc.get()) dir = owner->getDirPower();
-    Invoke(std::string(RobotSettings::CallEndDash), EndDashDelay, [this] { endDash(); });
+    Invoke(RobotSettings::CallEndDash, EndDashDelay, [this] { endDash(); });
 }
 
 void FootTurbo::FixedUpdate() {

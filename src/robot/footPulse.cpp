@@ -30,7 +30,7 @@ float footPulse::setUp() {
     }
     reattachPulse();
     if (ownerTellsGroundTime(*this, rc.get()))
-        Invoke(std::string(RobotSettings::CallSetupPulse), SetupDelay, [this] { setupPulse(); });
+        Invoke(RobotSettings::CallSetupPulse, SetupDelay, [this] { setupPulse(); });
     return 0.f;
 }
 
@@ -48,7 +48,7 @@ void footPulse::setupPulse() {
                 }
             }
     if (connectedPart) setEnabled(true);
-    else Invoke(std::string(RobotSettings::CallSetupPulse), SetupDelay, [this] { setupPulse(); });
+    else Invoke(RobotSettings::CallSetupPulse, SetupDelay, [this] { setupPulse(); });
 }
 
 void footPulse::FixedUpdate() {
@@ -74,7 +74,7 @@ void footPulse::pulse() {
         burst->Play();
     }
     if (eng::Collider2D* area = cl.get()) area->setEnabled(true);
-    Invoke(std::string(RobotSettings::CallReattachEffect), ReattachDelay, [this] { reattachPulse(); });
+    Invoke(RobotSettings::CallReattachEffect, ReattachDelay, [this] { reattachPulse(); });
     timeInAir = 0;
 }
 

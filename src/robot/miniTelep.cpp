@@ -56,8 +56,8 @@ void miniTelep::fireAbility() {
     showIndicator(false);
     showEffect(turboPs.get());
     armAfter(delay);
-    Invoke(std::string(RobotSettings::CallEndDash), EndDashDelay, [this] { endDash(); });
-    Invoke(std::string(RobotSettings::CallTeleportStep), TeleportDelay, [this] { teleportStep(); });
+    Invoke(RobotSettings::CallEndDash, EndDashDelay, [this] { endDash(); });
+    Invoke(RobotSettings::CallTeleportStep, TeleportDelay, [this] { teleportStep(); });
 }
 
 float miniTelep::targetCheck(eng::Vec2 from, eng::Vec2 target) const {

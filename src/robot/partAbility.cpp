@@ -18,7 +18,6 @@
 namespace robot {
 
 namespace {
-std::string key(std::string_view name) { return std::string(name); }
 uint32_t bit(int layer) { return 1u << static_cast<uint32_t>(layer); }
 }  // namespace
 
@@ -63,7 +62,7 @@ void partAbility::Start() {
     const float firstArm = setUp();
     if (!arms()) return;
     armAfter(firstArm);
-    InvokeRepeating(key(RobotSettings::CallCheckPartAlive), CheckPartPeriod, CheckPartPeriod, [this] { checkPartAlive(); });
+    InvokeRepeating(RobotSettings::CallCheckPartAlive, CheckPartPeriod, CheckPartPeriod, [this] { checkPartAlive(); });
 }
 
 void partAbility::armAbility() {
@@ -106,11 +105,11 @@ void partAbility::playSound(float volume) const {
 }
 
 void partAbility::armAfter(float seconds) {
-    Invoke(key(RobotSettings::CallArmAbility), seconds, [this] { armAbility(); });
+    Invoke(RobotSettings::CallArmAbility, seconds, [this] { armAbility(); });
 }
 
 void partAbility::fireAfter(float seconds) {
-    Invoke(key(RobotSettings::CallFireAbility), seconds, [this] { fireAbility(); });
+    Invoke(RobotSettings::CallFireAbility, seconds, [this] { fireAbility(); });
 }
 
 void partAbility::addToTrunk(eng::Vec2 velocity) const {
@@ -128,7 +127,7 @@ eng::Vec2 partAbility::indicatorPosition() const {
 
 void partAbility::sortIndicatorAfterStart(eng::Ref<eng::render::ParticleSystem> ps) {
     sorted_ = ps;
-    Invoke(key(RobotSettings::CallSortIndicator), SortIndicatorDelay, [this] { sortIndicator(); });
+    Invoke(RobotSettings::CallSortIndicator, SortIndicatorDelay, [this] { sortIndicator(); });
 }
 
 void partAbility::sortIndicator() {
@@ -145,7 +144,7 @@ void partAbility::releaseEffect(eng::Ref<eng::GameObject> effect) {
     go->transform().setPosition(indicatorPosition());
     go->SetActive(true);
     released_ = effect;
-    Invoke(key(RobotSettings::CallReattachEffect), ReattachDelay, [this] { reattachEffect(released_.get()); });
+    Invoke(RobotSettings::CallReattachEffect, ReattachDelay, [this] { reattachEffect(released_.get()); });
 }
 
 void partAbility::reattachEffect(eng::GameObject* effect) const {

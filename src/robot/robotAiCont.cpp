@@ -17,7 +17,6 @@ namespace robot {
 
 namespace {
 
-std::string key(std::string_view name) { return std::string(name); }
 
 // Where a body will be one second from now, give or take the aiming noise (x drawn first).
 eng::Vec2 aimPoint(const eng::RigidBody2D& body) {
@@ -59,7 +58,7 @@ void robotAiCont::Start() {
         hasTarget = true;
     } else {
         hasTarget = false;
-        Invoke(key(RobotSettings::CallInitTarget), InitTargetDelay, [this] { initTarget(); });
+        Invoke(RobotSettings::CallInitTarget, InitTargetDelay, [this] { initTarget(); });
     }
     lastCloseAt = eng::Time::time();
     armChangeDir(eng::Random::Range(FirstChangeMin, FirstChangeMax));
@@ -78,12 +77,12 @@ void robotAiCont::initTarget() {
 }
 
 void robotAiCont::armChangeDir(float delay) {
-    Invoke(key(RobotSettings::CallChangeDir), delay, [this] { changeDir(); });
+    Invoke(RobotSettings::CallChangeDir, delay, [this] { changeDir(); });
 }
 
 void robotAiCont::armPunch() {
     const float delay = eng::Random::Range(minTimePunch * ratioPunch, maxTimePunch * ratioPunch);
-    Invoke(key(RobotSettings::CallPunchStep), delay, [this] { punchStep(); });
+    Invoke(RobotSettings::CallPunchStep, delay, [this] { punchStep(); });
 }
 
 void robotAiCont::punchStep() {

@@ -43,7 +43,7 @@ bool CITY_CLASS::throwUp(eng::Vec2 velocity, float angularVelocity) {
 }
 
 void CITY_CLASS::startProbe() {
-    InvokeRepeating(std::string(WorldSettings::CallProbeGround), eng::Random::Range(0.f, FirstProbeMax), ProbePeriod,
+    InvokeRepeating(WorldSettings::CallProbeGround, eng::Random::Range(0.f, FirstProbeMax), ProbePeriod,
                     [this] { probeGround(); });
 }
 

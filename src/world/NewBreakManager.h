@@ -3,6 +3,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Registries.h"
@@ -25,8 +26,11 @@ public:
     int initialPoolSize = 10;
     std::vector<eng::Ref<NewBreakablePlatform>> activePlatforms;
     // The platforms waiting for reuse: the set says whether one waits, the queue in what order.
-    std::unordered_set<const NewBreakablePlatform*> pooledSet;
-    std::deque<eng::Ref<NewBreakablePlatform>> pooledQueue;
+    // Both take their room from the block pool, so pooling a platform in a step allocates nothing.
+    std::unordered_set<const NewBreakablePlatform*, std::hash<const NewBreakablePlatform*>,
+                       std::equal_to<const NewBreakablePlatform*>, eng::BlockAllocator<const NewBreakablePlatform*>>
+        pooledSet;
+    std::deque<eng::Ref<NewBreakablePlatform>, eng::BlockAllocator<eng::Ref<NewBreakablePlatform>>> pooledQueue;
 
     void Awake() override;
     void OnDestroy() override;

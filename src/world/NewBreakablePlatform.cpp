@@ -57,7 +57,7 @@ void NewBreakablePlatform::fitCollider() {
 }
 
 void NewBreakablePlatform::readyLater() {
-    Invoke(std::string(WorldSettings::CallSetReady), breakDelay, [this] { setReady(); });
+    Invoke(WorldSettings::CallSetReady, breakDelay, [this] { setReady(); });
 }
 
 void NewBreakablePlatform::OnEnable() {

@@ -9,12 +9,12 @@ namespace world {
 
 void OvniBehav::Start() {
     mapVehicle::Start();
-    Invoke(std::string(WorldSettings::CallRerollCruiseSpeed), eng::Random::Range(FirstCruiseMin, FirstCruiseMax),
+    Invoke(WorldSettings::CallRerollCruiseSpeed, eng::Random::Range(FirstCruiseMin, FirstCruiseMax),
            [this] { rerollCruiseSpeed(); });
 }
 
 void OvniBehav::rerollCruiseSpeed() {
-    Invoke(std::string(WorldSettings::CallRerollCruiseSpeed), eng::Random::Range(CruiseMinDelay, CruiseMaxDelay),
+    Invoke(WorldSettings::CallRerollCruiseSpeed, eng::Random::Range(CruiseMinDelay, CruiseMaxDelay),
            [this] { rerollCruiseSpeed(); });
     SPEED_SET = eng::Random::Range(-CruiseRange, CruiseRange);
 }

@@ -25,9 +25,6 @@
 
 namespace world {
 
-namespace {
-std::string call(std::string_view name) { return std::string(name); }
-}  // namespace
 
 void appartement::Start() {
     if (const eng::render::SpriteRenderer* r = sp.get()) originalColor = r->color();
@@ -117,8 +114,8 @@ void appartement::makeLoose(eng::Vec2 velocity) {
     if (h)
         if (auto material = h->debrisMaterial()) body->setSharedMaterial(std::move(material));
     body->setDrag(eng::Random::Range(MinDrag, MaxDrag));
-    Invoke(call(WorldSettings::CallFreezeDebris), FreezeDelay, [this] { freezeDebris(); });
-    InvokeRepeating(call(WorldSettings::CallProbeGround), eng::Random::Range(0.f, ProbePeriod), ProbePeriod,
+    Invoke(WorldSettings::CallFreezeDebris, FreezeDelay, [this] { freezeDebris(); });
+    InvokeRepeating(WorldSettings::CallProbeGround, eng::Random::Range(0.f, ProbePeriod), ProbePeriod,
                     [this] { probeGround(); });
 }
 

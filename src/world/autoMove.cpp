@@ -16,7 +16,7 @@ void autoMove::Start() {
         eng::Log::Warn(WorldSettings::LogAutoMovePeriod, gameObject().name(), " (", time, ")");
         return;
     }
-    InvokeRepeating(std::string(WorldSettings::CallReverseMove), time, time, [this] { reverseMove(); });
+    InvokeRepeating(WorldSettings::CallReverseMove, time, time, [this] { reverseMove(); });
 }
 
 void autoMove::reverseMove() { move = -move; }

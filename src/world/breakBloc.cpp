@@ -107,7 +107,7 @@ void breakBloc::onContact(const eng::Collision2D& collision) {
     // it: that is no new hit.
     if (collision.ownCollider && pool_.madeAt(collision.ownCollider, stepNow())) return;
     collided = true;
-    Invoke(std::string(WorldSettings::CallClearCollided), CollidedTime, [this] { collided = false; });
+    Invoke(WorldSettings::CallClearCollided, CollidedTime, [this] { collided = false; });
 
     const eng::Vec2 p = collision.GetContact(0).point;
     const int count = static_cast<int>(bloc.size());

@@ -32,7 +32,7 @@ void breakPlateform::Awake() {
     if (!rb) rb = GetComponent<eng::RigidBody2D>();
     if (!fj) fj = GetComponent<eng::FixedJoint2D>();
     allowConnect = true;
-    Invoke(std::string(WorldSettings::CallArmBreak), ArmDelay, [this] { armBreak(); });
+    Invoke(WorldSettings::CallArmBreak, ArmDelay, [this] { armBreak(); });
 }
 
 breakManager* breakPlateform::manager() {
@@ -160,7 +160,7 @@ void breakPlateform::split() {
     auto sliver = [](const eng::Transform& t) { return t.localScale().x < MinPieceLength || t.localScale().x < t.localScale().y; };
     if (sliver(pt)) piece->gameObject().SetActive(false);
     if (sliver(self)) gameObject().SetActive(false);
-    Invoke(std::string(WorldSettings::CallArmBreak), ArmDelay, [this] { armBreak(); });
+    Invoke(WorldSettings::CallArmBreak, ArmDelay, [this] { armBreak(); });
 }
 
 void breakPlateform::letGo() {
@@ -171,7 +171,7 @@ void breakPlateform::letGo() {
         fj->setEnabled(false);
     }
     allowConnect = true;
-    Invoke(std::string(WorldSettings::CallCloseConnect), ConnectWindow, [this] { closeConnect(); });
+    Invoke(WorldSettings::CallCloseConnect, ConnectWindow, [this] { closeConnect(); });
 }
 
 void breakPlateform::unlinkPlatform() {

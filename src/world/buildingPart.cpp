@@ -28,7 +28,6 @@
 namespace world {
 
 namespace {
-std::string call(std::string_view name) { return std::string(name); }
 bool isWeaponLayer(int layer) { return layer >= buildingPart::FirstWeaponLayer && layer <= buildingPart::LastWeaponLayer; }
 }  // namespace
 
@@ -85,9 +84,9 @@ void buildingPart::InitBuilding() {
     cl.reserve(bloc.size());
     states_.reserve(bloc.size());
     spans_.reserve(bloc.size());
-    Invoke(call(WorldSettings::CallRebuild), RebuildDelay, [this] { rebuildColliders(); });
-    Invoke(call(WorldSettings::CallShareCollider), ShareColliderDelay, [this] { shareFirstCollider(); });
-    Invoke(call(WorldSettings::CallRefreshColours), RefreshColoursDelay, [this] { refreshCellColors(); });
+    Invoke(WorldSettings::CallRebuild, RebuildDelay, [this] { rebuildColliders(); });
+    Invoke(WorldSettings::CallShareCollider, ShareColliderDelay, [this] { shareFirstCollider(); });
+    Invoke(WorldSettings::CallRefreshColours, RefreshColoursDelay, [this] { refreshCellColors(); });
 }
 
 // ---- Merge -----------------------------------------------------------------------------------------
@@ -170,7 +169,7 @@ void buildingPart::setLayer(int layer) {
 }
 
 void buildingPart::scheduleRestore(float delay) {
-    Invoke(std::string(WorldSettings::CallResetLayer), delay, [this] { resetLayer(); });
+    Invoke(WorldSettings::CallResetLayer, delay, [this] { resetLayer(); });
 }
 
 void buildingPart::resetLayer() {
@@ -184,7 +183,7 @@ void buildingPart::removeOwnerBuilding() {
 
 void buildingPart::invisible() {
     invincible = true;
-    Invoke(call(WorldSettings::CallEndInvisible), InvisibleTime, [this] { invincible = false; });
+    Invoke(WorldSettings::CallEndInvisible, InvisibleTime, [this] { invincible = false; });
 }
 
 // ---- Contacts ------------------------------------------------------------------------------------------
@@ -258,7 +257,7 @@ void buildingPart::onContact(const eng::Collision2D& collision) {
     if (block->hp >= 1) return;
     block->destroyPart(vel, nullptr);
     collided = true;
-    Invoke(call(WorldSettings::CallClearCollided), CollidedTime, [this] { collided = false; });
+    Invoke(WorldSettings::CallClearCollided, CollidedTime, [this] { collided = false; });
 }
 
 }  // namespace world

@@ -18,7 +18,7 @@ namespace world {
 void cityElement::Start() {
     if (speed == 0.f) setEnabled(false);
     if (human) {
-        Invoke(std::string(WorldSettings::CallTurnBack), static_cast<float>(eng::Random::Range(1, 3)), [this] { speed = -speed; });
+        Invoke(WorldSettings::CallTurnBack, static_cast<float>(eng::Random::Range(1, 3)), [this] { speed = -speed; });
         if (eng::Random::Range(0, 10) >= 6) speed = -speed;
     }
     const eng::Vec2 at = transform().position();
@@ -59,7 +59,7 @@ void cityElement::OnTriggerEnter2D(eng::Collider2D* other) {
     crash = true;
     setEnabled(true);
     delay = true;
-    Invoke(std::string(WorldSettings::CallDelayCol), eng::Random::Range(LockMin, LockMax), [this] { delayCol(); });
+    Invoke(WorldSettings::CallDelayCol, eng::Random::Range(LockMin, LockMax), [this] { delayCol(); });
 }
 
 }  // namespace world

@@ -17,8 +17,8 @@ void cloud::Awake() { random_.setSeed(gameObject().id() * 0x9E3779B97F4A7C15ULL 
 
 void cloud::Start() {
     transform().setPosition({random_.range(minPos.x, maxPos.x), random_.range(minPos.y, maxPos.y)});
-    Invoke(std::string(WorldSettings::CallChangeDir), random_.range(ChangeDirMin, ChangeDirMax), [this] { changeDir(); });
-    InvokeRepeating(std::string(WorldSettings::CallKeepInArea), KeepInAreaFirst, KeepInAreaPeriod, [this] { keepInArea(); });
+    Invoke(WorldSettings::CallChangeDir, random_.range(ChangeDirMin, ChangeDirMax), [this] { changeDir(); });
+    InvokeRepeating(WorldSettings::CallKeepInArea, KeepInAreaFirst, KeepInAreaPeriod, [this] { keepInArea(); });
     vel = {random_.range(-StartDrift.x, StartDrift.x), random_.range(-StartDrift.y, StartDrift.y)};
 }
 
@@ -57,7 +57,7 @@ void cloud::OnTriggerEnter2D(eng::Collider2D* other) {
         clouds->sizeOverLifetime.enabled = true;
     }
     if (cc) cc->setEnabled(false);
-    Invoke(std::string(WorldSettings::CallDelayCol), random_.range(DelayColMin, DelayColMax), [this] { delayCol(); });
+    Invoke(WorldSettings::CallDelayCol, random_.range(DelayColMin, DelayColMax), [this] { delayCol(); });
 }
 
 void cloud::delayCol() {

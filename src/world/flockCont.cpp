@@ -14,7 +14,7 @@ void flockCont::Awake() {
     instance = this;
     // Room for a flock's worth of agents, so joining allocates nothing in play.
     flochAgentList.reserve(32);
-    InvokeRepeating(std::string(WorldSettings::CallFlockCheck), CheckFirst, CheckPeriod, [this] { check(); });
+    InvokeRepeating(WorldSettings::CallFlockCheck, CheckFirst, CheckPeriod, [this] { check(); });
 }
 
 void flockCont::OnDestroy() {

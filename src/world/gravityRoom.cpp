@@ -41,7 +41,7 @@ void gravityRoom::Start() {
 }
 
 void gravityRoom::schedule(float lo, float hi) {
-    Invoke(std::string(WorldSettings::CallToggleGravity), eng::Random::Range(lo, hi), [this] { toggleGravity(); });
+    Invoke(WorldSettings::CallToggleGravity, eng::Random::Range(lo, hi), [this] { toggleGravity(); });
 }
 
 void gravityRoom::toggleGravity() {

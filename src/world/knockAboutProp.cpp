@@ -21,13 +21,13 @@ void knockAboutProp::initWander() {
     pickLook();
     changeDir();
     const Wander w = wanderTimes();
-    Invoke(std::string(WorldSettings::CallChangeDir), eng::Random::Range(w.firstMin, w.firstMax), [this] { changeDir(); });
+    Invoke(WorldSettings::CallChangeDir, eng::Random::Range(w.firstMin, w.firstMax), [this] { changeDir(); });
 }
 
 void knockAboutProp::changeDir() {
     if (state == PropState::advancing) vel.x = vel.x * -eng::Random::Range(TurnMin, TurnMax);
     const Wander w = wanderTimes();
-    Invoke(std::string(WorldSettings::CallChangeDir), eng::Random::Range(w.againMin, w.againMax), [this] { changeDir(); });
+    Invoke(WorldSettings::CallChangeDir, eng::Random::Range(w.againMin, w.againMax), [this] { changeDir(); });
 }
 
 void knockAboutProp::probeGround() {

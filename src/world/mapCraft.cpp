@@ -19,13 +19,13 @@
 namespace world {
 
 void mapCraft::Start() {
-    InvokeRepeating(std::string(WorldSettings::CallProbeAhead), eng::Random::Range(FirstProbeMin, FirstProbeMax),
+    InvokeRepeating(WorldSettings::CallProbeAhead, eng::Random::Range(FirstProbeMin, FirstProbeMax),
                     ProbePeriod, [this] { probeAhead(); });
-    Invoke(std::string(WorldSettings::CallInitBody), InitDelay, [this] { initBody(); });
+    Invoke(WorldSettings::CallInitBody, InitDelay, [this] { initBody(); });
     initBullets();
     const float first = eng::Random::Range(FirstShotMin, FirstShotMax);
     shotPeriod_ = eng::Random::Range(ShotPeriodMin, ShotPeriodMax);
-    InvokeRepeating(std::string(WorldSettings::CallFireBullet), first, shotPeriod_, [this] { fireBullet(); });
+    InvokeRepeating(WorldSettings::CallFireBullet, first, shotPeriod_, [this] { fireBullet(); });
 }
 
 void mapCraft::initBody() {
@@ -90,7 +90,7 @@ void mapCraft::fireBullet() {
     if (auto* c = go.GetComponent<eng::Collider2D>()) ignoreOwnColliders(*c);
     go.SetActive(true);
     body->setVelocity(up * speedBullet);
-    Invoke(std::string(WorldSettings::CallHideBullet), BulletLife, [this] { hideBullet(); });
+    Invoke(WorldSettings::CallHideBullet, BulletLife, [this] { hideBullet(); });
 }
 
 void mapCraft::hideBullet() {

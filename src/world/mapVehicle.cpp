@@ -27,9 +27,9 @@ void mapVehicle::Start() {
             if (base->flipX()) vel.x = -vel.x;
             if (base->flipY()) vel.y = -vel.y;
         }
-    InvokeRepeating(std::string(WorldSettings::CallProbeGround), eng::Random::Range(FirstProbeMin, FirstProbeMax),
+    InvokeRepeating(WorldSettings::CallProbeGround, eng::Random::Range(FirstProbeMin, FirstProbeMax),
                     ProbePeriod, [this] { probeGround(); });
-    Invoke(std::string(WorldSettings::CallInitBody), InitDelay, [this] { initBody(); });
+    Invoke(WorldSettings::CallInitBody, InitDelay, [this] { initBody(); });
 }
 
 void mapVehicle::initBody() {

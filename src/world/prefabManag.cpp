@@ -11,7 +11,7 @@ namespace world {
 
 void prefabManag::Awake() {
     eng::ClaimSingleInstance<body::DebrisPool>(Instance, this);
-    Invoke(std::string(WorldSettings::CallPoolInit), InitDelay, [this] { init(); });
+    Invoke(WorldSettings::CallPoolInit, InitDelay, [this] { init(); });
     setEnabled(false);
 }
 

@@ -9,7 +9,7 @@ namespace world {
 
 void souffleur::OnTriggerEnter2D(eng::Collider2D*) {
     if (enabled() || waitForActive) return;
-    Invoke(std::string(WorldSettings::CallStartBlow), LeadIn, [this] { startBlow(); });
+    Invoke(WorldSettings::CallStartBlow, LeadIn, [this] { startBlow(); });
     waitForActive = true;
     if (auto* e = eff.get()) {
         e->setEnabled(true);
@@ -23,7 +23,7 @@ void souffleur::startBlow() {
     setEnabled(true);
     if (e) e->setEnabled(true);
     waitForActive = false;
-    Invoke(std::string(WorldSettings::CallStopBlow), RampTime, [this] { stopBlow(); });
+    Invoke(WorldSettings::CallStopBlow, RampTime, [this] { stopBlow(); });
 }
 
 void souffleur::FixedUpdate() {

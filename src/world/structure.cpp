@@ -40,7 +40,7 @@ void structure::setLayer(int layer) {
 }
 
 void structure::scheduleRestore(float delay) {
-    Invoke(std::string(WorldSettings::CallResetLayer), delay, [this] { resetLayer(); });
+    Invoke(WorldSettings::CallResetLayer, delay, [this] { resetLayer(); });
 }
 
 void structure::resetLayer() {
@@ -50,7 +50,7 @@ void structure::resetLayer() {
     if (eng::RigidBody2D* body = rb.get(); body && m && m->structData) body->setMass(m->structData->rbMass);
     canBeDestroyed = true;
     easyKnockback = true;
-    Invoke(std::string(WorldSettings::CallEndEasyKnockback), EasyKnockbackTime, [this] { easyKnockback = false; });
+    Invoke(WorldSettings::CallEndEasyKnockback, EasyKnockbackTime, [this] { easyKnockback = false; });
 }
 
 void structure::removeOwnerBuilding() {

@@ -31,9 +31,9 @@ bool neighbourGone(const structureManager* m) {
 }  // namespace
 
 void structureHj::Start() {
-    InvokeRepeating(std::string(WorldSettings::CallCheckReleased), eng::Random::Range(CheckFirstMin, CheckFirstMax),
+    InvokeRepeating(WorldSettings::CallCheckReleased, eng::Random::Range(CheckFirstMin, CheckFirstMax),
                     CheckPeriod, [this] { checkReleased(); });
-    Invoke(std::string(WorldSettings::CallInitBody), delayToConnect, [this] { initBody(); });
+    Invoke(WorldSettings::CallInitBody, delayToConnect, [this] { initBody(); });
 }
 
 void structureHj::initBody() {

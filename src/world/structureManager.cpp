@@ -34,7 +34,6 @@ namespace world {
 
 namespace {
 
-std::string call(std::string_view name) { return std::string(name); }
 
 bool isWeaponLayer(int layer) {
     return layer >= structureManager::FirstWeaponLayer && layer <= structureManager::LastWeaponLayer;
@@ -124,11 +123,11 @@ void structureManager::InitBuilding() {
     queue_.reserve(bloc.size());
     spans_.reserve(bloc.size());
     init = true;
-    Invoke(call(WorldSettings::CallSplit), SplitDelay, [this] { splitDetachedBlocks(); });
-    Invoke(call(WorldSettings::CallRebuild), RebuildDelay, [this] { rebuildColliders(); });
-    Invoke(call(WorldSettings::CallShareCollider), ShareColliderDelay, [this] { shareFirstCollider(); });
-    Invoke(call(WorldSettings::CallRefreshColours), RefreshColoursDelay, [this] { refreshCellColors(); });
-    Invoke(call(WorldSettings::CallSetReady), ReadyDelay, [this] { setReady(); });
+    Invoke(WorldSettings::CallSplit, SplitDelay, [this] { splitDetachedBlocks(); });
+    Invoke(WorldSettings::CallRebuild, RebuildDelay, [this] { rebuildColliders(); });
+    Invoke(WorldSettings::CallShareCollider, ShareColliderDelay, [this] { shareFirstCollider(); });
+    Invoke(WorldSettings::CallRefreshColours, RefreshColoursDelay, [this] { refreshCellColors(); });
+    Invoke(WorldSettings::CallSetReady, ReadyDelay, [this] { setReady(); });
 }
 
 void structureManager::shareFirstCollider() {
@@ -152,7 +151,7 @@ bool structureManager::heldWhole() const {
 
 void structureManager::invisible() {
     invincib = true;
-    Invoke(call(WorldSettings::CallEndInvisible), InvisibleTime, [this] { invincib = false; });
+    Invoke(WorldSettings::CallEndInvisible, InvisibleTime, [this] { invincib = false; });
 }
 
 // ---- What the blocks need ------------------------------------------------------------------------
@@ -347,7 +346,7 @@ void structureManager::onColl(const eng::Collision2D& collision, structure& piec
     if (block->hp > 0) return;
     block->destroyPart(rv, nullptr);
     collided = true;
-    Invoke(call(WorldSettings::CallClearCollided), CollidedTime, [this] { collided = false; });
+    Invoke(WorldSettings::CallClearCollided, CollidedTime, [this] { collided = false; });
 }
 
 }  // namespace world

@@ -19,7 +19,7 @@ void timeActivator::reactivate() {
 }
 
 void timeActivator::arm() {
-    Invoke(std::string(WorldSettings::CallReactivate), eng::Random::Range(minTime, maxTime), [this] { reactivate(); });
+    Invoke(WorldSettings::CallReactivate, eng::Random::Range(minTime, maxTime), [this] { reactivate(); });
 }
 
 }  // namespace world

@@ -10,7 +10,7 @@
 namespace world {
 
 void volcanoCont::Awake() {
-    InvokeRepeating(std::string(WorldSettings::CallSwitchTerrain), TickPeriod, TickPeriod, [this] { switchTerrain(); });
+    InvokeRepeating(WorldSettings::CallSwitchTerrain, TickPeriod, TickPeriod, [this] { switchTerrain(); });
 }
 
 bool volcanoCont::supported() {

@@ -40,7 +40,7 @@ void creatureCont::Protocol::speedFactors(std::array<float, 3> factors) {
 
 void creatureCont::initClass(core::MechaRef record) {
     data = std::move(record);
-    Invoke(call(CreatureSettings::CallSetSize), protocol.setUpDelay, [this] { setSize(); });
+    Invoke(CreatureSettings::CallSetSize, protocol.setUpDelay, [this] { setSize(); });
 }
 
 void creatureCont::setJoystick(eng::GameObject* pad) { joystick = pad; }
@@ -85,7 +85,7 @@ void creatureCont::Start() {
     // A creature without state scripts (the snake) has no state to enter.
     if (!stateScript.empty()) setState(StateRobot);
     scheduleCreatureSteps();
-    Invoke(call(CreatureSettings::CallStartWhenMapLoaded), protocol.releaseDelay, [this] { startWhenMapLoaded(); });
+    Invoke(CreatureSettings::CallStartWhenMapLoaded, protocol.releaseDelay, [this] { startWhenMapLoaded(); });
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotInMatch.emplace_back(this);
     if (!human) {
         const int d = core::GAME_STATE::instance ? core::GAME_STATE::instance->difficultySetting : 0;
@@ -113,7 +113,7 @@ void creatureCont::setState(int i) {
 void creatureCont::startWhenMapLoaded() {
     core::GameManager* gm = core::GameManager::Instance.get();
     if (gm && !gm->mapLoaded) {
-        Invoke(call(CreatureSettings::CallStartWhenMapLoaded), protocol.releasePoll, [this] { startWhenMapLoaded(); });
+        Invoke(CreatureSettings::CallStartWhenMapLoaded, protocol.releasePoll, [this] { startWhenMapLoaded(); });
         return;
     }
     if (!head) return;
@@ -132,8 +132,8 @@ float creatureCont::punchCooldown() const {
 void creatureCont::punch() {
     // A dead fighter never punches, whatever calls it (its beam and abilities listen).
     if (!isAlive() || !readyToFight || !canPunch) return;
-    Invoke(call(CreatureSettings::CallEndStrike), protocol.strikeTime, [this] { endStrike(); });
-    Invoke(call(CreatureSettings::CallRearmPunch), punchCooldown(), [this] { rearmPunch(); });
+    Invoke(CreatureSettings::CallEndStrike, protocol.strikeTime, [this] { endStrike(); });
+    Invoke(CreatureSettings::CallRearmPunch, punchCooldown(), [this] { rearmPunch(); });
     canPunch = false;
     onPunch.invoke();
     startStrike();
@@ -162,7 +162,7 @@ void creatureCont::endStrike() {
     finishStrike();
     punching = false;
     unPunching = true;
-    Invoke(call(CreatureSettings::CallEndPullBack), protocol.pullBackTime, [this] { endPullBack(); });
+    Invoke(CreatureSettings::CallEndPullBack, protocol.pullBackTime, [this] { endPullBack(); });
 }
 
 void creatureCont::finishStrike() {
@@ -234,15 +234,15 @@ void creatureCont::lostHead() {
     onDeath();
     playExplosion();
     if (!core::GameManager::matchOver(engine())) {
-        Invoke(call(CreatureSettings::CallLeaveCamera), protocol.leaveCameraDelay, [this] { leaveCamera(); });
-        Invoke(call(CreatureSettings::CallFlingPilot), protocol.flingPilotDelay, [this] { flingPilot(); });
+        Invoke(CreatureSettings::CallLeaveCamera, protocol.leaveCameraDelay, [this] { leaveCamera(); });
+        Invoke(CreatureSettings::CallFlingPilot, protocol.flingPilotDelay, [this] { flingPilot(); });
         if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);
         if (core::GameManager* gm = core::GameManager::Instance.get())
             std::erase_if(gm->robotInMatch, [this](const eng::Ref<core::ROBOTCONT_CLASS>& r) { return r.get() == this; });
     }
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotRemoved();
     goLimp();
-    Invoke(call(CreatureSettings::CallStoreLimpLimits), protocol.limpAgainDelay, [this] { goLimp(); });
+    Invoke(CreatureSettings::CallStoreLimpLimits, protocol.limpAgainDelay, [this] { goLimp(); });
 }
 
 void creatureCont::destroyBot() {
@@ -259,13 +259,13 @@ void creatureCont::vitalPartDeath() {
     unPunching = false;
     head = false;
     onDeath();
-    CancelInvoke(call(CreatureSettings::CallRearmPunch));
+    CancelInvoke(CreatureSettings::CallRearmPunch);
     playExplosion();
-    Invoke(call(CreatureSettings::CallFlingPilot), protocol.flingPilotDelay, [this] { flingPilot(); });
+    Invoke(CreatureSettings::CallFlingPilot, protocol.flingPilotDelay, [this] { flingPilot(); });
     if (eng::GameObject* pad = joystick.get()) pad->SetActive(false);
     core::GameManager* gm = core::GameManager::Instance.get();
     if (gm) std::erase_if(gm->robotInMatch, [this](const eng::Ref<core::ROBOTCONT_CLASS>& r) { return r.get() == this; });
-    Invoke(call(CreatureSettings::CallLeaveCamera), protocol.leaveCameraDelay, [this] { leaveCamera(); });
+    Invoke(CreatureSettings::CallLeaveCamera, protocol.leaveCameraDelay, [this] { leaveCamera(); });
     hideOnVitalDeath();
     if (gm) gm->robotRemoved();
 }

@@ -68,11 +68,11 @@ void elephantCont::scheduleCreatureSteps() {
     }
     rebaseHips();
     scheduleChargeReady();
-    InvokeRepeating(call(CreatureSettings::CallFaceSide), FacePeriod, FacePeriod, [this] { faceSide(); });
+    InvokeRepeating(CreatureSettings::CallFaceSide, FacePeriod, FacePeriod, [this] { faceSide(); });
 }
 
 void elephantCont::scheduleChargeReady() {
-    Invoke(call(CreatureSettings::CallChargeReady), eng::Random::Range(ChargeDelayMin, ChargeDelayMax),
+    Invoke(CreatureSettings::CallChargeReady, eng::Random::Range(ChargeDelayMin, ChargeDelayMax),
            [this] { chargeReady(); });
 }
 
@@ -199,8 +199,8 @@ void elephantCont::chargeReady() {
 
 void elephantCont::punch() {
     if (!isAlive() || !readyToFight || !canPunch) return;
-    Invoke(call(CreatureSettings::CallEndStrike), PunchTime, [this] { endPunch(); });
-    Invoke(call(CreatureSettings::CallRearmPunch), RearmTime, [this] { rearmPunch(); });
+    Invoke(CreatureSettings::CallEndStrike, PunchTime, [this] { endPunch(); });
+    Invoke(CreatureSettings::CallRearmPunch, RearmTime, [this] { rearmPunch(); });
     canPunch = false;
     onPunch.invoke();
     dash = false;
@@ -241,7 +241,7 @@ void elephantCont::freezeBody(bool frozen) {
 void elephantCont::endPunch() {
     punching = false;
     unPunching = true;
-    Invoke(call(CreatureSettings::CallEndPullBack), protocol.pullBackTime, [this] { endPullBack(); });
+    Invoke(CreatureSettings::CallEndPullBack, protocol.pullBackTime, [this] { endPullBack(); });
     if (eng::RigidBody2D* tip = trunkTip()) tip->setConstraints(eng::Constraints2D::None);
 }
 

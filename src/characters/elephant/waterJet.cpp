@@ -22,14 +22,14 @@ void waterJet::Start() {
 }
 
 void waterJet::OnEnable() {
-    Invoke(call(CreatureSettings::CallJetOff), lifeTime, [this] { switchOff(); });
+    Invoke(CreatureSettings::CallJetOff, lifeTime, [this] { switchOff(); });
     if (eng::render::ParticleSystem* ps = spray.get()) ps->Play();
     core::SoundManager* sm = core::SoundManager::Instance.get();
     eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
     if (source && sprayClip) source->PlayOneShot(sprayClip, volume);
 }
 
-void waterJet::OnDisable() { CancelInvoke(call(CreatureSettings::CallJetOff)); }
+void waterJet::OnDisable() { CancelInvoke(CreatureSettings::CallJetOff); }
 
 void waterJet::switchOff() { gameObject().SetActive(false); }
 

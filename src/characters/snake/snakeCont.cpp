@@ -75,7 +75,7 @@ void snakeCont::Start() {
 }
 
 void snakeCont::scheduleCreatureSteps() {
-    Invoke(call(CreatureSettings::CallHoldSpawnPose), HoldSpawnDelay, [this] { holdSpawnPose(); });
+    Invoke(CreatureSettings::CallHoldSpawnPose, HoldSpawnDelay, [this] { holdSpawnPose(); });
 }
 
 void snakeCont::holdSpawnPose() {
@@ -245,7 +245,7 @@ void snakeCont::reduceSpeed() { speed = std::max(0.f, speed - SpeedLoss); }
 
 void snakeCont::onDeath() {
     creatureCont::onDeath();
-    CancelInvoke(call(CreatureSettings::CallRearmPunch));
+    CancelInvoke(CreatureSettings::CallRearmPunch);
     showTongueIndic(false);
     if (eng::render::SpriteRenderer* eye = spEye.get()) eye->setEnabled(false);
     // The limp chain falls: its gravity is no longer switched by floor contacts.

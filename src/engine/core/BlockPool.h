@@ -15,8 +15,8 @@ namespace eng {
 
 class BlockPool {
 public:
-    // Requests larger than this go to the heap.
-    static constexpr std::size_t kLargestBlock = 4096;
+    // Requests larger than this go to the heap (a particle system, the largest component, fits).
+    static constexpr std::size_t kLargestBlock = 8192;
     // Block sizes are multiples of this (and blocks aligned to it).
     static constexpr std::size_t kGrain = 16;
 

@@ -30,6 +30,9 @@ Engine::Engine() {
     objects_.reserve(kObjectsReserve);
     order_.reserve(kComponentsReserve);
     for (auto& pass : passes_) pass.reserve(kPassReserve);
+    // A piece built in a step (a plank's broken half) waits for its Awake and Start in these;
+    // the start lists trade buffers at every pass, so both get the same room.
+    for (auto* q : {&pendingAwake_, &spareAwake_, &pendingStart_, &startBatch_}) q->reserve(kPassReserve);
 }
 
 Engine::~Engine() {
@@ -120,11 +123,11 @@ void Engine::frame(float unscaledDeltaSeconds) {
     // 6 Update, 7 timed calls then routines, 8 LateUpdate.
     runPendingStarts();
     forEachRunnable(UpdatePass, [this](Component* comp) { guarded(comp, "Update", [comp] { comp->Update(); }); });
-    timers_.runDue(c.time, [this](Component* owner, const std::string& name, const std::function<void()>& fn) {
+    timers_.runDue(c.time, [this](Component* owner, std::string_view name, const std::function<void()>& fn) {
         try {
             fn();
         } catch (...) {
-            std::string where = "timed call " + name;
+            std::string where = "timed call " + std::string(name);
             reportException(owner, where.c_str(), std::current_exception());
         }
     });

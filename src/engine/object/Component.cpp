@@ -30,19 +30,19 @@ std::string Component::typeName() const {
     return out;
 }
 
-void Component::Invoke(const std::string& name, float delay, std::function<void()> fn) {
+void Component::Invoke(std::string_view name, float delay, std::function<void()> fn) {
     Engine& e = engine();
     e.timers().schedule(this, name, e.clock().now() + delay, -1.f, std::move(fn));
 }
 
-void Component::InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn) {
+void Component::InvokeRepeating(std::string_view name, float delay, float period, std::function<void()> fn) {
     Engine& e = engine();
     e.timers().schedule(this, name, e.clock().now() + delay, period, std::move(fn));
 }
 
-void Component::CancelInvoke(const std::string& name) { engine().timers().cancel(this, name); }
+void Component::CancelInvoke(std::string_view name) { engine().timers().cancel(this, name); }
 void Component::CancelInvoke() { engine().timers().cancelAll(this); }
-bool Component::IsInvoking(const std::string& name) const { return engine().timers().isPending(this, name); }
+bool Component::IsInvoking(std::string_view name) const { return engine().timers().isPending(this, name); }
 bool Component::IsInvoking() const { return engine().timers().isPending(this); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -67,11 +67,11 @@ public:
 
     // Timed calls by name, in scaled time. They keep running while the component is disabled or
     // its object inactive, and end when cancelled or when the component or object is destroyed.
-    void Invoke(const std::string& name, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& name, float delay, float period, std::function<void()> fn);
-    void CancelInvoke(const std::string& name);
+    void Invoke(std::string_view name, float delay, std::function<void()> fn);
+    void InvokeRepeating(std::string_view name, float delay, float period, std::function<void()> fn);
+    void CancelInvoke(std::string_view name);
     void CancelInvoke();
-    bool IsInvoking(const std::string& name) const;
+    bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
 
     // Resumable routines: run to the first suspension now, resumed by the scheduler afterwards;

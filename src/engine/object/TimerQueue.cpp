@@ -6,15 +6,14 @@
 
 namespace eng {
 
-void TimerQueue::schedule(Component* owner, const std::string& name, double due, float period,
-                          std::function<void()> fn) {
-    Entry e{owner, owner ? owner->lifetimeToken() : nullptr, name, due, period, nextSeq_++, std::move(fn)};
+void TimerQueue::schedule(Component* owner, std::string_view name, double due, float period, std::function<void()> fn) {
+    Entry e{owner, owner ? owner->lifetimeToken() : nullptr, Name(name), due, period, nextSeq_++, std::move(fn)};
     entries_.push_back(std::move(e));
 }
 
-void TimerQueue::cancel(const Component* owner, const std::string& name) {
+void TimerQueue::cancel(const Component* owner, std::string_view name) {
     for (auto& e : entries_)
-        if (e.owner == owner && e.name == name) e.cancelled = true;
+        if (e.owner == owner && e.name.view() == name) e.cancelled = true;
 }
 
 void TimerQueue::cancelAll(const Component* owner) {
@@ -27,9 +26,9 @@ bool TimerQueue::ownerGone(const Entry& e) const {
     return !(e.life && e.life->alive) || e.owner->isDestroying();
 }
 
-bool TimerQueue::isPending(const Component* owner, const std::string& name) const {
+bool TimerQueue::isPending(const Component* owner, std::string_view name) const {
     for (const auto& e : entries_)
-        if (e.owner == owner && e.name == name && !e.cancelled && !ownerGone(e)) return true;
+        if (e.owner == owner && e.name.view() == name && !e.cancelled && !ownerGone(e)) return true;
     return false;
 }
 
@@ -40,7 +39,7 @@ bool TimerQueue::isPending(const Component* owner) const {
 }
 
 void TimerQueue::runDue(double now,
-                        const std::function<void(Component*, const std::string&, const std::function<void()>&)>& guard) {
+                        const std::function<void(Component*, std::string_view, const std::function<void()>&)>& guard) {
     // The list of due calls keeps its room from frame to frame (a call that runs the queue again
     // from inside gets a list of its own).
     std::vector<Due> due = std::move(dueScratch_);
@@ -58,14 +57,14 @@ void TimerQueue::runDue(double now,
             // Repeating: next due time; it fires at most once this frame.
             it->due += std::max(it->period, 1e-6f);
             std::function<void()> fn = it->fn;
-            const std::string name = it->name;
-            guard(owner, name, fn);
+            const Name name = it->name;
+            guard(owner, name.view(), fn);
         } else {
             // A one-shot is done with once it fires: its call and name go with it.
             it->cancelled = true;
             const std::function<void()> fn = std::move(it->fn);
-            const std::string name = std::move(it->name);
-            guard(owner, name, fn);
+            const Name name = std::move(it->name);
+            guard(owner, name.view(), fn);
         }
     }
     std::erase_if(entries_, [this](const Entry& e) { return e.cancelled || ownerGone(e); });
