@@ -12,7 +12,7 @@ class abstractLife;
 namespace content {
 
 // A fighter drawn from its own pieces on the selection page, swaying in its slot (the elephant,
-// the shark): how the assembler lays the pieces out.
+// the shark, the humanoid): how the assembler lays the pieces out.
 struct SwayingPicture {
     const char* pivot;  // the template every piece hangs from
     float partSize;
