@@ -67,11 +67,16 @@ TEST_F(PowerUpChoice, OnlyTheKindLeftOnDropsInTheNextMatch) {
     ASSERT_TRUE(core::GameManager::Instance);
     auto* spawner = engine->findObjectOfType<core::powerUpManager>();
     ASSERT_TRUE(spawner);
-    engine->runSeconds(12.f, kFrame);
+    // Items are looked at every half second: a fighter may have taken (and so hidden) every
+    // item dropped by the end.
+    std::vector<int> dropped;
+    for (int i = 0; i < 24; ++i) {
+        engine->runSeconds(0.5f, kFrame);
+        for (const core::Item* item : eng::FindObjectsOfType<core::Item>()) dropped.push_back(item->kind);
+    }
     EXPECT_EQ(spawner->powerInGame_Number, std::vector<int>{kChainsaw});
-    const auto items = eng::FindObjectsOfType<core::Item>();
-    ASSERT_FALSE(items.empty()) << "the match dropped items";
-    for (const core::Item* item : items) EXPECT_EQ(item->kind, kChainsaw);
+    ASSERT_FALSE(dropped.empty()) << "the match dropped items";
+    for (int kind : dropped) EXPECT_EQ(kind, kChainsaw);
 }
 
 }  // namespace
