@@ -10,6 +10,7 @@
 #include "characters/parts/EdgeSegment.h"
 #include "characters/parts/PartSettings.h"
 #include "engine/core/Log.h"
+#include "engine/render/RowCrossings.h"
 
 namespace characters::parts {
 
@@ -40,32 +41,6 @@ Box boxOf(const std::vector<Vec2>& points) {
     }
     return b;
 }
-
-// The polygon's even-odd inside along one row of samples: the x of every edge crossing the row's
-// height, sorted. A sample is inside when an odd number of crossings lie to its right; each
-// crossing is worked out as a test of the single point works it out, so a row walk and a point
-// test agree on every sample.
-class RowCrossings {
-public:
-    void reset(const std::vector<Vec2>& poly, float y) {
-        xs_.clear();
-        for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-            const Vec2 a = poly[i], b = poly[j];
-            if ((a.y > y) != (b.y > y)) xs_.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
-        }
-        std::sort(xs_.begin(), xs_.end());
-        passed_ = 0;
-    }
-    // Whether x is inside; successive calls must come with x not decreasing.
-    bool inside(float x) {
-        while (passed_ < xs_.size() && xs_[passed_] <= x) ++passed_;
-        return ((xs_.size() - passed_) & 1u) != 0;
-    }
-
-private:
-    std::vector<float> xs_;
-    size_t passed_ = 0;
-};
 
 // The visible edges with the box (grown by `reach`) outside which a sample is surely farther
 // from them than the outline and shade bands reach: only the edges near a sample are measured.
@@ -234,7 +209,7 @@ RawPart PartSpriteGenerator::GenerateRawPartPixels(const PartDefinition& def, co
     auto sample = [&centre](int x, int y) { return Vec2{x - centre.x, y - centre.y}; };
     auto pixel = [&raw](int x, int y) -> Color32& { return raw.pixels[static_cast<size_t>(y) * raw.width + x]; };
 
-    RowCrossings rows;
+    eng::render::RowCrossings rows;
     // Sub-shapes, later ones over earlier ones.
     for (const SubShapeDefinition& sub : def.subShapes) {
         if (!sub.enabled || sub.vertices.size() < 3) continue;

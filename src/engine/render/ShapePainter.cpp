@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/RowCrossings.h"
 
 namespace eng::render {
 
@@ -30,33 +31,6 @@ float roundedBoxDistance(Vec2 p, const Rect& r, float radius) {
     Vec2 outside{std::max(q.x, 0.f), std::max(q.y, 0.f)};
     return outside.magnitude() + std::min(std::max(q.x, q.y), 0.f) - radius;
 }
-
-// The even-odd inside of a polygon along one row of samples: the x of every edge crossing the
-// row's height, sorted. A sample is inside when an odd number of crossings lie to its right;
-// each crossing is worked out as the test of a single point works it out (edge from vertex i
-// back to vertex i - 1), so the row walk and a point test agree on every sample.
-class RowCrossings {
-public:
-    void reset(const std::vector<Vec2>& pts, float y) {
-        xs_.clear();
-        for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {
-            const Vec2& a = pts[i];
-            const Vec2& b = pts[j];
-            if ((a.y > y) != (b.y > y)) xs_.push_back((b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x);
-        }
-        std::sort(xs_.begin(), xs_.end());
-        passed_ = 0;
-    }
-    // Successive calls along the row must come with x not decreasing.
-    bool inside(float x) {
-        while (passed_ < xs_.size() && xs_[passed_] <= x) ++passed_;
-        return ((xs_.size() - passed_) & 1u) != 0;
-    }
-
-private:
-    std::vector<float> xs_;
-    size_t passed_ = 0;
-};
 
 // Segments with their boxes grown by a reach: a sample outside a segment's box is farther than
 // the reach from it, so only the segments near a sample are measured. Beyond the reach a
