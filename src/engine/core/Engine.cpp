@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 
+#include "engine/core/BorrowedList.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 
@@ -253,26 +254,20 @@ void Engine::endBuild() { finishBuild(nullptr); }
 
 void Engine::finishBuild(GameObject* holdBack) {
     if (--buildDepth_ > 0) return;
-    std::vector<Component*> batch = std::move(spareAwake_);
-    batch.clear();
-    batch.swap(pendingAwake_);
-    std::vector<LifeToken> lives = std::move(spareLives_);
-    lives.clear();
-    for (Component* c : batch) lives.push_back(c->lifetimeToken());
-    for (size_t i = 0; i < batch.size(); ++i) {
-        Component* c = batch[i];
-        if (!lives[i]->alive || c->awoken_ || c->destroying_ || !c->gameObject().activeInHierarchy()) continue;
+    BorrowedList<std::vector<Component*>> batch(spareAwake_);
+    batch->swap(pendingAwake_);
+    BorrowedList<std::vector<LifeToken>> lives(spareLives_);
+    for (Component* c : *batch) lives->push_back(c->lifetimeToken());
+    for (size_t i = 0; i < batch->size(); ++i) {
+        Component* c = (*batch)[i];
+        if (!(*lives)[i]->alive || c->awoken_ || c->destroying_ || !c->gameObject().activeInHierarchy()) continue;
         c->awoken_ = true;
         guarded(c, "Awake", [c] { c->Awake(); });
     }
     // Awake may have destroyed the root it was to hold back.
     if (holdBack && !holdBack->isDestroying()) holdBack->SetActive(false);
-    for (size_t i = 0; i < batch.size(); ++i)
-        if (lives[i]->alive) refreshComponent(batch[i]);
-    batch.clear();
-    lives.clear();
-    spareAwake_ = std::move(batch);
-    spareLives_ = std::move(lives);
+    for (size_t i = 0; i < batch->size(); ++i)
+        if ((*lives)[i]->alive) refreshComponent((*batch)[i]);
 }
 
 void Engine::onActiveChanged(GameObject& go) {
@@ -446,34 +441,30 @@ void Engine::destroy(Component* c, float delay) {
 
 void Engine::flushDestroyed() {
     for (int round = 0; round < 64 && (!destroyQueue_.empty() || !destroyComponentQueue_.empty()); ++round) {
-        std::vector<Component*> comps = std::move(spareComponents_);
-        comps.clear();
-        comps.swap(destroyComponentQueue_);
-        for (Component* c : comps) {
-            GameObject& go = c->gameObject();
-            if (go.destroying_) continue;  // goes with its object
-            if (c->live_) {
-                c->live_ = false;
-                guarded(c, "OnDisable", [c] { c->OnDisable(); });
+        {
+            BorrowedList<std::vector<Component*>> comps(spareComponents_);
+            comps->swap(destroyComponentQueue_);
+            for (Component* c : *comps) {
+                GameObject& go = c->gameObject();
+                if (go.destroying_) continue;  // goes with its object
+                if (c->live_) {
+                    c->live_ = false;
+                    guarded(c, "OnDisable", [c] { c->OnDisable(); });
+                }
+                if (c->awoken_) guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
+                routines_.stopAll(c);
+                timers_.cancelAll(c);
+                c->life_->alive = false;
+                forgetComponent(c);
+                auto it = std::find_if(go.components_.begin(), go.components_.end(),
+                                       [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+                if (it != go.components_.end()) go.components_.erase(it);
+                go.refreshHandled();
             }
-            if (c->awoken_) guarded(c, "OnDestroy", [c] { c->OnDestroy(); });
-            routines_.stopAll(c);
-            timers_.cancelAll(c);
-            c->life_->alive = false;
-            forgetComponent(c);
-            auto it = std::find_if(go.components_.begin(), go.components_.end(),
-                                   [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
-            if (it != go.components_.end()) go.components_.erase(it);
-            go.refreshHandled();
         }
-        comps.clear();
-        spareComponents_ = std::move(comps);
-        std::vector<GameObject*> objs = std::move(spareObjects_);
-        objs.clear();
-        objs.swap(destroyQueue_);
-        if (!objs.empty()) finalizeObjects(objs);
-        objs.clear();
-        spareObjects_ = std::move(objs);
+        BorrowedList<std::vector<GameObject*>> objs(spareObjects_);
+        objs->swap(destroyQueue_);
+        if (!objs->empty()) finalizeObjects(*objs);
     }
     if (orderHasHoles_) {
         std::erase(order_, nullptr);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/BorrowedList.h"
 #include "engine/object/Component.h"
 
 namespace eng {
@@ -40,14 +41,12 @@ bool TimerQueue::isPending(const Component* owner) const {
 
 void TimerQueue::runDue(double now,
                         const std::function<void(Component*, std::string_view, const std::function<void()>&)>& guard) {
-    // The list of due calls keeps its room from frame to frame (a call that runs the queue again
-    // from inside gets a list of its own).
-    std::vector<Due> due = std::move(dueScratch_);
-    due.clear();
+    // The list of due calls keeps its room from frame to frame.
+    BorrowedList<std::vector<Due>> due(dueScratch_);
     for (const auto& e : entries_)
-        if (!e.cancelled && e.due <= now + 1e-5 && !ownerGone(e)) due.push_back({e.due, e.seq});
-    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
-    for (const Due& d : due) {
+        if (!e.cancelled && e.due <= now + 1e-5 && !ownerGone(e)) due->push_back({e.due, e.seq});
+    std::sort(due->begin(), due->end(), [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    for (const Due& d : *due) {
         // Look the entry up again: an earlier call may have cancelled it or added entries. The
         // entries stay in scheduling order (new ones go last, removal keeps the order).
         auto it = std::lower_bound(entries_.begin(), entries_.end(), d.seq, [](const Entry& e, uint64_t seq) { return e.seq < seq; });
@@ -68,7 +67,6 @@ void TimerQueue::runDue(double now,
         }
     }
     std::erase_if(entries_, [this](const Entry& e) { return e.cancelled || ownerGone(e); });
-    if (due.capacity() > dueScratch_.capacity()) dueScratch_ = std::move(due);
 }
 
 }  // namespace eng

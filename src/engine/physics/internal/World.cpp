@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "engine/core/BorrowedList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -957,17 +958,8 @@ void World::updateManualOverlaps() {
 void World::checkJointBreaks(float dt) {
     if (joints_.empty()) return;
     const float invDt = dt > 0.f ? 1.f / dt : 0.f;
-    // The list of a step's broken joints keeps its room (empty while in use: a nested pass makes its own).
-    std::vector<Ref<Joint2D>> broke = std::move(jointBreakScratch_);
-    broke.clear();
-    struct Keep {
-        std::vector<Ref<Joint2D>>& list;
-        std::vector<Ref<Joint2D>>& scratch;
-        ~Keep() {
-            list.clear();
-            scratch = std::move(list);
-        }
-    } keep{broke, jointBreakScratch_};
+    // The list of a step's broken joints keeps its room.
+    BorrowedList<std::vector<Ref<Joint2D>>> broke(jointBreakScratch_);
     for (Joint2D* j : joints_) {
         JointNative& jn = *j->native_;
         jn.invDt = invDt;
@@ -976,28 +968,27 @@ void World::checkJointBreaks(float dt) {
         if (std::isinf(bf) && std::isinf(bt)) continue;
         float force = jn.joint->GetReactionForce(invDt).Length();
         float torque = std::fabs(jn.joint->GetReactionTorque(invDt));
-        if (bf <= 0.f || bt <= 0.f || force > bf || torque > bt) broke.emplace_back(j);
+        if (bf <= 0.f || bt <= 0.f || force > bf || torque > bt) broke->emplace_back(j);
     }
     Engine& eng = engine();
-    for (const Ref<Joint2D>& r : broke) {
+    for (const Ref<Joint2D>& r : *broke) {
         Joint2D* j = r.get();
         if (!j || j->isDestroying() || !j->native_->joint) continue;
         destroyJointNative(*j->native_);
         j->broken_ = true;
         GameObject& go = j->gameObject();
-        // The handlers' list keeps its room too (a handler that breaks joints itself makes its own).
-        std::vector<Ref<Component>> comps = std::move(jointBreakHandlers_);
-        comps.clear();
-        for (const auto& c : go.components())
-            if (c->handledCallbacks() & callbacks::JointBreak) comps.emplace_back(c.get());
-        for (const Ref<Component>& rc : comps) {
-            Component* c = rc.get();
-            if (!c || c->isDestroying()) continue;
-            eng.guarded(c, "OnJointBreak2D", [c, j] { c->OnJointBreak2D(j); });
-            if (!r.get()) break;
+        {
+            // The handlers' list keeps its room too.
+            BorrowedList<std::vector<Ref<Component>>> comps(jointBreakHandlers_);
+            for (const auto& c : go.components())
+                if (c->handledCallbacks() & callbacks::JointBreak) comps->emplace_back(c.get());
+            for (const Ref<Component>& rc : *comps) {
+                Component* c = rc.get();
+                if (!c || c->isDestroying()) continue;
+                eng.guarded(c, "OnJointBreak2D", [c, j] { c->OnJointBreak2D(j); });
+                if (!r.get()) break;
+            }
         }
-        comps.clear();
-        jointBreakHandlers_ = std::move(comps);
         j = r.get();
         if (!j || j->isDestroying()) continue;
         switch (j->breakAction_) {
