@@ -1,6 +1,7 @@
 // stompfield: the command line, the scene list and the main loop.
 #include <chrono>
 #include <cstdio>
+#include <random>
 #include <thread>
 
 #include "app/AppOptions.h"
@@ -40,6 +41,15 @@ std::shared_ptr<core::LaunchOptions> launchOptions(const app::AppOptions& o) {
     return l;
 }
 
+// A seed of its own for every run without --seed: the random map, the random fighters, the
+// computer colours and the pick-ups differ from one launch to the next.
+uint64_t freshSeed() {
+    std::random_device device;
+    const uint64_t drawn = (static_cast<uint64_t>(device()) << 32) ^ device();
+    const auto now = static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    return drawn ^ (now * 0x9E3779B97F4A7C15ULL);
+}
+
 bool shouldStop(const eng::Engine& engine, const app::AppOptions& o, const eng::RunReport& report) {
     if (report.finished) return true;
     if (o.frames >= 0 && engine.clock().frameCount >= static_cast<unsigned long long>(o.frames)) return true;
@@ -62,7 +72,7 @@ int main(int argc, char** argv) {
     }
 
     eng::Engine engine;
-    if (options.seed) engine.random().setSeed(*options.seed);
+    engine.random().setSeed(options.seed ? *options.seed : freshSeed());
     engine.logger().keepOn(options.log);
     auto report = std::make_shared<eng::RunReport>();
     engine.setService(report);
