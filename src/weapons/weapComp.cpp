@@ -70,10 +70,8 @@ void weapComp::destroyPart(eng::Vec2 impulse, eng::Transform* parent) {
     if (!parent && !GetComponent<eng::RigidBody2D>()) {
         auto* body = gameObject().AddComponent<eng::RigidBody2D>();
         debrisBody = body;
-        body->setMass(massShare > 0.f ? massShare : 0.1f);
+        body->setMass(massShare > 0.f ? massShare : FallbackDebrisMass);
         if (w && w->debris) body->setSharedMaterial(w->debris);
-        body->AddForce(impulse, eng::ForceMode2D::Impulse);
-        body->AddTorque(impulse.x / 10.f, eng::ForceMode2D::Impulse);
         Invoke(std::string(WeaponSettings::CallFreezeDebris), DebrisLifetime, [this] { freezeDebris(); });
     }
     // 6. The fire where it broke.
@@ -85,6 +83,16 @@ void weapComp::destroyPart(eng::Vec2 impulse, eng::Transform* parent) {
     // 8. What hangs on nothing now falls with this piece.
     for (const eng::Ref<weapComp>& d : dependantPart)
         if (weapComp* dependant = d.get()) dependant->isConnected(impulse, piece);
+    // The push comes once the whole piece hangs on its body (a spin given before the others joined
+    // would turn into speed as its centre moved). The impulse handed over is the weapon's
+    // velocity: the piece takes its own share of that momentum, so it leaves at the speed the
+    // weapon had (the whole weapon's push on a piece a few times lighter would throw it several
+    // times faster than anything around it).
+    if (eng::RigidBody2D* body = debrisBody.get(); body && !parent) {
+        const float mass = body->mass();
+        body->AddForce(impulse * mass, eng::ForceMode2D::Impulse);
+        body->AddTorque(impulse.x / SpinDivisor * mass, eng::ForceMode2D::Impulse);
+    }
     destroyedPart.invoke();
 }
 
@@ -102,7 +110,9 @@ void weapComp::takeLoss(int32_t loss) {
 
 void weapComp::freezeDebris() {
     if (eng::RigidBody2D* body = debrisBody.get()) body->setSimulated(false);
-    if (eng::render::SpriteRenderer* r = sp.get()) r->setEnabled(false);
+    // The whole piece vanishes: the segments that fell with this one hang under it and would
+    // otherwise stay drawn where the frozen body stopped.
+    for (eng::render::SpriteRenderer* r : gameObject().GetComponentsInChildren<eng::render::SpriteRenderer>(true)) r->setEnabled(false);
 }
 
 }  // namespace weapons

@@ -42,6 +42,10 @@ public:
     static constexpr float MassLossDivisor = 5.f;
     static constexpr float MinBodyMass = 5.f;
     static constexpr float MaxBodyMass = 100.f;
+    // A broken segment's spin: its share of the weapon's horizontal speed over this.
+    static constexpr float SpinDivisor = 10.f;
+    // The mass of a piece whose share could not be taken (no weapon body above it).
+    static constexpr float FallbackDebrisMass = 0.1f;
 
     eng::Ref<eng::BoxCollider2D> bc;
     eng::Ref<eng::render::SpriteRenderer> sp;
@@ -65,8 +69,8 @@ public:
     // connected any more.
     void isConnected(eng::Vec2 impulse, eng::Transform* parent);
     // Breaks the segment off: see-through behind the weapon, out of the weapon's body, counting as
-    // ground; on its own a falling body (with the impulse and its mass share), under `parent` part
-    // of that piece. The segments left hanging on nothing fall with it. A second call does nothing.
+    // ground; on its own a falling body of its mass share that leaves at `impulse` (the weapon's
+    // velocity), under `parent` part of that piece. The segments left hanging on nothing fall with it. A second call does nothing.
     void destroyPart(eng::Vec2 impulse, eng::Transform* parent);
     // Tints the picture from white (whole) to red (no hit points left).
     void colorUpdate();

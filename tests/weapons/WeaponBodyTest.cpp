@@ -316,6 +316,31 @@ TEST_F(WeaponBody, ASegmentDroppedWithoutImpulseFallsStraightThenFreezesAndVanis
     EXPECT_FALSE(s->sp->enabled());
 }
 
+// A weapon of 2 shared by four segments: a piece of 0.5 pushed by the whole weapon's velocity
+// as an impulse would leave at twice the weapon's speed. It leaves at the weapon's own speed,
+// and when its time is up the segment that fell with it vanishes too.
+TEST_F(WeaponBody, AKnockedOffPieceLeavesAtTheWeaponsSpeedAndVanishesWhole) {
+    eng::Physics2D::setGravity({0.f, 0.f});
+    Body b = make(2.f, {{}, {0}, {1}, {2, 0}}, 12);
+    b.part->rb->setVelocity({6.f, 0.f});
+    steps(1);
+    const eng::Vec2 weaponVelocity = b.part->lastVelocity;
+    ASSERT_NEAR(weaponVelocity.x, 6.f, 0.1f);
+    touch(b.part, b.s[1], 9, DamageTag, {1.f, 0.f});
+    ASSERT_FALSE(b.s[1]->connected);
+    ASSERT_EQ(b.s[2]->transform().parent(), &b.s[1]->transform()) << "falls with it";
+    steps(1);
+    eng::RigidBody2D* piece = b.s[1]->debrisBody.get();
+    ASSERT_TRUE(piece);
+    EXPECT_NEAR(piece->velocity().x, weaponVelocity.x, 0.5f);
+    EXPECT_NEAR(piece->velocity().y, 0.f, 0.5f);
+    seconds(weapComp::DebrisLifetime + 0.1f);
+    EXPECT_FALSE(piece->simulated());
+    EXPECT_FALSE(b.s[1]->sp->enabled());
+    EXPECT_FALSE(b.s[2]->sp->enabled()) << "no segment of the piece is left standing in the air";
+    EXPECT_TRUE(b.s[3]->sp->enabled()) << "the one still on the weapon";
+}
+
 TEST_F(WeaponBody, EachBreakTakesAFifthOfTheShareOffTheMassWithinFiveAndAHundred) {
     struct Case {
         float mass;
