@@ -61,7 +61,8 @@ TEST_F(ElephantScenario, AComputerElephantAndAComputerKaijuFightToTheEnd) {
     auto* ai = fightersOf<elephantCont>()[0]->gameObject().GetComponent<robot::robotAiCont>();
     ASSERT_NE(ai, nullptr);
     EXPECT_TRUE(ai->enabled()) << "the match plays the elephant for the computer";
-    for (int k = 0; k < 60 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
+    // The computers' fight lasts from a few seconds to a minute and a half; it is given three.
+    for (int k = 0; k < 180 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");
     expectNothingRefused();

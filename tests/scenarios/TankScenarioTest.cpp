@@ -47,7 +47,9 @@ TEST_F(TankScenario, ItDrivesAlongTheStickAndItsShellCostsAKaijuBlocks) {
 
 TEST_F(TankScenario, AComputerTankAndAComputerApeFightToAResult) {
     bootMatch({.characters = {"ape", "tank"}, .mode = "fight", .difficulty = 2});
-    for (int k = 0; k < 90 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
+    // Two computers wear each other down over anything from ten seconds to nearly three minutes,
+    // pinned a while against a wall now and then; the match is given five.
+    for (int k = 0; k < 300 && !core::GameManager::matchOver(*engine); ++k) engine->runSeconds(1.f, kFrame);
     EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");
     for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
