@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ContactTracker.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -31,6 +32,8 @@ ContactTracker::ContactTracker(World& world) : world_(world) {
     index_.reserve(kPairsReserved);
     spareContacts_.reserve(kPairsReserved);
     events_.reserve(kPairsReserved);
+    lookBits_.assign(kPairsReserved / 64, 0);
+    walked_.reserve(kPairsReserved);
     manualKeys_.reserve(kFreshReserved);
     fresh_.reserve(kFreshReserved);
     // A part against a cut-up outline touches many of its pieces at once, each with up to two
@@ -40,9 +43,15 @@ ContactTracker::ContactTracker(World& world) : world_(world) {
 
 ContactTracker::Pair& ContactTracker::pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB) {
     uint64_t k = key(idA, idB);
-    if (const size_t* at = index_.find(k)) return pairs_[*at];
-    index_[k] = pairs_.size();
+    // Whoever asks for a pair changes it.
+    if (const size_t* at = index_.find(k)) {
+        markForLook(*at);
+        return pairs_[*at];
+    }
+    const size_t i = pairs_.size();
+    index_[k] = i;
     Pair& p = pairs_.emplace_back();
+    markForLook(i);
     if (!spareContacts_.empty()) {
         p.contacts = std::move(spareContacts_.back());
         spareContacts_.pop_back();
@@ -63,8 +72,17 @@ void ContactTracker::removePair(size_t i) {
     if (i != last) {
         pairs_[i] = std::move(pairs_[last]);
         index_[key(pairs_[i].idA, pairs_[i].idB)] = i;
+        if (pairs_[i].look) lookBits_[i / 64] |= uint64_t{1} << (i % 64);
     }
     pairs_.pop_back();
+}
+
+void ContactTracker::markForLook(size_t i) {
+    Pair& p = pairs_[i];
+    if (p.look) return;
+    p.look = true;
+    if (lookBits_.size() <= i / 64) lookBits_.resize(std::max(i / 64 + 1, 2 * lookBits_.size()), 0);
+    lookBits_[i / 64] |= uint64_t{1} << (i % 64);
 }
 
 void ContactTracker::BeginContact(b2Contact* c) {
@@ -76,11 +94,15 @@ void ContactTracker::BeginContact(b2Contact* c) {
     p.began = true;
     p.epoch = 0;  // a rebuilt collider touches again: look at both sides anew
     p.contacts.push_back(c);
-    if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) fresh_[contactKey(c)] = FreshImpulse{};
+    if (!c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) {
+        fresh_[contactKey(c)] = FreshImpulse{};
+        freshFilter_ |= filterBit(contactKey(c));
+    }
 }
 
 void ContactTracker::PostSolve(b2Contact* c, const b2ContactImpulse* impulse) {
-    if (fresh_.empty()) return;
+    // Called for every contact of every island: most are told apart by the filter alone.
+    if (!(freshFilter_ & filterBit(contactKey(c)))) return;
     FreshImpulse* f = fresh_.find(contactKey(c));
     if (!f) return;
     for (int32 i = 0; i < impulse->count && i < b2_maxManifoldPoints; ++i) {
@@ -95,6 +117,7 @@ void ContactTracker::EndContact(b2Contact* c) {
     if (!a || !b) return;
     const size_t* at = index_.find(key(a->id, b->id));
     if (!at) return;
+    markForLook(*at);
     Pair& p = pairs_[*at];
     if (p.touchingContacts > 0) --p.touchingContacts;
     p.epoch = 0;  // fixtures go when a collider is rebuilt (its trigger flag or body may change)
@@ -112,7 +135,10 @@ void ContactTracker::SayGoodbye(b2Fixture* fixture) {
 
 void ContactTracker::setManualOverlaps(const std::vector<std::pair<Collider2D*, Collider2D*>>& list) {
     for (uint64_t k : manualKeys_) {
-        if (const size_t* at = index_.find(k)) pairs_[*at].manual = false;
+        if (const size_t* at = index_.find(k)) {
+            markForLook(*at);
+            pairs_[*at].manual = false;
+        }
     }
     manualKeys_.clear();
     for (const auto& [a, b] : list) {
@@ -126,9 +152,12 @@ void ContactTracker::setManualOverlaps(const std::vector<std::pair<Collider2D*, 
 void ContactTracker::clear() {
     pairs_.clear();
     index_.clear();
+    std::fill(lookBits_.begin(), lookBits_.end(), 0);
+    walked_.clear();
     manualKeys_.clear();
     events_.clear();
     fresh_.clear();
+    freshFilter_ = 0;
 }
 
 bool ContactTracker::touching(const Collider2D* a, const Collider2D* b) const {
@@ -170,6 +199,62 @@ bool asleep(const ColliderNative* n) {
 }
 }  // namespace
 
+bool ContactTracker::lookAt(size_t i, uint64_t epoch, bool haveEpoch) {
+    Pair& p = pairs_[i];
+    const bool now = p.touchingContacts > 0 || p.manual;
+    const bool current = haveEpoch && p.epoch == epoch && !p.manual;
+    p.look = false;
+    if (current && p.handled == 0) {
+        p.wasTouching = now;
+        p.began = false;
+        return !now;
+    }
+    Collider2D* a = p.a.get();
+    Collider2D* b = p.b.get();
+    if (!a || !b || a->isDestroying() || b->isDestroying()) {
+        // Events for something destroyed are skipped; the record goes once it ends.
+        p.epoch = epoch;
+        p.handled = 0;
+        p.wasTouching = now;
+        p.began = false;
+        if (p.manual) markForLook(i);
+        return !now;
+    }
+    const bool trig = a->isTrigger() || b->isTrigger();
+    // Only events some component of either side handles are delivered at all.
+    if (!current) {
+        p.epoch = epoch;
+        p.handled = (handledBy(*a) | handledBy(*b)) & callbacks::Contacts;
+    }
+    const uint32_t handled = p.handled;
+    auto wanted = [&](Kind kind, bool t) { return (handled & callbackBit(t, static_cast<int>(kind))) != 0; };
+    auto push = [&](Kind kind, bool t) {
+        if (wanted(kind, t)) events_.push_back(Event{i, kind, t});
+    };
+    if (now && !p.wasTouching) {
+        push(Kind::Enter, trig);
+    } else if (now && p.wasTouching) {
+        if (trig != p.wasTrigger) {
+            push(Kind::Exit, p.wasTrigger);
+            push(Kind::Enter, trig);
+        } else if (wanted(Kind::Stay, trig) && !(asleep(World::nativeOf(*a)) && asleep(World::nativeOf(*b)))) {
+            push(Kind::Stay, trig);
+        }
+    } else if (!now && p.wasTouching) {
+        push(Kind::Exit, p.wasTrigger);
+    } else if (!now && p.began) {
+        push(Kind::Enter, trig);
+        push(Kind::Exit, trig);
+    }
+    p.wasTouching = now;
+    p.wasTrigger = trig;
+    p.began = false;
+    // A pair somebody hears may stay (and wake) at any step; one found by hand is looked at
+    // each time.
+    if (handled != 0 || p.manual) markForLook(i);
+    return !now;
+}
+
 void ContactTracker::dispatch() {
     events_.clear();
     // Who hears of a pair changes only when some object starts or stops handling a contact
@@ -178,61 +263,36 @@ void ContactTracker::dispatch() {
     // colliders, and a pair somebody hears no new look at who. A side that went since is one
     // nobody hears either. Overlaps found by hand have no contacts to tell of a rebuild: they
     // are looked at each time.
+    //
+    // So a pair nobody hears that neither began, ended nor was found by hand since the last
+    // dispatch has nothing to tell and nothing to change: only the pairs marked for a look
+    // are walked (in index order, as the events go out), unless the epoch moved.
     const ContactHandlerEpoch* handlers = world_.engine().service<ContactHandlerEpoch>();
     const uint64_t epoch = handlers ? handlers->value : 0;
+    const bool walkAll = !handlers || epoch != lastEpoch_;
+    lastEpoch_ = epoch;
+    walked_.clear();
     // Ended pairs are removed after delivery, so event indices stay valid. Only a pair that
     // touches nothing now can go then (delivery ends contacts but begins none).
     const size_t pairCount = pairs_.size();
     bool anyIdle = false;
-    for (size_t i = 0; i < pairs_.size(); ++i) {
-        Pair& p = pairs_[i];
-        const bool now = p.touchingContacts > 0 || p.manual;
-        anyIdle |= !now;
-        const bool current = handlers && p.epoch == epoch && !p.manual;
-        if (current && p.handled == 0) {
-            p.wasTouching = now;
-            p.began = false;
-            continue;
-        }
-        Collider2D* a = p.a.get();
-        Collider2D* b = p.b.get();
-        if (!a || !b || a->isDestroying() || b->isDestroying()) {
-            // Events for something destroyed are skipped; the record goes once it ends.
-            p.epoch = epoch;
-            p.handled = 0;
-            p.wasTouching = now;
-            p.began = false;
-            continue;
-        }
-        const bool trig = a->isTrigger() || b->isTrigger();
-        // Only events some component of either side handles are delivered at all.
-        if (!current) {
-            p.epoch = epoch;
-            p.handled = (handledBy(*a) | handledBy(*b)) & callbacks::Contacts;
-        }
-        const uint32_t handled = p.handled;
-        auto wanted = [&](Kind kind, bool t) { return (handled & callbackBit(t, static_cast<int>(kind))) != 0; };
-        auto push = [&](Kind kind, bool t) {
-            if (wanted(kind, t)) events_.push_back(Event{i, kind, t});
-        };
-        if (now && !p.wasTouching) {
-            push(Kind::Enter, trig);
-        } else if (now && p.wasTouching) {
-            if (trig != p.wasTrigger) {
-                push(Kind::Exit, p.wasTrigger);
-                push(Kind::Enter, trig);
-            } else if (wanted(Kind::Stay, trig) && !(asleep(World::nativeOf(*a)) && asleep(World::nativeOf(*b)))) {
-                push(Kind::Stay, trig);
+    if (walkAll) {
+        std::fill(lookBits_.begin(), lookBits_.end(), 0);
+        for (size_t i = 0; i < pairs_.size(); ++i) anyIdle |= lookAt(i, epoch, handlers != nullptr);
+    } else {
+        for (size_t w = 0; w < lookBits_.size() && w * 64 < pairCount; ++w) {
+            uint64_t bits = lookBits_[w];
+            lookBits_[w] = 0;  // marks made while walking are for the next dispatch
+            while (bits) {
+                const size_t i = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+                bits &= bits - 1;
+                if (i >= pairCount || !pairs_[i].look) continue;
+                if (lookAt(i, epoch, true)) {
+                    anyIdle = true;
+                    walked_.push_back(i);
+                }
             }
-        } else if (!now && p.wasTouching) {
-            push(Kind::Exit, p.wasTrigger);
-        } else if (!now && p.began) {
-            push(Kind::Enter, trig);
-            push(Kind::Exit, trig);
         }
-        p.wasTouching = now;
-        p.wasTrigger = trig;
-        p.began = false;
     }
     delivering_ = true;
     lastEvents_ = events_.size();
@@ -240,16 +300,29 @@ void ContactTracker::dispatch() {
     delivering_ = false;
     events_.clear();
     fresh_.clear();
+    freshFilter_ = 0;
     if (!anyIdle && pairs_.size() == pairCount) return;
-    for (size_t i = 0; i < pairs_.size();) {
+    // A pair that ended during delivery keeps its record: its exit comes next time.
+    auto removable = [this](size_t i) {
         const Pair& p = pairs_[i];
-        // A pair that ended during delivery keeps its record: its exit comes next time.
-        if (p.touchingContacts <= 0 && !p.manual && !p.wasTouching) {
-            removePair(i);
-            continue;
+        return p.touchingContacts <= 0 && !p.manual && !p.wasTouching;
+    };
+    if (walkAll) {
+        for (size_t i = 0; i < pairs_.size();) {
+            if (removable(i)) {
+                removePair(i);
+                continue;
+            }
+            ++i;
         }
-        ++i;
+        return;
     }
+    // Pairs not walked were not idle (nothing of theirs changed since they were last kept),
+    // and neither are pairs made during delivery: the same removals as a pass over all of
+    // them, which at each index swaps the last pair in while the one there goes.
+    for (size_t i = pairCount; i < pairs_.size(); ++i) walked_.push_back(i);
+    for (size_t i : walked_)
+        while (i < pairs_.size() && removable(i)) removePair(i);
 }
 
 void ContactTracker::deliver(const Event& e) {

@@ -66,6 +66,8 @@ private:
         bool wasTouching = false;
         bool wasTrigger = false;
         bool began = false;
+        // Changed since the last dispatch, or heard or found by hand: looked at by the next one.
+        bool look = false;
         // Who hears of this pair, as of the epoch it was read in (see dispatch).
         uint32_t handled = 0;
         uint64_t epoch = 0;
@@ -86,6 +88,10 @@ private:
 
     Pair& pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB);
     void removePair(size_t i);
+    // Lists the pair at i for the next dispatch's look.
+    void markForLook(size_t i);
+    // Walks pair i at dispatch (see dispatch); true when it may now be removable.
+    bool lookAt(size_t i, uint64_t epoch, bool haveEpoch);
     void deliver(const Event& e);
     void deliverSide(const Event& e, Collider2D* self, Collider2D* other);
     void fillCollision(Collision2D& out, Collider2D* self, Collider2D* other, const Event& e);
@@ -93,6 +99,12 @@ private:
     World& world_;
     std::vector<Pair> pairs_;
     FlatMap<size_t> index_;
+    // One bit a pair index: the pairs with `look` set are among those whose bit is set.
+    std::vector<uint64_t> lookBits_;
+    // The pairs the last walk looked at, in index order (the only ones that may be removed).
+    std::vector<size_t> walked_;
+    // The handler epoch of the last dispatch: when it moves, every pair is looked at.
+    uint64_t lastEpoch_ = 0;
     // Contact lists of removed pairs, kept for the next pairs with their room.
     std::vector<ContactList> spareContacts_;
     std::vector<uint64_t> manualKeys_;
@@ -102,7 +114,11 @@ private:
         float tangent[b2_maxManifoldPoints] = {0.f, 0.f};
     };
     FlatMap<FreshImpulse> fresh_;  // by contact address
+    // One bit of 64 for each contact in fresh_ (chosen by its address; others may share it), so
+    // a contact whose bit is clear is not there.
+    uint64_t freshFilter_ = 0;
     static uint64_t contactKey(const b2Contact* c) { return static_cast<uint64_t>(reinterpret_cast<uintptr_t>(c)); }
+    static uint64_t filterBit(uint64_t key) { return uint64_t{1} << ((key * 0x9E3779B97F4A7C15ull) >> 58); }
     Collision2D scratch_;
     FillContext fill_;
     bool delivering_ = false;
