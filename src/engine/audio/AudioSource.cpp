@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/AudioModule.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -71,6 +72,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     if (!b) return;
     prune();
     const float scale = std::max(volumeScale, 0.f);
+    if (volume_ * scale < AudioSettings::kInaudibleVolume) return;
     if (VoiceId v = b->play(PlayRequest{std::move(clip), effectiveVolume(scale), pitch_, false}))
         oneShots_.push_back({v, scale});
 }

@@ -115,19 +115,41 @@ VoiceId MixerAudioBackend::play(const PlayRequest& request) {
     const float pitch = std::clamp(request.pitch, 0.1f, 4.f);
     auto chunk = chunkFor(request.clip, pitch);
     if (!chunk) return 0;
-    const int channel = Mix_PlayChannel(-1, chunk->chunk, request.loop ? -1 : 0);
+    const int mixerVolume = static_cast<int>(std::lround(std::clamp(request.volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    int channel = Mix_PlayChannel(-1, chunk->chunk, request.loop ? -1 : 0);
+    if (channel < 0) {
+        const int freed = freeQuieterChannel(mixerVolume);
+        if (freed >= 0) channel = Mix_PlayChannel(freed, chunk->chunk, request.loop ? -1 : 0);
+    }
     if (channel < 0) {
         Log::Debug("audio: no free channel for '", request.clip->name(), "'");
         return 0;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(request.volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+    Mix_Volume(channel, mixerVolume);
     if (static_cast<size_t>(channel) >= channelVoice_.size()) channelVoice_.resize(static_cast<size_t>(channel) + 1, 0);
     // The channel was free, so whatever voice it held before has ended.
     if (VoiceId old = channelVoice_[static_cast<size_t>(channel)]) voices_.erase(old);
     const VoiceId id = next_++;
-    voices_[id] = Voice{channel, chunk};
+    voices_[id] = Voice{channel, chunk, request.loop};
     channelVoice_[static_cast<size_t>(channel)] = id;
     return id;
+}
+
+int MixerAudioBackend::freeQuieterChannel(int mixerVolume) {
+    auto quietest = voices_.end();
+    int quietestVolume = mixerVolume;
+    for (auto it = voices_.begin(); it != voices_.end(); ++it) {
+        if (it->second.loop) continue;
+        const int v = Mix_Volume(it->second.channel, -1);
+        if (v < quietestVolume) {
+            quietestVolume = v;
+            quietest = it;
+        }
+    }
+    if (quietest == voices_.end()) return -1;
+    const int channel = quietest->second.channel;
+    stop(quietest->first);
+    return channel;
 }
 
 void MixerAudioBackend::stop(VoiceId voice) {

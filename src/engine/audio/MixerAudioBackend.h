@@ -12,7 +12,9 @@ namespace eng {
 
 // Sound through SDL_mixer: every voice (music or effect) plays a chunk on a mixer channel; a
 // looping voice repeats until stopped. A clip is converted once per pitch to the device's rate,
-// channels and sample format, and the converted copy is kept while the clip lives.
+// channels and sample format, and the converted copy is kept while the clip lives. When every
+// channel is taken, a new sound takes the channel of the quietest sound that does not loop, if
+// that one is quieter than it, so a flood of soft knocks cannot keep a blast from being heard.
 class MixerAudioBackend final : public AudioBackend {
 public:
     MixerAudioBackend();
@@ -46,10 +48,14 @@ private:
     struct Voice {
         int channel = -1;
         std::shared_ptr<Chunk> chunk;
+        bool loop = false;
     };
 
     std::shared_ptr<Chunk> chunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch);
     std::shared_ptr<Chunk> convert(const AudioClip& clip, float pitch) const;
+    // The channel of the quietest sound that does not loop, freed, when it is quieter than
+    // `mixerVolume`; -1 otherwise.
+    int freeQuieterChannel(int mixerVolume);
 
     bool ok_ = false;
     int frequency_ = 0;

@@ -85,6 +85,14 @@ TEST_F(AudioSourceTest, OneShotsScaleVolumeAndOutliveStop) {
 
     source->PlayOneShot(nullptr);  // logged, nothing plays
     EXPECT_EQ(null->history().size(), 2u);
+
+    // Too quiet to hear: it takes no voice; just above the mixer's smallest step, it plays.
+    source->setVolume(1.f);
+    source->PlayOneShot(tone("rub", 0.15f), 0.001f);
+    EXPECT_EQ(null->history().size(), 2u);
+    source->PlayOneShot(tone("tap", 0.15f), 0.005f);
+    ASSERT_EQ(null->history().size(), 3u);
+    EXPECT_EQ(null->history()[2].clip, "tap");
 }
 
 TEST_F(AudioSourceTest, VolumeAndMuteReachPlayingSounds) {
