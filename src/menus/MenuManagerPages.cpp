@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/GAME_STATE.h"
+#include "core/LaunchOptions.h"
 #include "core/MECHA_DATA_CLASS.h"
 #include "core/SaveManager.h"
 #include "engine/audio/AudioClip.h"
@@ -59,6 +60,9 @@ void playOnce(const eng::Ref<eng::AudioSource>& source, const std::shared_ptr<co
 void MenuManager::Start() {
     GameState = core::GAME_STATE::instance;
     if (!GameState) eng::Log::Error("MenuManager: no match set-up (GAME_STATE); the menu shows defaults");
+    // Fighters named on the command line play the matches of a --match start and their
+    // replays; from the menu on, the slots the menu shows are the ones that fight.
+    if (core::LaunchOptions* launch = core::LaunchOptions::of(engine())) launch->characters.clear();
     Invoke(Settings::CallShowTiktokButton, ShowTiktokDelay, [this] { showTiktokButton(); });
 
     if (eng::ui::Slider* bar = musicBar.get()) bar->onValueChanged.add(this, [this](float v) { setMusicVolume(v); });

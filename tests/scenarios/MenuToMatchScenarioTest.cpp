@@ -7,6 +7,7 @@
 
 #include "core/GAME_STATE.h"
 #include "core/GameManager.h"
+#include "core/LaunchOptions.h"
 #include "core/ROBOTCONT_CLASS.h"
 #include "engine/input/InputModule.h"
 #include "engine/physics/Physics2DModule.h"
@@ -82,6 +83,39 @@ TEST_F(MenuToMatch, OnePlayerAgainstOneComputerFromTheMenuAndHomeAgain) {
     EXPECT_TRUE(menus::MenuManager::instance->mainPage->activeInHierarchy());
     EXPECT_EQ(state.numPlayer, 1) << "the menu finds the last set-up";
     EXPECT_EQ(state.numBot, 1);
+}
+
+// Fighters named on the command line (a --match start) must not follow the player into the
+// matches the menu starts: the menu shows the slots' own fighters, and those fight.
+class MenuAfterNamedFighters : public MenuToMatch {
+protected:
+    void installModules() override {
+        auto launch = std::make_shared<core::LaunchOptions>();
+        launch->match = true;
+        launch->characters = {"ape", "ape"};
+        engine->setService(launch);
+        MenuToMatch::installModules();
+    }
+};
+
+TEST_F(MenuAfterNamedFighters, TheMenusFightButtonPlaysTheSlotsTheMenuShows) {
+    events().navigate(eng::ui::MoveDirection::Down);
+    engine->runFrames(1, kFrame);
+    events().submit();
+    engine->runFrames(2, kFrame);
+    core::GAME_STATE& state = *core::GAME_STATE::instance;
+    ASSERT_EQ(state.mechas[0]->typeMecha, 1) << "both slots show the kaiju";
+    ASSERT_EQ(state.mechas[1]->typeMecha, 1);
+
+    const eng::Vec2 at = eng::ui::RectTransform::Of(menus::MenuManager::instance->fightBtn.get())->worldRect().center();
+    events().pointerDown(eng::ui::UiInputEvent::kMousePointer, at);
+    events().pointerUp(eng::ui::UiInputEvent::kMousePointer, at);
+    runUntil([] { return static_cast<bool>(core::GameManager::Instance); }, 1.f);
+    core::GameManager* gm = core::GameManager::Instance.get();
+    ASSERT_TRUE(gm);
+    ASSERT_FALSE(gm->robotAdress.empty());
+    EXPECT_EQ(gm->slotAdress[0], gm->robotAdress[0]);
+    EXPECT_EQ(gm->slotAdress[1], gm->robotAdress[0]);
 }
 
 }  // namespace
