@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,7 +77,7 @@ int traceEvery() {
 }
 thread_local bool t_tracing = false;
 
-void countAllocation() {
+void countAllocation(std::size_t bytes) {
     if (!g_counting.load(std::memory_order_relaxed) || t_tracing) return;
     eng::Engine* e = eng::Engine::currentOrNull();
     if (!(e && e->clock().inFixedStep && e->clock().time >= kCountFrom)) return;
@@ -86,7 +87,7 @@ void countAllocation() {
         t_tracing = true;
         void* frames[24];
         const int depth = backtrace(frames, 24);
-        std::fputs("-- allocation\n", stderr);
+        std::fprintf(stderr, "-- allocation of %zu bytes at %.2f s\n", bytes, e->clock().time);
         backtrace_symbols_fd(frames, depth, 2);
         t_tracing = false;
     }
@@ -117,6 +118,8 @@ struct Run {
     double layerShare = 0.0;
     double allocationsPerStep = 0.0;
     double buildAllocationsPerStep = 0.0;
+    long long allocations = 0;  // in the fixed steps after the first second
+    uint64_t stepsCounted = 0;
     double gameSeconds = 0.0;
     bool finished = false;
 };
@@ -212,33 +215,37 @@ Run playOnce(const std::string& dataDir, const Setup& setup, bool startOnly = fa
         stepsCounted > 0 ? static_cast<double>(g_fixedStepAllocations.load()) / static_cast<double>(stepsCounted) : 0.0;
     out.buildAllocationsPerStep =
         stepsCounted > 0 ? static_cast<double>(g_buildAllocations.load()) / static_cast<double>(stepsCounted) : 0.0;
+    out.allocations = g_fixedStepAllocations.load();
+    out.stepsCounted = stepsCounted;
     out.finished = report->finished;
     return out;
 }
 
-// The CPU time of one start in a child process of its own (negative when it could not be run).
-double coldStartSeconds(const std::string& dataDir, const Setup& setup) {
+// One play in a child process of its own, forked before this process has set anything up (no
+// block pool filled, no picture painted), as a player's first match is; nothing when it failed.
+std::optional<Run> playInChild(const std::string& dataDir, const Setup& setup, bool startOnly) {
     int fds[2];
-    if (pipe(fds) != 0) return -1.0;
+    if (pipe(fds) != 0) return std::nullopt;
     const pid_t child = fork();
     if (child < 0) {
         close(fds[0]);
         close(fds[1]);
-        return -1.0;
+        return std::nullopt;
     }
     if (child == 0) {
         close(fds[0]);
-        const double seconds = playOnce(dataDir, setup, true).startupCpuSeconds;
-        const bool sent = write(fds[1], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+        const Run r = playOnce(dataDir, setup, startOnly);
+        const bool sent = write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
         _exit(sent ? 0 : 1);
     }
     close(fds[1]);
-    double seconds = -1.0;
-    if (read(fds[0], &seconds, sizeof seconds) != static_cast<ssize_t>(sizeof seconds)) seconds = -1.0;
+    Run r;
+    const bool read_ = read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
+    if (!read_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return r;
 }
 
 }  // namespace
@@ -247,21 +254,21 @@ double coldStartSeconds(const std::string& dataDir, const Setup& setup) {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
-    countAllocation();
+    countAllocation(n);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {
-    countAllocation();
+    countAllocation(n);
     if (void* p = std::malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
-    countAllocation();
+    countAllocation(n);
     return std::malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
-    countAllocation();
+    countAllocation(n);
     return std::malloc(n ? n : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
@@ -280,7 +287,8 @@ int main() {
     // Cold starts first, each in a child forked before this process has set anything up.
     std::vector<double> starts;
     for (int i = 0; i < kColdStarts; ++i) {
-        const double s = coldStartSeconds(base + "/start" + std::to_string(i), fight);
+        const std::optional<Run> r = playInChild(base + "/start" + std::to_string(i), fight, true);
+        const double s = r ? r->startupCpuSeconds : -1.0;
         if (s < 0.0) {
             std::fprintf(stderr, "bench_match: cold start %d failed\n", i);
             continue;
@@ -290,6 +298,47 @@ int main() {
     }
     std::sort(starts.begin(), starts.end());
     const double startMedian = starts.empty() ? -1.0 : starts[starts.size() / 2];
+
+    // One fight a map, with pick-ups (the saved set-up's default) and four of the ten fighters,
+    // each the first match of a fresh process.
+    struct MapRun {
+        std::string name;
+        double allocationsPerStep = 0.0;
+        double buildAllocationsPerStep = 0.0;
+    };
+    std::vector<MapRun> mapRuns;
+    bool mapFailed = false;
+    const char* seedsText = std::getenv("STOMPFIELD_ALLOC_SEEDS");
+    const int seeds = seedsText ? std::max(1, std::atoi(seedsText)) : 1;
+    const auto maps = content::mapTable();
+    for (size_t m = 0; m < maps.size(); ++m) {
+        Setup setup;
+        setup.map = static_cast<int>(m) + 1;
+        for (int k = 0; k < 4; ++k) setup.characters.push_back(kFighters[(static_cast<int>(m) * 4 + k) % kFighterCount]);
+        MapRun worst{std::string(maps[m].name), 0.0, 0.0};
+        for (int s = 0; s < seeds; ++s) {
+            setup.seed = kSeed + static_cast<unsigned>(s);
+            const std::optional<Run> played =
+                playInChild(base + "/map" + std::to_string(m) + "-" + std::to_string(s), setup, false);
+            if (!played) {
+                std::fprintf(stderr, "bench_match: the fight on %s (seed %u) failed\n", worst.name.c_str(), setup.seed);
+                mapFailed = true;
+                continue;
+            }
+            const Run& r = *played;
+            std::string who;
+            for (const std::string& c : setup.characters) who += (who.empty() ? "" : ",") + c;
+            std::printf("map %s (%s, seed %u): %.2f s of game time, %.3f heap allocations per fixed step after 1 s "
+                        "(%.3f while objects are built; %lld in %llu steps)\n",
+                        worst.name.c_str(), who.c_str(), setup.seed, r.gameSeconds, r.allocationsPerStep,
+                        r.buildAllocationsPerStep, r.allocations, static_cast<unsigned long long>(r.stepsCounted));
+            if (r.allocationsPerStep > worst.allocationsPerStep) {
+                worst.allocationsPerStep = r.allocationsPerStep;
+                worst.buildAllocationsPerStep = r.buildAllocationsPerStep;
+            }
+        }
+        mapRuns.push_back(worst);
+    }
 
     Run best;
     for (int i = 0; i < kRuns; ++i) {
@@ -302,37 +351,6 @@ int main() {
         if (r.simSecondsPerCpuSecond > best.simSecondsPerCpuSecond) best = r;
     }
 
-    // One fight a map, with pick-ups (the saved set-up's default) and four of the ten fighters.
-    struct MapRun {
-        std::string name;
-        double allocationsPerStep = 0.0;
-        double buildAllocationsPerStep = 0.0;
-    };
-    std::vector<MapRun> mapRuns;
-    const char* seedsText = std::getenv("STOMPFIELD_ALLOC_SEEDS");
-    const int seeds = seedsText ? std::max(1, std::atoi(seedsText)) : 1;
-    const auto maps = content::mapTable();
-    for (size_t m = 0; m < maps.size(); ++m) {
-        Setup setup;
-        setup.map = static_cast<int>(m) + 1;
-        for (int k = 0; k < 4; ++k) setup.characters.push_back(kFighters[(static_cast<int>(m) * 4 + k) % kFighterCount]);
-        MapRun worst{std::string(maps[m].name), 0.0, 0.0};
-        for (int s = 0; s < seeds; ++s) {
-            setup.seed = kSeed + static_cast<unsigned>(s);
-            const Run r = playOnce(base + "/map" + std::to_string(m) + "-" + std::to_string(s), setup);
-            std::string who;
-            for (const std::string& c : setup.characters) who += (who.empty() ? "" : ",") + c;
-            std::printf("map %s (%s, seed %u): %.2f s of game time, %.3f heap allocations per fixed step after 1 s "
-                        "(%.3f while objects are built)\n",
-                        worst.name.c_str(), who.c_str(), setup.seed, r.gameSeconds, r.allocationsPerStep,
-                        r.buildAllocationsPerStep);
-            if (r.allocationsPerStep > worst.allocationsPerStep) {
-                worst.allocationsPerStep = r.allocationsPerStep;
-                worst.buildAllocationsPerStep = r.buildAllocationsPerStep;
-            }
-        }
-        mapRuns.push_back(worst);
-    }
     std::error_code ec;
     std::filesystem::remove_all(base, ec);
 
@@ -354,5 +372,5 @@ int main() {
         return 1;
     }
     bench::goalAtMost("headless start-up to first match frame, median", startMedian * 1e3, 20.0, "ms CPU");
-    return 0;
+    return mapFailed ? 1 : 0;
 }

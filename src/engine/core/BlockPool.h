@@ -4,9 +4,14 @@
 // in a free list of its size and is handed out again, so breaking a part off or firing a bullet
 // allocates nothing once the match has held as many at once before.
 //
+// A class whose free list falls below a chunk's worth of blocks is topped up by topUp, which the
+// engine calls between fixed steps: a step takes its blocks from the free lists, and the heap is
+// asked only when a single step takes more than a chunk's worth of one size.
+//
 // The shared pool is process-wide, like the painted-picture cache: it holds no game state, only
 // free memory, and serves every engine of the process (tests make many). Under AddressSanitizer
 // the shared pool passes every request to the heap, so a use after free still shows.
+#include <atomic>
 #include <cstddef>
 #include <memory>
 #include <mutex>
@@ -30,9 +35,16 @@ public:
     // bytes must be the size given to take.
     void give(void* p, std::size_t bytes) noexcept;
 
+    // Gives every size that has run low since the last call (fewer free blocks than a chunk
+    // holds) a new chunk. Sizes never asked for are left alone.
+    void topUp();
+    // The blocks waiting in the free list of the size's class (0 for a large request).
+    std::size_t freeBlocks(std::size_t bytes);
+
     // Through the shared pool.
     static void* allocate(std::size_t bytes);
     static void release(void* p, std::size_t bytes) noexcept;
+    static void topUpShared();
 
 private:
     static constexpr std::size_t kClasses = kLargestBlock / kGrain + 1;
@@ -42,8 +54,14 @@ private:
     struct Chunk {
         Chunk* next;
     };
+    void addChunk(std::size_t cls);
+
     std::mutex lock_;
     FreeBlock* free_[kClasses] = {};
+    std::size_t freeCount_[kClasses] = {};
+    bool used_[kClasses] = {};
+    // Some used class holds fewer free blocks than a chunk: the next topUp has work.
+    std::atomic<bool> low_{false};
     Chunk* chunks_ = nullptr;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cxxabi.h>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/BorrowedList.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -117,6 +118,9 @@ void Engine::frame(float unscaledDeltaSeconds) {
         c.accumulator = std::min<double>(c.accumulator, c.maximumStepTime);
         while (c.accumulator + 1e-7 >= c.fixedDeltaTime) {
             c.accumulator -= c.fixedDeltaTime;
+            // Between steps the pool takes new room for any size the last one ran low on, so
+            // the step itself finds its blocks waiting.
+            BlockPool::topUpShared();
             fixedStep();
         }
     }

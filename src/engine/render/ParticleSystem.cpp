@@ -4,6 +4,7 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/RenderSystem.h"
@@ -14,6 +15,9 @@ namespace eng::render {
 namespace {
 constexpr float kDeg = 0.017453292519943295f;
 
+// The sizes a particle list grows through; past the last it grows as a vector does.
+constexpr size_t kRoomSteps[] = {16, 32, 64, 128, BlockPool::kLargestBlock / sizeof(Particle)};
+
 Vec2 rotateDeg(Vec2 v, float deg) {
     if (deg == 0.f) return v;
     float c = std::cos(deg * kDeg), s = std::sin(deg * kDeg);
@@ -22,6 +26,18 @@ Vec2 rotateDeg(Vec2 v, float deg) {
 }  // namespace
 
 ParticleSystem::ParticleSystem() { setSortingOrder(0); }
+
+void ParticleSystem::warmRoom() {
+    for (size_t n : kRoomSteps) BlockPool::release(BlockPool::allocate(n * sizeof(Particle)), n * sizeof(Particle));
+}
+
+void ParticleSystem::growRoom() {
+    for (size_t n : kRoomSteps)
+        if (n > particles_.size()) {
+            particles_.reserve(n);
+            return;
+        }
+}
 
 void ParticleSystem::Awake() {
     // Each system draws from its own generator so visual effects never shift the game's random
@@ -172,6 +188,7 @@ void ParticleSystem::spawn(const EmitParams* params) {
     }
     if (!(p.startLifetime > 0.f)) return;
     p.remainingLifetime = p.startLifetime;
+    if (particles_.size() == particles_.capacity()) growRoom();
     particles_.push_back(p);
     if (owner_) owner_->countParticles(1);
 }

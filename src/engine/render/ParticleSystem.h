@@ -171,6 +171,10 @@ public:
     void setRandomSeed(uint64_t seed) { random_.setSeed(seed); }
     // Makes room for n particles ahead, so emitting up to n allocates nothing.
     void reserve(int n) { particles_.reserve(n > 0 ? static_cast<size_t>(n) : 0u); }
+    // A list grows through the same few sizes in every system (up to the largest the block pool
+    // holds); this gives the pool a block of each, so a system that grows in a step, even the
+    // first of its size, takes room that waits for it.
+    static void warmRoom();
 
     void Awake() override;
     void OnEnable() override;
@@ -182,6 +186,7 @@ private:
     friend class RenderSystem;
     int room() const;
     void spawn(const EmitParams* params);
+    void growRoom();
     void shapeSample(Vec2& position, Vec2& direction);
     void emitOverTime(float dt, float t0, float t1);
     void afterStop();

@@ -28,6 +28,7 @@ RenderSystem::RenderSystem(Engine& engine, std::unique_ptr<RenderBackend> backen
     if (!backend_) backend_ = std::make_unique<NullBackend>(options_.size);
     // Room for every particle system of a busy match: one that starts mid-step joins without growing the list.
     particles_.reserve(kParticleSystemsReserved);
+    ParticleSystem::warmRoom();
     // The physics view is looked up each frame, so the physics module may come later.
     debugSource_ = [this](DebugDraw& out) {
         if (Physics2DModule* physics = engine_.module<Physics2DModule>()) DrawPhysicsDebug(physics->debugView(), out);

@@ -53,6 +53,30 @@ TEST(BlockPool, ALargeRequestGoesToTheHeapAndComesBackThere) {
     pool.give(big, BlockPool::kLargestBlock + 1);  // a heap block: a sanitized run flags any other path
 }
 
+TEST(BlockPool, ASizeThatRunsLowIsToppedUpByAChunkAndOthersAreLeftAlone) {
+    BlockPool pool;
+    std::vector<void*> held{pool.take(40)};
+    const std::size_t perChunk = pool.freeBlocks(40) + 1;
+    ASSERT_GT(perChunk, 1u);
+    EXPECT_EQ(pool.freeBlocks(100), 0u);
+    // One block short of a chunk's worth is low: the top-up adds a chunk, once.
+    pool.topUp();
+    EXPECT_EQ(pool.freeBlocks(40), 2 * perChunk - 1);
+    pool.topUp();
+    EXPECT_EQ(pool.freeBlocks(40), 2 * perChunk - 1);
+    EXPECT_EQ(pool.freeBlocks(100), 0u);  // never asked for
+    // Down to exactly a chunk's worth is not low yet; one more block is.
+    for (std::size_t i = 0; i < perChunk - 1; ++i) held.push_back(pool.take(40));
+    pool.topUp();
+    EXPECT_EQ(pool.freeBlocks(40), perChunk);
+    held.push_back(pool.take(40));
+    pool.topUp();
+    EXPECT_EQ(pool.freeBlocks(40), 2 * perChunk - 1);
+    for (void* p : held) pool.give(p, 40);
+    EXPECT_EQ(pool.freeBlocks(40), 3 * perChunk);
+    EXPECT_EQ(pool.freeBlocks(BlockPool::kLargestBlock + 1), 0u);
+}
+
 TEST(BlockPool, TheSharedPoolServesContainersAndSharedRecords) {
     std::vector<int, eng::BlockAllocator<int>> v;
     for (int i = 0; i < 1000; ++i) v.push_back(i);
