@@ -47,11 +47,11 @@ std::string usageText() {
            "  --match              start a match from the saved set-up\n"
            "  --players N          human players (with --match)\n"
            "  --bots M             computer opponents (with --match)\n"
-           "  --characters a,b,..  character per slot (or random)\n"
-           "  --map NAME|K         map by name (" + maps + ") or number (0 random, K the K-th)\n"
-           "  --teams 0,1,0,1      team per slot\n"
-           "  --difficulty 0..2    computer difficulty\n"
-           "  --mode practice|fight\n"
+           "  --characters a,b,..  character per slot (or random; with --match)\n"
+           "  --map NAME|K         map by name (" + maps + ") or number (0 random, K the K-th), with --match\n"
+           "  --teams 0,1,0,1      team per slot (with --match)\n"
+           "  --difficulty 0..2    computer difficulty (with --match)\n"
+           "  --mode practice|fight (with --match)\n"
            "development:\n"
            "  --scene N            start at scene N (4: the development tools)\n"
            "  --log                print debug and info lines (the game keeps them quiet)\n"
@@ -135,6 +135,22 @@ AppOptions parseOptions(int argc, char** argv) {
             }
         }
         else o.errors.push_back("unknown option " + a);
+    }
+    if (!o.match) {
+        // The menu opens with the saved set-up: these only shape a match started at once.
+        std::string unused;
+        auto given = [&unused](bool on, const char* name) {
+            if (on) unused += (unused.empty() ? "" : ", ") + std::string(name);
+        };
+        given(o.players >= 0, "--players");
+        given(o.bots >= 0, "--bots");
+        given(!o.characters.empty(), "--characters");
+        given(o.map >= 0, "--map");
+        given(!o.teams.empty(), "--teams");
+        given(o.difficulty >= 0, "--difficulty");
+        given(!o.mode.empty(), "--mode");
+        if (!unused.empty())
+            o.warnings.push_back(unused + ": these set up only a match started with --match; the menu opens with the saved set-up");
     }
     return o;
 }

@@ -31,6 +31,8 @@ struct AppOptions {
     // Development: the terrain shape of the loaded map the mouse edits (-1: none).
     int editTerrain = -1;
     std::vector<std::string> errors;
+    // Said to the player, and the run goes on (match options given without --match).
+    std::vector<std::string> warnings;
 };
 
 AppOptions parseOptions(int argc, char** argv);

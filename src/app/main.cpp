@@ -71,6 +71,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    for (const auto& w : options.warnings) std::fprintf(stderr, "stompfield: %s\n", w.c_str());
+
     eng::Engine engine;
     engine.random().setSeed(options.seed ? *options.seed : freshSeed());
     engine.logger().keepOn(options.log);

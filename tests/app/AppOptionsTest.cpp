@@ -66,3 +66,16 @@ TEST(AppOptions, HelpListsTheTerrainEditorAsADevelopmentTool) {
 }
 
 }  // namespace
+
+// Match options without --match shape nothing (the menu opens with the saved set-up): the run
+// goes on and says so, naming them.
+TEST(AppOptions, MatchOptionsWithoutMatchAreNamedInAWarning) {
+    app::AppOptions menu = parse({"--map", "volcano", "--characters", "ape", "--players", "3", "--mode", "fight"});
+    EXPECT_TRUE(menu.errors.empty());
+    ASSERT_EQ(menu.warnings.size(), 1u);
+    for (const char* name : {"--map", "--characters", "--players", "--mode"})
+        EXPECT_NE(menu.warnings[0].find(name), std::string::npos) << name;
+    EXPECT_EQ(menu.warnings[0].find("--bots"), std::string::npos);
+    EXPECT_TRUE(parse({"--match", "--map", "volcano", "--characters", "ape"}).warnings.empty());
+    EXPECT_TRUE(parse({"--headless", "--seed", "4"}).warnings.empty());
+}
