@@ -82,22 +82,40 @@ eng::render::SpritePtr segmentPicture(const Segment& s) {
     return WeaponArtCache::get(&paintSegment, w, h, s.colour, s.shape);
 }
 
-eng::render::SpritePtr paintLayout(const Layout& layout, float scale) {
+// The whole weapon's bounds in its own space and its picture's size in pixels.
+struct LayoutFrame {
     float left = 0.f, right = 0.f, bottom = 0.f, top = 0.f;
+    int width = 4, height = 4;
+};
+
+LayoutFrame frameOf(const Layout& layout) {
+    LayoutFrame f;
     for (const Segment& s : layout) {
-        left = std::min(left, s.centre.x - s.size.x / 2.f);
-        right = std::max(right, s.centre.x + s.size.x / 2.f);
-        bottom = std::min(bottom, s.centre.y - s.size.y / 2.f);
-        top = std::max(top, s.centre.y + s.size.y / 2.f);
+        f.left = std::min(f.left, s.centre.x - s.size.x / 2.f);
+        f.right = std::max(f.right, s.centre.x + s.size.x / 2.f);
+        f.bottom = std::min(f.bottom, s.centre.y - s.size.y / 2.f);
+        f.top = std::max(f.top, s.centre.y + s.size.y / 2.f);
     }
-    const int w = std::max(4, static_cast<int>((right - left) * kPpu));
-    const int h = std::max(4, static_cast<int>((top - bottom) * kPpu));
-    eng::render::ShapePainter p(w, h);
-    for (const Segment& s : layout)
-        paint(p, {(s.centre.x - s.size.x / 2.f - left) * kPpu, (s.centre.y - s.size.y / 2.f - bottom) * kPpu, s.size.x * kPpu,
-                  s.size.y * kPpu},
-              s);
-    return p.toSprite(kPpu / (scale > 0.f ? scale : 1.f), {-left / (right - left), -bottom / (top - bottom)});
+    f.width = std::max(4, static_cast<int>((f.right - f.left) * kPpu));
+    f.height = std::max(4, static_cast<int>((f.top - f.bottom) * kPpu));
+    return f;
+}
+
+Vec2 pivotOf(const LayoutFrame& f) { return {-f.left / (f.right - f.left), -f.bottom / (f.top - f.bottom)}; }
+
+// The whole weapon at its layout's size, painted the first time it is drawn or read (a weapon
+// built in a fight but never shown costs no painting).
+eng::render::SpritePtr paintLayout(const Layout& layout) {
+    const LayoutFrame f = frameOf(layout);
+    return eng::render::ShapePainter::DeferredSprite(
+        f.width, f.height, kPpu,
+        [layout, f](eng::render::ShapePainter& p) {
+            for (const Segment& s : layout)
+                paint(p, {(s.centre.x - s.size.x / 2.f - f.left) * kPpu, (s.centre.y - s.size.y / 2.f - f.bottom) * kPpu,
+                          s.size.x * kPpu, s.size.y * kPpu},
+                      s);
+        },
+        pivotOf(f));
 }
 
 // What the whole picture is painted from (boxes, colours, shapes), folded into 64 bits (FNV-1a).
@@ -139,9 +157,18 @@ std::vector<weapons::weapComp*> build(eng::GameObject& weapon, const Layout& lay
 }
 
 eng::render::SpritePtr picture(const Layout& layout, float scale) {
-    WeaponArtCache::Key key(reinterpret_cast<const void*>(&paintLayout));
-    key.add(digest(layout)).add(layout.size()).add(scale);
-    return WeaponArtCache::remember(key, [&] { return paintLayout(layout, scale); });
+    const uint64_t look = digest(layout);
+    // One painting of a layout serves every scale: the scaled pictures share its pixels.
+    WeaponArtCache::Key whole(reinterpret_cast<const void*>(&paintLayout));
+    whole.add(look).add(layout.size());
+    WeaponArtCache::Key key(reinterpret_cast<const void*>(&frameOf));
+    key.add(look).add(layout.size()).add(scale);
+    return WeaponArtCache::remember(key, [&] {
+        eng::render::SpritePtr painted = WeaponArtCache::remember(whole, [&] { return paintLayout(layout); });
+        const float ppu = kPpu / (scale > 0.f ? scale : 1.f);
+        if (ppu == painted->pixelsPerUnit()) return painted;
+        return eng::render::Sprite::Create(painted->texture(), painted->pivot(), ppu);
+    });
 }
 
 weapons::weaponPart* addBody(eng::GameObject& weapon, body::hitEffector* effect, float damageRes, float pushForce) {

@@ -77,13 +77,7 @@ void ContactTracker::removePair(size_t i) {
     pairs_.pop_back();
 }
 
-void ContactTracker::markForLook(size_t i) {
-    Pair& p = pairs_[i];
-    if (p.look) return;
-    p.look = true;
-    if (lookBits_.size() <= i / 64) lookBits_.resize(std::max(i / 64 + 1, 2 * lookBits_.size()), 0);
-    lookBits_[i / 64] |= uint64_t{1} << (i % 64);
-}
+void ContactTracker::growLookBits(size_t i) { lookBits_.resize(std::max(i / 64 + 1, 2 * lookBits_.size()), 0); }
 
 void ContactTracker::BeginContact(b2Contact* c) {
     ColliderNative* a = World::colliderOf(c->GetFixtureA());
@@ -199,7 +193,7 @@ bool asleep(const ColliderNative* n) {
 }
 }  // namespace
 
-bool ContactTracker::lookAt(size_t i, uint64_t epoch, bool haveEpoch) {
+[[gnu::always_inline]] inline bool ContactTracker::lookAt(size_t i, uint64_t epoch, bool haveEpoch) {
     Pair& p = pairs_[i];
     const bool now = p.touchingContacts > 0 || p.manual;
     const bool current = haveEpoch && p.epoch == epoch && !p.manual;

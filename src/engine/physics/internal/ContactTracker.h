@@ -89,7 +89,14 @@ private:
     Pair& pairFor(Collider2D* a, Collider2D* b, uint32_t idA, uint32_t idB);
     void removePair(size_t i);
     // Lists the pair at i for the next dispatch's look.
-    void markForLook(size_t i);
+    void markForLook(size_t i) {
+        Pair& p = pairs_[i];
+        if (p.look) return;
+        p.look = true;
+        if (lookBits_.size() <= i / 64) growLookBits(i);
+        lookBits_[i / 64] |= uint64_t{1} << (i % 64);
+    }
+    void growLookBits(size_t i);
     // Walks pair i at dispatch (see dispatch); true when it may now be removable.
     bool lookAt(size_t i, uint64_t epoch, bool haveEpoch);
     void deliver(const Event& e);
