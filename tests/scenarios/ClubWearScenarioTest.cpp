@@ -3,6 +3,7 @@
 // club grows lighter, and what broke off lies on the ground as debris that later vanishes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "body/BodySettings.h"
@@ -11,6 +12,7 @@
 #include "core/ComputerOpponent.h"
 #include "core/GameManager.h"
 #include "engine/object/Object.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/WeaponScenarioFixture.h"
@@ -34,6 +36,13 @@ protected:
             if (p && p->hp < p->maxHp && p->sp->color().g < 1.f) return true;
         return false;
     }
+    // The lowest point of a broken-off piece: of its own segment and of those that fell with it.
+    static float lowestPoint(const weapons::weapComp* piece) {
+        float lowest = piece->transform().position().y;
+        for (const eng::Collider2D* c : piece->gameObject().GetComponentsInChildren<eng::Collider2D>(true))
+            lowest = std::min(lowest, c->bounds().min.y);
+        return lowest;
+    }
 };
 
 TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
@@ -52,8 +61,9 @@ TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
     const float mass = part->rb->mass();
     bool reddened = false;
     weapons::weapComp* broken = nullptr;
-    // The kaiju swings toward the ape, either side of it, for up to 12 s; the ape's stick follows
-    // the club and it punches whenever its punch is armed.
+    // The kaiju swings toward the ape, either side of it, for up to 20 s (a punch may fling it
+    // across the field, and it walks back swinging); the ape's stick follows the club and it
+    // punches whenever its punch is armed.
     auto swing = [&](eng::Vec2 stick, float seconds) {
         for (int f = 0; f < static_cast<int>(std::lround(seconds / kFrame)); ++f) {
             kaiju->setDirection(stick);
@@ -62,7 +72,7 @@ TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
             engine->runFrames(1, kFrame);
         }
     };
-    for (int i = 0; i < 24 && !broken && kaiju->isAlive() && !club->dropped(); ++i) {
+    for (int i = 0; i < 40 && !broken && kaiju->isAlive() && !club->dropped(); ++i) {
         const eng::Vec2 toApe = (ape->getCorps()->position() - kaiju->getCorps()->position()).normalized();
         swing(eng::Vec2::Rotate(toApe, 50.f), 0.25f);
         swing(eng::Vec2::Rotate(toApe, -50.f), 0.25f);
@@ -83,12 +93,19 @@ TEST_F(ClubWear, TheApesFistsWearTheSwungClubDownSegmentBySegment) {
     weapons::weapComp* piece = debris->debrisBody ? debris.get() : debris->transform().parent()->gameObject().GetComponent<weapons::weapComp>();
     ASSERT_TRUE(piece && piece->debrisBody);
     // The training field's ground is at y 0: kicked about by the fighters' feet, maybe, but never
-    // through it.
+    // through it. For the first second the two step apart, so that the piece falls between them
+    // and not onto the arms of either, where it would lie until it vanished.
+    const float apeSide = ape->getCorps()->position().x > kaiju->getCorps()->position().x ? 1.f : -1.f;
     for (int k = 0; k < 8; ++k) {
-        engine->runSeconds(0.5f, kFrame);
-        EXPECT_GT(piece->transform().position().y, -0.2f) << "above the ground";
+        for (int f = 0; f < static_cast<int>(std::lround(0.5f / kFrame)); ++f) {
+            const bool apart = k < 2;
+            kaiju->setDirection(apart ? eng::Vec2{-apeSide, 0.f} : eng::Vec2{});
+            ape->setDirection(apart ? eng::Vec2{apeSide, 0.f} : eng::Vec2{});
+            engine->runFrames(1, kFrame);
+        }
+        EXPECT_GT(lowestPoint(piece), -0.2f) << "above the ground";
     }
-    EXPECT_LT(piece->transform().position().y, 1.5f) << "fallen down to it";
+    EXPECT_LT(lowestPoint(piece), 0.5f) << "fallen down to it";
     EXPECT_TRUE(piece->sp->enabled());
     engine->runSeconds(1.2f, kFrame);
     EXPECT_FALSE(piece->sp->enabled()) << "vanished";
