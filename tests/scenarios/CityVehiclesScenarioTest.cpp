@@ -192,8 +192,11 @@ TEST_F(CityVehicles, AKaijusMouthBeamAcrossTheSaucersBeamCutsItShortWhereTheyMee
     ASSERT_FALSE(laser->stateCharge) << "the saucer fires";
 
     // The kaiju breathes its own beam along the street, its stick held a little up so that the
-    // beam's dip as it fires stays over the street.
+    // beam's dip as it fires stays over the street. The saucer's glowing impact, which sits where
+    // the beams met a step before and deflects beams, has its collider switched off: the kaiju's
+    // beam bouncing off it down to the street would meet the saucer's beam there instead.
     runHeld(*laser, 3);
+    if (eng::Collider2D* impact = laser->explosionCl.get()) impact->setEnabled(false);
     mouth->putLaserMouth();
     mouth->setLaserOn();
     int clashes = 0;
