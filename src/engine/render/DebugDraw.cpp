@@ -66,8 +66,8 @@ void DebugDraw::emit(DrawContext& ctx, SortKey key) const {
         }
     }
     auto quad = [&](Vec2 a, Vec2 b, Vec2 c, Vec2 d, Color32 col) {
-        RenderVertex v[4] = {{a.x, a.y, col, 0, 0}, {b.x, b.y, col, 0, 0}, {c.x, c.y, col, 0, 0}, {d.x, d.y, col, 0, 0}};
-        ctx.list.addQuad(key, nullptr, BlendMode::Normal, v);
+        const Vec2 corners[4] = {a, b, c, d};
+        ctx.list.addQuad(key, nullptr, BlendMode::Normal, corners, col, 0.f, 0.f, 0.f, 0.f);
     };
     for (const Line& l : lines_) {
         Vec2 a = m.apply(l.a), b = m.apply(l.b);

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "engine/math/Affine2.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Geometry.h"
@@ -23,6 +25,17 @@ struct DrawContext {
     bool deviceBoxVisible(float minX, float minY, float maxX, float maxY) const {
         return maxX >= 0.f && maxY >= 0.f && minX <= static_cast<float>(view.viewport.width) &&
                minY <= static_cast<float>(view.viewport.height);
+    }
+    // The same for the box round a quad's corners.
+    bool deviceQuadVisible(const Vec2 (&corners)[4]) const {
+        float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+        for (const Vec2& c : corners) {
+            minX = std::min(minX, c.x);
+            maxX = std::max(maxX, c.x);
+            minY = std::min(minY, c.y);
+            maxY = std::max(maxY, c.y);
+        }
+        return deviceBoxVisible(minX, minY, maxX, maxY);
     }
     bool worldBoxVisible(const Bounds& b) const {
         return b.max.x >= viewBounds.min.x && b.max.y >= viewBounds.min.y && b.min.x <= viewBounds.max.x &&

@@ -56,11 +56,31 @@ void DrawList::shrinkLast(int vertexCount, int indexCount) {
     if (it.indexCount == 0) items_.pop_back();
 }
 
+namespace {
+// The two triangles of a quad, by its corners.
+constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+}  // namespace
+
+void DrawList::Slot::putQuad(int q, const Vec2 (&corners)[4], Color32 color, float u0, float v0, float u1,
+                             float v1) const {
+    RenderVertex* v = vertices + q * 4;
+    v[0] = {corners[0].x, corners[0].y, color, u0, v0};
+    v[1] = {corners[1].x, corners[1].y, color, u1, v0};
+    v[2] = {corners[2].x, corners[2].y, color, u1, v1};
+    v[3] = {corners[3].x, corners[3].y, color, u0, v1};
+    int* ix = indices + q * 6;
+    for (int k = 0; k < 6; ++k) ix[k] = q * 4 + kQuad[k];
+}
+
 void DrawList::addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]) {
     Slot s = add(key, texture, blend, 4, 6);
     std::copy(std::begin(corners), std::end(corners), s.vertices);
-    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
     std::copy(std::begin(kQuad), std::end(kQuad), s.indices);
+}
+
+void DrawList::addQuad(SortKey key, const Texture* texture, BlendMode blend, const Vec2 (&corners)[4], Color32 color,
+                       float u0, float v0, float u1, float v1) {
+    add(key, texture, blend, 4, 6).putQuad(0, corners, color, u0, v0, u1, v1);
 }
 
 void DrawList::append(const DrawList& other) {

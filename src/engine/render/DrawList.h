@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/RenderTypes.h"
 
@@ -34,12 +35,18 @@ public:
     struct Slot {
         RenderVertex* vertices;
         int* indices;
+        // Writes the q-th quad of a slot of quads: its corners in order around it, the texture's
+        // (u0, v0) at the first corner and (u1, v1) at the third.
+        void putQuad(int q, const Vec2 (&corners)[4], Color32 color, float u0, float v0, float u1, float v1) const;
     };
     Slot add(SortKey key, const Texture* texture, BlendMode blend, int vertexCount, int indexCount);
     // Gives back the unused tail of the last item's slot (fewer vertices and indices than asked).
     void shrinkLast(int vertexCount, int indexCount);
     // One textured quad, corners in order around it.
     void addQuad(SortKey key, const Texture* texture, BlendMode blend, const RenderVertex (&corners)[4]);
+    // The same of one colour, its texture coordinates as putQuad takes them.
+    void addQuad(SortKey key, const Texture* texture, BlendMode blend, const Vec2 (&corners)[4], Color32 color, float u0,
+                 float v0, float u1, float v1);
 
     // Adds a share of every texture the items use (each once) to `out`.
     void collectTextures(std::vector<std::shared_ptr<const Texture>>& out) const;

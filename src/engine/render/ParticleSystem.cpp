@@ -340,21 +340,8 @@ void ParticleSystem::draw(DrawContext& ctx) {
         float cs = std::cos(a) * h, sn = std::sin(a) * h;
         Vec2 ex{cs, sn}, ey{-sn, cs};
         Color32 col = Color32::From(c);
-        RenderVertex* v = slot.vertices + q * 4;
-        Vec2 p0 = center - ex + ey, p1 = center + ex + ey, p2 = center + ex - ey, p3 = center - ex - ey;
-        v[0] = {p0.x, p0.y, col, 0.f, 0.f};
-        v[1] = {p1.x, p1.y, col, 1.f, 0.f};
-        v[2] = {p2.x, p2.y, col, 1.f, 1.f};
-        v[3] = {p3.x, p3.y, col, 0.f, 1.f};
-        int* ix = slot.indices + q * 6;
-        int b = q * 4;
-        ix[0] = b;
-        ix[1] = b + 1;
-        ix[2] = b + 2;
-        ix[3] = b;
-        ix[4] = b + 2;
-        ix[5] = b + 3;
-        ++q;
+        const Vec2 corners[4] = {center - ex + ey, center + ex + ey, center + ex - ey, center - ex - ey};
+        slot.putQuad(q++, corners, col, 0.f, 0.f, 1.f, 1.f);
     }
     // Particles culled or faded out leave their slots unused.
     ctx.list.shrinkLast(q * 4, q * 6);

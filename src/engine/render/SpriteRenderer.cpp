@@ -95,14 +95,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
     // Cull on the whole rectangle before splitting it.
     Vec2 corners[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.width, r.y}), m.apply({r.x + r.width, r.y + r.height}),
                        m.apply({r.x, r.y + r.height})};
-    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
-    for (const Vec2& c : corners) {
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-    }
-    if (!ctx.deviceBoxVisible(minX, minY, maxX, maxY)) return;
+    if (!ctx.deviceQuadVisible(corners)) return;
 
     Color32 col = tint(color_);
     SortKey key = sortKey(ctx);
@@ -113,11 +106,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
 
     if (drawMode_ == SpriteDrawMode::Simple) {
         float u0 = sr.x / tw, u1 = (sr.x + sr.width) / tw, v0 = sr.y / th, v1 = (sr.y + sr.height) / th;
-        RenderVertex v[4] = {{corners[0].x, corners[0].y, col, u0, v0},
-                             {corners[1].x, corners[1].y, col, u1, v0},
-                             {corners[2].x, corners[2].y, col, u1, v1},
-                             {corners[3].x, corners[3].y, col, u0, v1}};
-        ctx.list.addQuad(key, &tex, blendMode(), v);
+        ctx.list.addQuad(key, &tex, blendMode(), corners, col, u0, v0, u1, v1);
         return;
     }
 
@@ -132,20 +121,7 @@ void SpriteRenderer::draw(DrawContext& ctx) {
             Vec2 p[4] = {m.apply({r.x + sx.p0, r.y + sy.p0}), m.apply({r.x + sx.p1, r.y + sy.p0}),
                          m.apply({r.x + sx.p1, r.y + sy.p1}), m.apply({r.x + sx.p0, r.y + sy.p1})};
             float u0 = sx.t0 / tw, u1 = sx.t1 / tw, v0 = sy.t0 / th, v1 = sy.t1 / th;
-            RenderVertex* v = slot.vertices + q * 4;
-            v[0] = {p[0].x, p[0].y, col, u0, v0};
-            v[1] = {p[1].x, p[1].y, col, u1, v0};
-            v[2] = {p[2].x, p[2].y, col, u1, v1};
-            v[3] = {p[3].x, p[3].y, col, u0, v1};
-            int* ix = slot.indices + q * 6;
-            int b = q * 4;
-            ix[0] = b;
-            ix[1] = b + 1;
-            ix[2] = b + 2;
-            ix[3] = b;
-            ix[4] = b + 2;
-            ix[5] = b + 3;
-            ++q;
+            slot.putQuad(q++, p, col, u0, v0, u1, v1);
         }
     }
 }

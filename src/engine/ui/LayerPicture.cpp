@@ -81,9 +81,8 @@ void LayerPicture::addPicture(render::DrawList& out, render::PixelSize size) {
     const float w = static_cast<float>(size.width), h = static_cast<float>(size.height);
     const Color32 white{255, 255, 255, 255};
     // Rows of the picture run from the top of the screen, as the frame was read.
-    const render::RenderVertex corners[4] = {
-        {0.f, 0.f, white, 0.f, 0.f}, {w, 0.f, white, 1.f, 0.f}, {w, h, white, 1.f, 1.f}, {0.f, h, white, 0.f, 1.f}};
-    out.addQuad(render::SortKey{}, picture_.get(), render::BlendMode::Normal, corners);
+    const Vec2 corners[4] = {{0.f, 0.f}, {w, 0.f}, {w, h}, {0.f, h}};
+    out.addQuad(render::SortKey{}, picture_.get(), render::BlendMode::Normal, corners, white, 0.f, 0.f, 1.f, 1.f);
     showedPicture_ = true;
 }
 

@@ -147,6 +147,9 @@ private:
     // Appends what overlaps the shape to out, skipping what out holds already.
     void overlapShapeInto(const b2Shape& shape, const b2Transform& xf, const ContactFilter2D& f, const Collider2D* exclude,
                           std::vector<Collider2D*>& out);
+    // The colliders the filter lets through that hold `p`, in the order found; the list is kept
+    // for the next cast, so it holds until then.
+    const std::vector<const detail::ColliderNative*>& collidersHolding(b2Vec2 p, const RayFilter& f);
     void checkJointBreaks(float dt);
     bool layerSimulated(int layer) const;
 

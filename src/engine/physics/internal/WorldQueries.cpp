@@ -62,6 +62,19 @@ b2AABB pointBox(b2Vec2 p) {
 
 }  // namespace
 
+const std::vector<const ColliderNative*>& World::collidersHolding(b2Vec2 p, const RayFilter& f) {
+    PointQuery q;
+    q.p = p;
+    q.mask = f.layerMask;
+    q.triggers = f.hitTriggers;
+    q.ignore = f.ignoreBody;
+    q.found.swap(pointScratch_);  // its buffer is kept between casts
+    q.found.clear();
+    world_->QueryAABB(&q, pointBox(p));
+    q.found.swap(pointScratch_);
+    return pointScratch_;
+}
+
 RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
     settle();
     const b2Vec2 p1 = toB2(a), p2 = toB2(b);
@@ -69,19 +82,10 @@ RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
     const float len = d.Length();
     if (!p1.IsValid() || !p2.IsValid()) return {};
     if (f.startInColliders) {
-        PointQuery q;
-        q.p = p1;
-        q.mask = f.layerMask;
-        q.triggers = f.hitTriggers;
-        q.ignore = f.ignoreBody;
-        q.found.swap(pointScratch_);  // its buffer is kept between casts
-        q.found.clear();
-        world_->QueryAABB(&q, pointBox(p1));
-        const ColliderNative* inside = q.found.empty() ? nullptr : q.found.front();
-        q.found.swap(pointScratch_);
-        if (inside) {
+        const std::vector<const ColliderNative*>& inside = collidersHolding(p1, f);
+        if (!inside.empty()) {
             b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
-            return makeHit(inside, p1, n, 0.f, len);
+            return makeHit(inside.front(), p1, n, 0.f, len);
         }
     }
     if (len <= 1e-6f) return {};
@@ -120,17 +124,8 @@ void World::raycastAllInto(Vec2 a, Vec2 b, const RayFilter& f, std::vector<Rayca
     const b2Vec2 d = p2 - p1;
     const float len = d.Length();
     if (f.startInColliders) {
-        PointQuery q;
-        q.p = p1;
-        q.mask = f.layerMask;
-        q.triggers = f.hitTriggers;
-        q.ignore = f.ignoreBody;
-        q.found.swap(pointScratch_);  // its buffer is kept between casts
-        q.found.clear();
-        world_->QueryAABB(&q, pointBox(p1));
         b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
-        for (const ColliderNative* c : q.found) hits.push_back(makeHit(c, p1, n, 0.f, len));
-        q.found.swap(pointScratch_);
+        for (const ColliderNative* c : collidersHolding(p1, f)) hits.push_back(makeHit(c, p1, n, 0.f, len));
     }
     if (len > 1e-6f) {
         struct Cast : b2RayCastCallback {
