@@ -34,11 +34,7 @@ bool mapLoaded() {
 }  // namespace
 
 void robotCont::Start() {
-    if (!explodeSFX && !explodeSFXAddress.empty())
-        eng::Assets::Load<eng::AudioClip>(explodeSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) explodeSFX = r.asset;
-            else eng::Log::Warn("robotCont: no death sound at '", explodeSFXAddress, "': ", r.error);
-        });
+    eng::Assets::LoadInto(explodeSFXAddress, this, explodeSFX, "robotCont", "death sound");
     Invoke(BodySettings::CallBeginFight, BeginFightDelay, [this] { beginFight(); });
     if (core::GameManager* gm = core::GameManager::Instance.get()) gm->robotInMatch.emplace_back(this);
     // A fighter right of the centre faces it.

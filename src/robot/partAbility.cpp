@@ -41,11 +41,7 @@ void partAbility::Start() {
     if (!pr) pr = GetComponentInParent<body::partRobot>();
     if (!autoRg) autoRg = GetComponentInParent<body::AutoAssembleRagdoll2D>();
     if (body::partRobot* part = pr.get()) rc = part->rc;
-    if (!laserSFX && !laserSFXAddress.empty())
-        eng::Assets::Load<eng::AudioClip>(laserSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) laserSFX = r.asset;
-            else eng::Log::Warn(gameObject().name(), ": no ability sound at '", laserSFXAddress, "': ", r.error);
-        });
+    eng::Assets::LoadInto(laserSFXAddress, this, laserSFX, gameObject().name(), "ability sound");
 
     if (hidesIndicatorAtStart()) showIndicator(false);
     if (body::partRobot* part = pr.get()) {

@@ -26,11 +26,7 @@ void setLocalX(eng::Transform& t, float x) {
 
 void GunBase::Start() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
-    if (!shotSFX && !shotSFXAddress.empty())
-        eng::Assets::Load<eng::AudioClip>(shotSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) shotSFX = r.asset;
-            else eng::Log::Warn(gameObject().name(), ": no shot sound at '", shotSFXAddress, "': ", r.error);
-        });
+    eng::Assets::LoadInto(shotSFXAddress, this, shotSFX, gameObject().name(), "shot sound");
 }
 
 int GunBase::ownerWeaponLayer(int current) const {

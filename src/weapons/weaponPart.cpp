@@ -44,11 +44,7 @@ void weaponPart::initParts() {
         for (size_t i = 0; i < parts.size(); ++i)
             if (eng::GameObject* fire = eng::InstantiateInactive(fireVfx, transform().position(), 0.f)) fireStock_.emplace_back(fire);
     }
-    if (!punchSound && !punchSoundAddress.empty())
-        eng::Assets::Load<core::soundReceip>(punchSoundAddress, this, [this](const eng::AssetResult<core::soundReceip>& r) {
-            if (r.succeeded()) punchSound = r.asset;
-            else eng::Log::Warn(gameObject().name(), ": no impact sounds at '", punchSoundAddress, "': ", r.error);
-        });
+    eng::Assets::LoadInto(punchSoundAddress, this, punchSound, gameObject().name(), "impact sounds");
 }
 
 void weaponPart::lightFire(eng::Vec2 at, eng::Transform* parent) {

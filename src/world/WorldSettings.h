@@ -72,7 +72,8 @@ inline constexpr std::string_view ReportBlocksBroken = "blocks_broken";
 inline constexpr std::string_view LogPieceNoBody = "building piece has no rigid body: ";
 inline constexpr std::string_view LogPoolEmpty = "debris pool has no slots or no templates, left empty: ";
 inline constexpr std::string_view LogBlockUnowned = "building block has no building or piece, it cannot break off: ";
-inline constexpr std::string_view LogNoSounds = "building has no sounds at ";
+// Who warns of missing impact sounds.
+inline constexpr std::string_view LogSoundsOwner = "building";
 inline constexpr std::string_view LogNoLaserSound = "hazard laser has no sound at ";
 inline constexpr std::string_view LogChunkNoPicture = "building chunk has no picture to cut, it stays whole: ";
 inline constexpr std::string_view LogNoBreakManager =

@@ -40,13 +40,7 @@ void buildingPart::Awake() {
 
 void buildingPart::Start() {
     if (auto* report = engine().service<eng::RunReport>()) report->add(std::string(WorldSettings::ReportBlocksBroken), 0);
-    if (!punchSoundAddress.empty()) {
-        const std::string address = punchSoundAddress;
-        eng::Assets::Load<core::soundReceip>(address, this, [this, address](const eng::AssetResult<core::soundReceip>& r) {
-            if (r.succeeded()) punchSound = r.asset;
-            else eng::Log::Warn(WorldSettings::LogNoSounds, address);
-        });
-    }
+    eng::Assets::LoadInto(punchSoundAddress, this, punchSound, std::string(WorldSettings::LogSoundsOwner), "sounds");
     StartRoutine(sliceSprite());
 }
 

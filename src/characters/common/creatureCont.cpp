@@ -75,12 +75,7 @@ void creatureCont::setSize() {
 // ---- Start and release -------------------------------------------------------------------------
 
 void creatureCont::Start() {
-    if (!explodeSFX && !explodeSFXAddress.empty()) {
-        eng::Assets::Load<eng::AudioClip>(explodeSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) explodeSFX = r.asset;
-            else eng::Log::Warn(typeName(), ": no death sound at '", explodeSFXAddress, "': ", r.error);
-        });
-    }
+    eng::Assets::LoadInto(explodeSFXAddress, this, explodeSFX, typeName(), "death sound");
     recordHingeLimits();
     // A creature without state scripts (the snake) has no state to enter.
     if (!stateScript.empty()) setState(StateRobot);

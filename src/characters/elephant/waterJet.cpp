@@ -14,11 +14,7 @@ namespace characters {
 using CreatureSettings::call;
 
 void waterJet::Start() {
-    if (sprayClip || sprayAddress.empty()) return;
-    eng::Assets::Load<eng::AudioClip>(sprayAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-        if (r.succeeded()) sprayClip = r.asset;
-        else eng::Log::Warn(typeName(), ": no spray sound at '", sprayAddress, "': ", r.error);
-    });
+    eng::Assets::LoadInto(sprayAddress, this, sprayClip, typeName(), "spray sound");
 }
 
 void waterJet::OnEnable() {

@@ -48,11 +48,7 @@ core::ROBOTLIFE_CLASS* tankCont::getRobotLife() { return rl.get(); }
 // ---- Start and release ---------------------------------------------------------------------------
 
 void tankCont::Start() {
-    if (!tankShot && !tankShotAddress.empty())
-        eng::Assets::Load<eng::AudioClip>(tankShotAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) tankShot = r.asset;
-            else eng::Log::Warn("tankCont: no shot sound at '", tankShotAddress, "': ", r.error);
-        });
+    eng::Assets::LoadInto(tankShotAddress, this, tankShot, "tankCont", "shot sound");
     // The hull waits where it was spawned until the fight begins.
     if (body::partRobot* hull = body.get())
         if (eng::RigidBody2D* b = hull->GetComponent<eng::RigidBody2D>()) b->setConstraints(eng::Constraints2D::FreezeAll);

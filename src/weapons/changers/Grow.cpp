@@ -20,11 +20,7 @@ const std::string kRemoveWeap(WeaponSettings::CallRemoveWeap);
 }
 
 void Grow::Awake() {
-    if (grow_SFX || grow_SFXAddress.empty()) return;
-    eng::Assets::Load<eng::AudioClip>(grow_SFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-        if (r.succeeded()) grow_SFX = r.asset;
-        else eng::Log::Warn(gameObject().name(), ": no sound at '", grow_SFXAddress, "': ", r.error);
-    });
+    eng::Assets::LoadInto(grow_SFXAddress, this, grow_SFX, gameObject().name(), "sound");
 }
 
 void Grow::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {

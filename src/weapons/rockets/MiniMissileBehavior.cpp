@@ -45,17 +45,9 @@ void MiniMissileBehavior::Awake() {
 
 void MiniMissileBehavior::OnEnable() { exploded = false; }
 
-void MiniMissileBehavior::loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip) {
-    if (clip || address.empty()) return;
-    eng::Assets::Load<eng::AudioClip>(address, this, [this, address, &clip](const eng::AssetResult<eng::AudioClip>& r) {
-        if (r.succeeded()) clip = r.asset;
-        else eng::Log::Warn(gameObject().name(), ": no sound at '", address, "': ", r.error);
-    });
-}
-
 void MiniMissileBehavior::Start() {
-    loadClip(startFuserSFXAddress, startFuserSFX);
-    loadClip(explodeSFXAddress, explodeSFX);
+    eng::Assets::LoadInto(startFuserSFXAddress, this, startFuserSFX, gameObject().name(), "sound");
+    eng::Assets::LoadInto(explodeSFXAddress, this, explodeSFX, gameObject().name(), "sound");
     playOnce(startFuserSFX, FuseVolume);
     Invoke(kNeutral, NeutralDelay, [this] { becomeNeutral(); });
     InvokeRepeating(kCheck, SearchFirst, SearchEvery, [this] { checkTar(); });

@@ -91,7 +91,6 @@ public:
     void tagExplosion();
 
 private:
-    void loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip);
     eng::Ref<eng::GameObject> ownBlast_;
     eng::Vec2 baseThrust_{};
     bool baseKnown_ = false;

@@ -45,11 +45,7 @@ void telecomm::Start() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
     if (eng::render::ParticleSystem* light = ps.get()) light->main.startColor = eng::render::MinMaxGradient(colButton);
     if (eng::render::SpriteRenderer* button = sp.get()) button->setColor(colButton);
-    if (!shotSFX && !shotSFXAddress.empty())
-        eng::Assets::Load<eng::AudioClip>(shotSFXAddress, this, [this](const eng::AssetResult<eng::AudioClip>& r) {
-            if (r.succeeded()) shotSFX = r.asset;
-            else eng::Log::Warn(gameObject().name(), ": no sound at '", shotSFXAddress, "': ", r.error);
-        });
+    eng::Assets::LoadInto(shotSFXAddress, this, shotSFX, gameObject().name(), "sound");
 }
 
 void telecomm::onPunchCall() {

@@ -34,11 +34,7 @@ void ThrownWeapon::Start() {
 
 void ThrownWeapon::loadClipFor(eng::Component& owner, const std::string& address,
                                std::shared_ptr<const eng::AudioClip>& clip) {
-    if (clip || address.empty()) return;
-    eng::Assets::Load<eng::AudioClip>(address, &owner, [&owner, address, &clip](const eng::AssetResult<eng::AudioClip>& r) {
-        if (r.succeeded()) clip = r.asset;
-        else eng::Log::Warn(owner.gameObject().name(), ": no sound at '", address, "': ", r.error);
-    });
+    eng::Assets::LoadInto(address, &owner, clip, owner.gameObject().name(), "sound");
 }
 
 void ThrownWeapon::onPunchThrow() {
