@@ -37,21 +37,8 @@ constexpr SwayingPicture kLook{kPivot, kPicturePartSize, kPictureRise, kPictureS
 
 
 eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId part, BodyPartType type, int index, Vec2 at,
-                              float rotation, int order, float sway, int layer = 6) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
-    go->setLayer(layer);
-    go->transform().setPosition(kPelvisAt + kPictureShift + at);
-    go->transform().setRotation(rotation);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(atlas::picture(part));
-    r->setSortingOrder(order);
-    atlas::drawnFromAtlas(*go, part);
-    auto* tag = go->AddComponent<body::BodyPartTag>();
-    tag->partType = type;
-    tag->partIndex = index;
-    tag->ratioRot = sway;
-    // A pivot starts turned as the piece's parent, so no start angle keeps the pose drawn here.
-    tag->startRotation = 0.f;
-    return go;
+                              float rotation, int order, float sway) {
+    return swayingPiece(parent, name, atlas::atlas(), part, type, index, kPelvisAt + kPictureShift + at, rotation, order, sway);
 }
 
 void pictureLeg(eng::GameObject& hipOn, float x, int index, int order, float sway) {
@@ -79,17 +66,11 @@ eng::GameObject* buildElephantPicture() {
     pictureLeg(*bassin, kBackHipX, 0, kNearLegOrder, 0.4f);
     pictureLeg(*ventre, kFrontHipX, 0, kNearLegOrder, 0.45f);
     // Decorations: the tusk keeps its ivory (no region), the eye takes the visor colour.
-    eng::GameObject* tusk = eng::GameObject::Create("defence", &head->transform());
-    tusk->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    eng::GameObject* tusk = pictureDecoration(*head, "defence", atlas::atlas(), PartId::Eleph_Defence, kTuskOrder);
     tusk->transform().setPosition(kPelvisAt + kPictureShift + kHead.at + Vec2{kTuskWeldAlongHead, 0.f} - elephantCont::TuskAnchorRight);
     tusk->transform().setRotation(0.f);
-    tusk->AddComponent<eng::render::SpriteRenderer>(atlas::picture(PartId::Eleph_Defence))->setSortingOrder(kTuskOrder);
-    atlas::drawnFromAtlas(*tusk, PartId::Eleph_Defence);
-    eng::GameObject* eye = eng::GameObject::Create("eye", &head->transform());
-    eye->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    eng::GameObject* eye = pictureDecoration(*head, "eye", atlas::atlas(), PartId::Eleph_Visor, kEyeOrder);
     eye->transform().setLocalPosition(elephantCont::EyeRight);
-    eye->AddComponent<eng::render::SpriteRenderer>(atlas::picture(PartId::Eleph_Visor))->setSortingOrder(kEyeOrder);
-    atlas::drawnFromAtlas(*eye, PartId::Eleph_Visor);
     eye->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Undefined;
     for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "body/BodyPartTag.h"
 #include "body/CharacterUIAssembler.h"
 #include "body/abstractLife.h"
 #include "content/menu/PreviewTemplates.h"
@@ -10,9 +11,37 @@
 #include "engine/assets/TemplateAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "menus/Abs_UI_Robot.h"
 
 namespace content {
+
+eng::GameObject* swayingPiece(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
+                              characters::parts::PartId part, body::BodyPartType type, int index, eng::Vec2 at,
+                              float rotation, int order, float sway, int layer) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
+    go->setLayer(layer);
+    go->transform().setPosition(at);
+    go->transform().setRotation(rotation);
+    auto* r = go->AddComponent<eng::render::SpriteRenderer>(AtlasPictures::picture(part, atlas));
+    r->setSortingOrder(order);
+    AtlasPictures::drawnFromAtlas(*go, part, atlas);
+    auto* tag = go->AddComponent<body::BodyPartTag>();
+    tag->partType = type;
+    tag->partIndex = index;
+    tag->ratioRot = sway;
+    tag->startRotation = 0.f;
+    return go;
+}
+
+eng::GameObject* pictureDecoration(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
+                                   characters::parts::PartId part, int order) {
+    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
+    go->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    go->AddComponent<eng::render::SpriteRenderer>(AtlasPictures::picture(part, atlas))->setSortingOrder(order);
+    AtlasPictures::drawnFromAtlas(*go, part, atlas);
+    return go;
+}
 
 void makeSwayingPicture(eng::GameObject& root, body::abstractLife& life, const SwayingPicture& look) {
     auto* preview = root.AddComponent<menus::Abs_UI_Robot>();

@@ -1,4 +1,8 @@
 #pragma once
+#include "body/BodyPartType.h"
+#include "body/CharacterUIAssembler.h"
+#include "content/atlas/AtlasPictures.h"
+#include "engine/math/Vec2.h"
 
 namespace eng {
 class Engine;
@@ -21,6 +25,17 @@ struct SwayingPicture {
     float swaySpeed;
 };
 
+// A piece of such a picture, hung on `parent` at `at` (the picture's frame) turned by `rotation`:
+// `part`'s picture from `atlas`, tagged as the `index`-th piece of `type` that sways by `sway`
+// of the picture's sway, from no start angle (a pivot starts turned as the piece's parent, so
+// the pose drawn here holds).
+eng::GameObject* swayingPiece(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
+                              characters::parts::PartId part, body::BodyPartType type, int index, eng::Vec2 at,
+                              float rotation, int order, float sway, int layer = body::CharacterUIAssembler::BodyLayer);
+// A decoration of such a picture (an eye, teeth, a tusk) on a decoration layer, hung on `parent`
+// and placed by the caller: `part`'s picture from `atlas`, untagged.
+eng::GameObject* pictureDecoration(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
+                                   characters::parts::PartId part, int order);
 // Makes `root` (whose pieces `life` holds) such a picture: the preview menu and the assembler.
 void makeSwayingPicture(eng::GameObject& root, body::abstractLife& life, const SwayingPicture& look);
 // Registers the pivot template and the kind's framed preview at `address`, built by `build`.

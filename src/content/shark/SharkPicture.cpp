@@ -39,20 +39,7 @@ constexpr SwayingPicture kLook{kPivot, kPicturePartSize, kPictureRise, kPictureS
 
 eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId part, BodyPartType type, int index, Vec2 at,
                               float rotation, int order, float sway) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
-    go->setLayer(6);
-    go->transform().setPosition(kPictureShift + at);
-    go->transform().setRotation(rotation);
-    auto* r = go->AddComponent<eng::render::SpriteRenderer>(SharkAtlas::picture(part));
-    r->setSortingOrder(order);
-    SharkAtlas::drawnFromAtlas(*go, part);
-    auto* tag = go->AddComponent<body::BodyPartTag>();
-    tag->partType = type;
-    tag->partIndex = index;
-    tag->ratioRot = sway;
-    // A pivot starts turned as the piece's parent, so no start angle keeps the pose drawn here.
-    tag->startRotation = 0.f;
-    return go;
+    return swayingPiece(parent, name, SharkAtlas::atlas(), part, type, index, kPictureShift + at, rotation, order, sway);
 }
 
 eng::GameObject* picturePiece(eng::GameObject& parent, const char* name, PartId part, BodyPartType type, int index,
@@ -80,21 +67,14 @@ eng::GameObject* buildSharkPicture() {
     picturePiece(*tail, "tailLow", PartId::Shark_Aileron_small, BodyPartType::Tail, 1, kTailLow, 1.2f);
     // Decorations: the teeth keep their white (no region), the eye takes the visor colour.
     for (auto [jaw, spec, down] : {std::tuple{jawLow, &kJawLow, false}, std::tuple{jawHigh, &kJawHigh, true}}) {
-        eng::GameObject* teeth = eng::GameObject::Create("teeth", &jaw->transform());
-        teeth->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+        eng::GameObject* teeth = pictureDecoration(*jaw, "teeth", SharkAtlas::atlas(), PartId::Shark_Teeth, kTeethOrder);
         teeth->transform().setPosition(kPictureShift + spec->at + Vec2{0.02f, (down ? -0.5f : 0.5f) * spec->size.y});
         teeth->transform().setRotation(kBackward);
-        auto* r = teeth->AddComponent<eng::render::SpriteRenderer>(SharkAtlas::picture(PartId::Shark_Teeth));
-        r->setSortingOrder(kTeethOrder);
-        r->setFlipX(down);
-        SharkAtlas::drawnFromAtlas(*teeth, PartId::Shark_Teeth);
+        teeth->GetComponent<eng::render::SpriteRenderer>()->setFlipX(down);
     }
-    eng::GameObject* eye = eng::GameObject::Create("eye", &head->transform());
-    eye->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    eng::GameObject* eye = pictureDecoration(*head, "eye", SharkAtlas::atlas(), PartId::Shark_Eye, kEyeOrder);
     eye->transform().setLocalPosition(sharkCont::EyeRight);
     eye->transform().setLocalRotation(sharkCont::EyeRightTurn);
-    eye->AddComponent<eng::render::SpriteRenderer>(SharkAtlas::picture(PartId::Shark_Eye))->setSortingOrder(kEyeOrder);
-    SharkAtlas::drawnFromAtlas(*eye, PartId::Shark_Eye);
     eye->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Undefined;
     for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
 
