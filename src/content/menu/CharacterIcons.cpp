@@ -126,14 +126,7 @@ void paintRobot(ShapePainter& p) {
 // still shows its shape.
 void paintRandomMark(ShapePainter& p) {
     p.strokeCircle({128, 128}, 108.f, 14.f, kWhite);
-    std::vector<Vec2> hook;
-    for (int i = 0; i <= 14; ++i) {
-        const float t = kPi * 1.05f - i * (kPi * 1.35f / 14.f);
-        hook.push_back({128.f + 42.f * std::cos(t), 158.f + 38.f * std::sin(t)});
-    }
-    hook.push_back({128, 104});
-    hook.push_back({128, 88});
-    p.strokePolygon(hook, 24.f, kWhite, false);
+    p.strokePolygon(MenuArt::questionHook(), 24.f, kWhite, false);
     p.fillCircle({128, 56}, 15.f, kWhite);
 }
 

@@ -273,14 +273,7 @@ void eye(ShapePainter& p, Vec2 at, float r) {
 void paintRandom(ShapePainter& p) {
     p.fillCircle({128, 128}, 104.f, kShade);
     p.strokeCircle({128, 128}, 104.f, 6.f, kLine);
-    std::vector<Vec2> hook;
-    for (int i = 0; i <= 14; ++i) {
-        const float t = kPi * 1.05f - i * (kPi * 1.35f / 14.f);
-        hook.push_back({128.f + 42.f * std::cos(t), 158.f + 38.f * std::sin(t)});
-    }
-    hook.push_back({128, 104});
-    hook.push_back({128, 88});
-    p.strokePolygon(hook, 22.f, kEye, false);
+    p.strokePolygon(MenuArt::questionHook(), 22.f, kEye, false);
     p.fillCircle({128, 56}, 13.f, kEye);
 }
 
@@ -417,6 +410,17 @@ MenuArt::SpritePtr MenuArt::box(eng::Vec2 size, float radius, const Color& top, 
         {0.5f, 0.5f}, 100.f);
     sprites_[key] = s;
     return s;
+}
+
+std::vector<eng::Vec2> MenuArt::questionHook() {
+    std::vector<Vec2> hook;
+    for (int i = 0; i <= 14; ++i) {
+        const float t = kPi * 1.05f - i * (kPi * 1.35f / 14.f);
+        hook.push_back({128.f + 42.f * std::cos(t), 158.f + 38.f * std::sin(t)});
+    }
+    hook.push_back({128, 104});
+    hook.push_back({128, 88});
+    return hook;
 }
 
 MenuArt::SpritePtr MenuArt::character(int kind) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/render/PaintedPictures.h"
@@ -45,6 +46,9 @@ public:
     SpritePtr marker();
     // A plain picture of a character kind (0 the random choice), white with dark eyes.
     static SpritePtr character(int kind);
+    // The random choice's question mark on a 256 canvas: the open line of its hook and stem, down
+    // to above the dot (which sits at 128, 56).
+    static std::vector<eng::Vec2> questionHook();
 
 private:
     SpritePtr cached(const std::string& key, eng::render::PaintedPictures::Picture (*paint)());
