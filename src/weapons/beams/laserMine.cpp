@@ -1,8 +1,5 @@
 #include "weapons/beams/laserMine.h"
 
-#include <cmath>
-
-#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -59,9 +56,9 @@ void laserMine::OnCollisionEnter2D(const eng::Collision2D& collision) {
     Invoke(kStartMineLaser, BeamDelay, [this] { startMineLaser(); });
     if (eng::render::SpriteRenderer* indicator = spIndic.get()) indicator->setColor(StuckColour);
     touchedObject = collision.gameObject;
-    normalDir = collision.contactCount() > 0 ? collision.GetContact(0).normal : eng::Vec2{0.f, 1.f};
+    normalDir = stickNormal(collision);
     if (eng::RigidBody2D* body = rb.get()) {
-        body->setRotation(std::atan2(normalDir.y, normalDir.x) * eng::Mathf::Rad2Deg - 90.f);
+        body->setRotation(standingAngle(normalDir));
         body->setVelocity({});
         body->setAngularVelocity(0.f);
         body->setGravityScale(StuckGravity);

@@ -1,13 +1,17 @@
 #include "weapons/thrown/ThrownWeapon.h"
 
+#include <cmath>
+
 #include "body/grabAbility.h"
 #include "core/SoundManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -36,6 +40,12 @@ void ThrownWeapon::loadClipFor(eng::Component& owner, const std::string& address
                                std::shared_ptr<const eng::AudioClip>& clip) {
     eng::Assets::LoadInto(address, &owner, clip, owner.gameObject().name(), "sound");
 }
+
+eng::Vec2 ThrownWeapon::stickNormal(const eng::Collision2D& collision) {
+    return collision.contactCount() > 0 ? collision.GetContact(0).normal : eng::Vec2{0.f, 1.f};
+}
+
+float ThrownWeapon::standingAngle(eng::Vec2 normal) { return std::atan2(normal.y, normal.x) * eng::Mathf::Rad2Deg - 90.f; }
 
 void ThrownWeapon::onPunchThrow() {
     if (!throwGate()) return;

@@ -58,6 +58,10 @@ public:
     }
     // The same for any component that keeps a clip.
     static void loadClipFor(eng::Component& owner, const std::string& address, std::shared_ptr<const eng::AudioClip>& clip);
+    // Where a weapon that sticks to what it hits faces: the first contact's normal (up without
+    // one), and the turn that stands its up axis along that normal (degrees).
+    static eng::Vec2 stickNormal(const eng::Collision2D& collision);
+    static float standingAngle(eng::Vec2 normal);
 
 protected:
     // The hand-side steps of a drop: the grab hinge off and the grab released, while the hand

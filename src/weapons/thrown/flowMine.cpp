@@ -1,9 +1,6 @@
 #include "weapons/thrown/flowMine.h"
 
-#include <cmath>
-
 #include "body/BodySettings.h"
-#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/Collider2D.h"
@@ -83,10 +80,10 @@ void flowMine::OnCollisionEnter2D(const eng::Collision2D& collision) {
         hinge->setEnabled(true);
     }
     touchedObject = collision.gameObject;
-    normalDir = collision.contactCount() > 0 ? collision.GetContact(0).normal : eng::Vec2{0.f, 1.f};
+    normalDir = stickNormal(collision);
     if (eng::RigidBody2D* body = rb.get()) {
         const bool onFighter = collision.gameObject && collision.gameObject->tag() == body::BodySettings::FighterPartTag;
-        if (!onFighter) body->setRotation(std::atan2(normalDir.y, normalDir.x) * eng::Mathf::Rad2Deg - 90.f);
+        if (!onFighter) body->setRotation(standingAngle(normalDir));
         body->setVelocity({});
         body->setAngularVelocity(0.f);
         body->setFreezeRotation(true);

@@ -1,8 +1,5 @@
 #include "weapons/thrown/mine.h"
 
-#include <cmath>
-
-#include "engine/math/Mathf.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/Collision2D.h"
@@ -91,10 +88,10 @@ void mine::stick(const eng::Collision2D& collision) {
         hinge->setEnabled(true);
     }
     touchedObject = collision.gameObject;
-    normalDir = collision.contactCount() > 0 ? collision.GetContact(0).normal : eng::Vec2{0.f, 1.f};
+    normalDir = stickNormal(collision);
     if (eng::RigidBody2D* body = rb.get()) {
         body->setFreezeRotation(true);
-        body->setRotation(std::atan2(normalDir.y, normalDir.x) * eng::Mathf::Rad2Deg - 90.f);
+        body->setRotation(standingAngle(normalDir));
         body->setVelocity({});
     }
     Invoke(kStopSpin, StopSpinDelay, [this] { stopSpin(); });
