@@ -300,4 +300,9 @@ void creatureCont::playExplosion() {
     if (source && explodeSFX) source->PlayOneShot(explodeSFX, 1.f);
 }
 
+void creatureCont::faceEye(eng::render::SpriteRenderer& eye, eng::Vec2 atRight, bool right) {
+    eye.setFlipX(!right);
+    eye.transform().setLocalPosition({right ? atRight.x : -atRight.x, atRight.y});
+}
+
 }  // namespace characters

@@ -14,6 +14,9 @@
 namespace eng {
 class AudioClip;
 class HingeJoint2D;
+namespace render {
+class SpriteRenderer;
+}
 }  // namespace eng
 
 namespace characters {
@@ -185,6 +188,9 @@ protected:
     eng::RigidBody2D* strikeCarrierBody() const;
     // Loosens the body once dead (stores the limp windows and applies them).
     virtual void goLimp() {}
+    // Turns a side-view eye the way the creature faces: drawn facing right at `atRight` in its
+    // piece, mirrored across the piece's up axis (picture and place) when facing left.
+    static void faceEye(eng::render::SpriteRenderer& eye, eng::Vec2 atRight, bool right);
     // Where the pilot is flung from, and its tint.
     virtual eng::RigidBody2D* pilotSeat() { return corps.get(); }
     virtual eng::Color pilotColor();

@@ -106,10 +106,7 @@ void elephantCont::setFacing(bool right) {
     if (right == facingRight) return;
     facingRight = right;
     const float s = right ? 1.f : -1.f;
-    if (eng::render::SpriteRenderer* eye = spEye.get()) {
-        eye->setFlipX(!right);
-        eye->transform().setLocalPosition({EyeRight.x * s, EyeRight.y});
-    }
+    if (eng::render::SpriteRenderer* eye = spEye.get()) faceEye(*eye, EyeRight, right);
     if (eng::HingeJoint2D* neck = hjNeck.get()) {
         const eng::Vec2 a = neck->connectedAnchor();
         neck->setConnectedAnchor({NeckAnchorRightX * s, a.y});

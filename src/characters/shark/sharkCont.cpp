@@ -90,10 +90,8 @@ void sharkCont::setEye(bool right) {
     eyeRight = right;
     eng::render::SpriteRenderer* eye = spEye.get();
     if (!eye) return;
-    const float s = right ? 1.f : -1.f;
-    eye->setFlipX(!right);
-    eye->transform().setLocalPosition({EyeRight.x * s, EyeRight.y});
-    eye->transform().setLocalRotation(EyeRightTurn * s);
+    faceEye(*eye, EyeRight, right);
+    eye->transform().setLocalRotation(right ? EyeRightTurn : -EyeRightTurn);
 }
 
 // ---- Physics step ----------------------------------------------------------------------------------

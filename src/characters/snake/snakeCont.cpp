@@ -89,10 +89,7 @@ void snakeCont::releaseBodies() {
 }
 
 void snakeCont::setEyeFacing(bool right) {
-    eng::render::SpriteRenderer* eye = spEye.get();
-    if (!eye) return;
-    eye->transform().setLocalPosition({right ? EyeAt.x : -EyeAt.x, EyeAt.y});
-    eye->setFlipX(!right);
+    if (eng::render::SpriteRenderer* eye = spEye.get()) faceEye(*eye, EyeAt, right);
 }
 
 // ---- Physics step --------------------------------------------------------------------------------

@@ -44,10 +44,7 @@ void squidCont::FixedUpdate() {
 }
 
 void squidCont::setEyeFacing(bool right) {
-    eng::render::SpriteRenderer* eye = spEye.get();
-    if (!eye) return;
-    eye->transform().setLocalPosition({right ? EyeAt.x : -EyeAt.x, EyeAt.y});
-    eye->setFlipX(!right);
+    if (eng::render::SpriteRenderer* eye = spEye.get()) faceEye(*eye, EyeAt, right);
 }
 
 // ---- Losses and death -------------------------------------------------------------------------------
