@@ -58,13 +58,7 @@ void Abs_UI_Robot::initRobotMenu(int slot) {
     if (const core::MECHA_DATA_CLASS* r = record(slot)) setColor(r->color);
     Invoke(PictureSettings::CallFlipToCentre, FlipDelay, [this] { flipToCentre(); });
 
-    PreviewSlotControls::Handlers h;
-    h.armor = [this](float v) { OnArmorValueChanged(v); };
-    h.size = [this](float v) { OnSizeValueChanged(v); };
-    h.reset = [this] { resetRobotMenu(); };
-    h.param = [this] { showMenu(); };
-    h.color = [this] { showColor(); };
-    controls_.bind(slot, *this, std::move(h));
+    controls_.bindMenu(slot, *this);
 }
 
 void Abs_UI_Robot::OnArmorValueChanged(float value) {
@@ -89,11 +83,7 @@ void Abs_UI_Robot::OnEnable() {
     if (numPlayer >= 0) PreviewSlotControls::refreshLabel(numPlayer);
 }
 
-void Abs_UI_Robot::OnDestroy() {
-    if (!controls_.bound()) return;
-    controls_.unbind();
-    PreviewSlotControls::focusFightButton(numPlayer, this);
-}
+void Abs_UI_Robot::OnDestroy() { controls_.leave(numPlayer, this); }
 
 void Abs_UI_Robot::setSize() {
     const core::MECHA_DATA_CLASS* r = record(numPlayer);

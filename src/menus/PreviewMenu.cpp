@@ -33,20 +33,10 @@ void PreviewMenu::initRobotMenu(int slot) {
     if (const core::MECHA_DATA_CLASS* r = record()) setColor(r->color);
     flipToCentre();
 
-    PreviewSlotControls::Handlers h;
-    h.armor = [this](float v) { OnArmorValueChanged(v); };
-    h.size = [this](float v) { OnSizeValueChanged(v); };
-    h.reset = [this] { resetRobotMenu(); };
-    h.param = [this] { showMenu(); };
-    h.color = [this] { showColor(); };
-    controls_.bind(slot, *this, std::move(h));
+    controls_.bindMenu(slot, *this);
 }
 
-void PreviewMenu::OnDestroy() {
-    if (!controls_.bound()) return;
-    controls_.unbind();
-    PreviewSlotControls::focusFightButton(numPlayer, this);
-}
+void PreviewMenu::OnDestroy() { controls_.leave(numPlayer, this); }
 
 // ---- Size and armour ------------------------------------------------------------------------------
 

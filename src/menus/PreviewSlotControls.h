@@ -42,6 +42,24 @@ public:
 
     // Binds the handlers to the slot's controls on behalf of `owner` (dropped with it).
     void bind(int slot, const eng::Component& owner, Handlers handlers);
+    // The same with a preview menu's own steps: its armour and size handlers, its reset, and
+    // its parameter and colour buttons.
+    template <class Menu>
+    void bindMenu(int slot, Menu& menu) {
+        Handlers h;
+        h.armor = [&menu](float v) { menu.OnArmorValueChanged(v); };
+        h.size = [&menu](float v) { menu.OnSizeValueChanged(v); };
+        h.reset = [&menu] { menu.resetRobotMenu(); };
+        h.param = [&menu] { menu.showMenu(); };
+        h.color = [&menu] { menu.showColor(); };
+        bind(slot, menu, std::move(h));
+    }
+    // A preview menu leaving `slot`: when bound, its handlers go and the focus passes on.
+    void leave(int slot, const core::ROBOT_MENU_CLASS* leaving) {
+        if (!bound()) return;
+        unbind();
+        focusFightButton(slot, leaving);
+    }
     // Removes the handlers that bind added, if the set-up menu still exists.
     void unbind();
     bool bound() const { return slot_ >= 0; }
