@@ -13,6 +13,7 @@
 #include "content/weapons/ThrownArt.h"
 #include "content/weapons/ThrownParts.h"
 #include "content/weapons/WeaponArtCache.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "core/soundReceip.h"
 #include "engine/object/GameObject.h"
@@ -92,11 +93,8 @@ eng::render::SpritePtr picture(const BallLook& l) { return WeaponArtCache::get(&
 
 eng::GameObject* build(const BallLook& l) {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(l.kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(HeldMass);
+    eng::GameObject* go = weaponRoot(l.kind, HeldMass, Striking::Yes);
+    auto* body = go->GetComponent<eng::RigidBody2D>();
     auto* circle = go->AddComponent<eng::CircleCollider2D>();
     circle->setRadius(l.radius);
     circle->setEnabled(false);

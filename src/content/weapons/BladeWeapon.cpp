@@ -4,6 +4,7 @@
 
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
@@ -18,11 +19,7 @@ constexpr int kSortingOrder = 15;
 
 eng::GameObject* build(const Options& options, std::vector<weapons::weapComp*>& made) {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(options.kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    go->transform().setLocalScale({options.scale, options.scale});
-    go->AddComponent<eng::RigidBody2D>()->setMass(options.mass);
+    eng::GameObject* go = weaponRoot(options.kind, options.mass, Striking::Yes, options.scale);
     static const WeaponSegments::Layout kNone;
     made = WeaponSegments::build(*go, options.layout ? *options.layout : kNone, kSortingOrder, body::BodySettings::DamageTag);
     WeaponSegments::addBody(*go, body::hitEffector::create("hit " + name), options.damageRes, options.pushForce);

@@ -7,6 +7,7 @@
 #include "content/SoundSynth.h"
 #include "content/weapons/WeaponArt.h"
 #include "content/weapons/WeaponArtCache.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -53,12 +54,8 @@ eng::render::SpritePtr paint() {
 eng::render::SpritePtr picture() { return WeaponArtCache::get(&paint); }
 
 eng::GameObject* build() {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::clamp)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(Mass);
+    eng::GameObject* go = weaponRoot(core::WeaponId::clamp, Mass, Striking::Yes);
+    auto* body = go->GetComponent<eng::RigidBody2D>();
     auto* hooks = go->AddComponent<eng::CircleCollider2D>();
     hooks->setRadius(kHookRadius);
     hooks->setOffset({0.f, -0.3f});

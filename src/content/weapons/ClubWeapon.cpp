@@ -4,6 +4,7 @@
 
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -29,11 +30,8 @@ void addBox(eng::GameObject& go, float top, float bottom, float width) {
 
 eng::GameObject* build(const Options& options) {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(options.kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(Mass);
+    eng::GameObject* go = weaponRoot(options.kind, Mass, Striking::Yes);
+    auto* body = go->GetComponent<eng::RigidBody2D>();
     addBox(*go, HandleTop, HandleBottom, HandleWidth);
     addBox(*go, HeadTop, HeadBottom, HeadWidth);
     auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(WeaponArt::club(options.colors));

@@ -4,6 +4,7 @@
 
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
@@ -74,10 +75,7 @@ eng::render::SpritePtr picture() { return WeaponArtCache::get(&paintPicture); }
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::drill)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    go->AddComponent<eng::RigidBody2D>()->setMass(Mass);
+    eng::GameObject* go = weaponRoot(core::WeaponId::drill, Mass, Striking::Yes);
     const std::vector<weapons::weapComp*> segments =
         WeaponSegments::build(*go, layout(), kSortingOrder, body::BodySettings::DamageTag);
     weapons::weaponPart* part =

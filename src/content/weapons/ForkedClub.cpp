@@ -5,6 +5,7 @@
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
 #include "content/weapons/ClubWeapon.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/RigidBody2D.h"
@@ -44,11 +45,8 @@ eng::render::SpritePtr picture() { return WeaponSegments::picture(layout()); }
 
 eng::GameObject* build(core::WeaponId kind) {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(Mass);
+    eng::GameObject* go = weaponRoot(kind, Mass, Striking::Yes);
+    auto* body = go->GetComponent<eng::RigidBody2D>();
     const std::vector<weapons::weapComp*> segments =
         WeaponSegments::build(*go, layout(), ClubWeapon::SortingOrder, body::BodySettings::DamageTag);
 

@@ -4,6 +4,7 @@
 #include "content/SoundAddresses.h"
 #include "content/weapons/AimRay.h"
 #include "content/weapons/GunArt.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
@@ -32,11 +33,7 @@ eng::render::SpriteRenderer* child(eng::GameObject& parent, const std::string& n
 }
 
 eng::GameObject* gunObject(core::WeaponId kind, float mass, eng::Vec2 size, eng::Vec2 offset) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    go->AddComponent<eng::RigidBody2D>()->setMass(mass);
+    eng::GameObject* go = weaponRoot(kind, mass, Striking::Yes);
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setSize(size);
     box->setOffset(offset);

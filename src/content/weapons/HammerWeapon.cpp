@@ -7,6 +7,7 @@
 #include "body/hitEffector.h"
 #include "content/SoundRecipes.h"
 #include "content/SoundSynth.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "core/soundReceip.h"
 #include "engine/object/GameObject.h"
@@ -69,12 +70,8 @@ eng::render::SpritePtr picture() { return WeaponSegments::picture(layout(), Scal
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::hammer)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    go->transform().setLocalScale({Scale, Scale});
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(Mass);
+    eng::GameObject* go = weaponRoot(core::WeaponId::hammer, Mass, Striking::Yes, Scale);
+    auto* body = go->GetComponent<eng::RigidBody2D>();
     for (const WeaponSegments::Segment& s : {layout()[0], layout()[2]}) {
         auto* box = go->AddComponent<eng::BoxCollider2D>();
         box->setSize(s.size);

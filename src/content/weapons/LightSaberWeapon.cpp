@@ -4,6 +4,7 @@
 
 #include "body/BodySettings.h"
 #include "body/hitEffector.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -87,12 +88,8 @@ eng::render::SpritePtr picture() { return WeaponArtCache::get(&paintPicture); }
 
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::lightsaber)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    go->transform().setLocalScale({Scale, Scale});
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(Mass);
+    eng::GameObject* go = weaponRoot(core::WeaponId::lightsaber, Mass, Striking::Yes, Scale);
+    auto* body = go->GetComponent<eng::RigidBody2D>();
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setSize({kBladeWidth, kBladeTop - kBladeBottom});
     box->setOffset({0.f, (kBladeTop + kBladeBottom) / 2.f});

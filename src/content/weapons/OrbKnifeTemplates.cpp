@@ -6,6 +6,7 @@
 #include "content/SoundAddresses.h"
 #include "content/weapons/ThrownArt.h"
 #include "content/weapons/ThrownParts.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -85,12 +86,7 @@ eng::GameObject* orb() {
 }
 
 eng::GameObject* knife() {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::throwingKnife)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(KnifeMass);
+    eng::GameObject* go = weaponRoot(core::WeaponId::throwingKnife, KnifeMass, Striking::Yes);
     auto* blade = go->AddComponent<eng::BoxCollider2D>();
     blade->setSize({0.2f, 1.6f});
     blade->setOffset({0.f, -0.15f});

@@ -7,6 +7,7 @@
 #include "content/weapons/RocketTemplates.h"
 #include "content/weapons/ThrownArt.h"
 #include "content/weapons/ThrownParts.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -39,10 +40,7 @@ uint32_t fighters() {
 }
 
 eng::GameObject* handheld(core::WeaponId kind, eng::Vec2 size, eng::Vec2 offset, eng::render::SpritePtr picture) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setLayer(PhysicsLayers::DroppedWeapon);
-    go->AddComponent<eng::RigidBody2D>()->setMass(HeldMass);
+    eng::GameObject* go = weaponRoot(kind, HeldMass, Striking::No);
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setSize(size);
     box->setOffset(offset);

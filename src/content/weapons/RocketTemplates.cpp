@@ -7,6 +7,7 @@
 #include "content/weapons/RocketArt.h"
 #include "content/weapons/ThrownArt.h"
 #include "content/weapons/ThrownParts.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -32,11 +33,7 @@ const Color kFlameFrom(1.f, 0.95f, 0.6f, 1.f), kFlameTo(1.f, 0.35f, 0.05f, 0.f);
 // A weapon's root: a striking body of `mass` with a box collider, on the dropped weapons'
 // layer, named after its kind, with its picture.
 eng::GameObject* boxBody(core::WeaponId kind, float mass, eng::Vec2 size, eng::Vec2 offset, eng::render::SpritePtr picture) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(std::string(body::BodySettings::DamageTag));
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    go->AddComponent<eng::RigidBody2D>()->setMass(mass);
+    eng::GameObject* go = weaponRoot(kind, mass, Striking::Yes);
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setSize(size);
     box->setOffset(offset);

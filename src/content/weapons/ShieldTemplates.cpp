@@ -8,6 +8,7 @@
 #include "content/weapons/ShieldArt.h"
 #include "content/weapons/ThrownArt.h"
 #include "content/weapons/ThrownParts.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/AreaEffector2D.h"
@@ -34,10 +35,7 @@ using core::PhysicsLayers;
 using ThrownParts::SortingOrder;
 
 eng::GameObject* root(core::WeaponId kind, eng::Vec2 size, eng::Vec2 offset) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setLayer(PhysicsLayers::DroppedWeapon);
-    go->AddComponent<eng::RigidBody2D>()->setMass(HeldMass);
+    eng::GameObject* go = weaponRoot(kind, HeldMass, Striking::No);
     auto* box = go->AddComponent<eng::BoxCollider2D>();
     box->setSize(size);
     box->setOffset(offset);

@@ -1,6 +1,7 @@
 #include "content/weapons/ThrownParts.h"
 
 #include "content/SoundAddresses.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
@@ -36,11 +37,7 @@ eng::TemplateRegistry::Builder scaledExplosion(float scale) {
 }
 
 eng::GameObject* roundBody(core::WeaponId kind, float mass, float radius, eng::Vec2 centre, eng::render::SpritePtr sprite) {
-    const std::string name(core::WeaponIdNames[static_cast<size_t>(kind)]);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* body = go->AddComponent<eng::RigidBody2D>();
-    body->setMass(mass);
+    eng::GameObject* go = weaponRoot(kind, mass, Striking::No);
     auto* circle = go->AddComponent<eng::CircleCollider2D>();
     circle->setRadius(radius);
     circle->setOffset(centre);

@@ -6,6 +6,7 @@
 #include "body/hitEffector.h"
 #include "content/weapons/ArtCanvas.h"
 #include "content/weapons/WeaponArtCache.h"
+#include "content/weapons/WeaponRoot.h"
 #include "core/PhysicsLayers.h"
 #include "core/WeaponId.h"
 #include "engine/object/GameObject.h"
@@ -81,11 +82,8 @@ eng::render::SpritePtr picture() { return WeaponArtCache::get(&paintPicture); }
 eng::GameObject* build() {
     const std::string name(core::WeaponIdNames[static_cast<size_t>(core::WeaponId::whip)]);
     const std::string tag(body::BodySettings::DamageTag);
-    eng::GameObject* go = eng::GameObject::Create("weapon " + name);
-    go->setTag(tag);
-    go->setLayer(core::PhysicsLayers::DroppedWeapon);
-    auto* handle = go->AddComponent<eng::RigidBody2D>();
-    handle->setMass(HandleMass);
+    eng::GameObject* go = weaponRoot(core::WeaponId::whip, HandleMass, Striking::Yes);
+    auto* handle = go->GetComponent<eng::RigidBody2D>();
     auto* grip = go->AddComponent<eng::BoxCollider2D>();
     grip->setSize({HandleWidth, HandleTop - HandleBottom});
     grip->setOffset({0.f, (HandleTop + HandleBottom) / 2.f});
