@@ -129,8 +129,7 @@ void robotCont::lostHead() {
     if (abstractLife* life = rl.get())
         for (const auto& r : life->visor)
             if (eng::render::SpriteRenderer* s = r.get()) s->setEnabled(false);
-    if (core::SoundManager* sm = core::SoundManager::Instance.get())
-        if (eng::AudioSource* source = sm->sfxSource.get(); source && explodeSFX) source->PlayOneShot(explodeSFX);
+    core::SoundManager::playOnce(explodeSFX);
     if (core::GameManager::matchOver(engine())) return;
     Invoke(BodySettings::CallEjectPilot, EjectPilotDelay, [this] { ejectPilot(); });
     Invoke(BodySettings::CallLeaveCamera, LeaveCameraDelay, [this] { leaveCamera(); });

@@ -39,6 +39,16 @@ float SoundManager::zoomFactor() {
     return size > 0.f ? eng::Mathf::Clamp(FullVolumeZoom / size, 0.f, 1.f) : 1.f;
 }
 
+eng::AudioSource* SoundManager::effects() {
+    SoundManager* sm = Instance.get();
+    return sm ? sm->sfxSource.get() : nullptr;
+}
+
+void SoundManager::playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume) {
+    if (!clip) return;
+    if (eng::AudioSource* source = effects()) source->PlayOneShot(clip, volume);
+}
+
 void SoundManager::playSound(std::shared_ptr<const eng::AudioClip> sound, float volume) {
     pending_ = pending_ <= kSilent ? volume : pending_ + volume * kLaterShare;
     if (!readySound) return;

@@ -40,6 +40,11 @@ public:
     void FixedUpdate() override;
 
     void playSound(std::shared_ptr<const eng::AudioClip> sound, float volume);
+    // The match's shared effects source: null without a sound manager or without its source.
+    static eng::AudioSource* effects();
+    // Plays `clip` once on that source at `volume`, unthrottled (nothing without a clip or the
+    // source).
+    static void playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume = 1.f);
     // Re-arms the player (the target of the re-arm timer).
     void soundReady() { readySound = true; }
 

@@ -94,8 +94,7 @@ void groundSlam::collide(const eng::Collision2D& contact) {
     if (slot < Ge.size())
         if (weapons::growthExplosion* grow = Ge[slot].get()) grow->maxSize = size;
 
-    core::SoundManager* manager = core::SoundManager::Instance.get();
-    eng::AudioSource* source = manager ? manager->sfxSource.get() : nullptr;
+    eng::AudioSource* source = core::SoundManager::effects();
     if (source && part->punchSound)
         if (auto clip = part->punchSound->pick())
             source->PlayOneShot(clip, eng::Mathf::Clamp(size / VolumeDivisor * VolumeShare, 0.f, MaxVolume));

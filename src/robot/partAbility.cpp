@@ -95,9 +95,7 @@ void partAbility::showIndicator(bool on) {
 }
 
 void partAbility::playSound(float volume) const {
-    core::SoundManager* manager = core::SoundManager::Instance.get();
-    eng::AudioSource* source = manager ? manager->sfxSource.get() : nullptr;
-    if (laserSFX && source) source->PlayOneShot(laserSFX, volume);
+    core::SoundManager::playOnce(laserSFX, volume);
 }
 
 void partAbility::armAfter(float seconds) {

@@ -36,8 +36,7 @@ void explodeOnTime::onContact() {
 void explodeOnTime::explosion() {
     // A charge explodes once: a delay still pending goes with it.
     CancelInvoke(kExplosion);
-    if (core::SoundManager* sm = core::SoundManager::Instance.get())
-        if (eng::AudioSource* source = sm->sfxSource.get(); source && exploseSFX) source->PlayOneShot(exploseSFX, ExplosionVolume);
+    core::SoundManager::playOnce(exploseSFX, ExplosionVolume);
     if (eng::GameObject* ex = explode.get()) {
         ex->transform().SetParent(nullptr);
         ex->transform().setPositionAndRotation(transform().position(), 0.f);

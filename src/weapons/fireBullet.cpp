@@ -40,8 +40,7 @@ bool launchShot(const ShotChoices& shot, eng::GameObject* projectile) {
     }
     // 8. The sound.
     if (shot.sound)
-        if (core::SoundManager* sm = core::SoundManager::Instance.get())
-            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(shot.sound, shot.volume);
+        core::SoundManager::playOnce(shot.sound, shot.volume);
     // 9. After the last shot.
     if (shot.weapon && shotBudgetSpent(shot)) {
         WEAPON_CLASS* weapon = shot.weapon;

@@ -60,8 +60,7 @@ eng::Routine riffle::SalvoRoutine() {
     for (int i = 0; i < numShotPerRaffale; ++i) {
         laserShot();
         if (laserSFX)
-            if (core::SoundManager* sm = core::SoundManager::Instance.get())
-                if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(laserSFX, volume);
+            core::SoundManager::playOnce(laserSFX, volume);
         volume += VolumeStep;
         co_await eng::WaitForSeconds{intervalShot};
     }

@@ -75,8 +75,7 @@ void shotgun::fireBullet() {
             if (part) part->AddForce(d * knockback, eng::ForceMode2D::Impulse);
     gaugeShot();
     if (shotSFX)
-        if (core::SoundManager* sm = core::SoundManager::Instance.get())
-            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(shotSFX, ShotVolume);
+        core::SoundManager::playOnce(shotSFX, ShotVolume);
     if (bulletNum >= numShotMax) {
         if (eng::GameObject* ray = targetRay.get()) ray->SetActive(false);
         CancelInvoke(kFireBullet);

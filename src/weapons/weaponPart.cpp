@@ -104,8 +104,7 @@ weapComp* weaponPart::nearestPart(eng::Vec2 point) const {
 
 void weaponPart::playPunch(float volume) const {
     if (!punchSound) return;
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
+    eng::AudioSource* source = core::SoundManager::effects();
     if (!source) return;
     if (auto clip = punchSound->pick()) source->PlayOneShot(clip, volume);
 }

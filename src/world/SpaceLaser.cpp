@@ -200,8 +200,7 @@ void SpaceLaser::startFiring() {
     stateCharge = false;
     if (eng::RigidBody2D* body = rb.get()) body->setAngularDrag(FireDamping);
     if (laserSFX)
-        if (core::SoundManager* sm = core::SoundManager::Instance.get())
-            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(laserSFX, SoundVolume);
+        core::SoundManager::playOnce(laserSFX, SoundVolume);
     enlist();
 }
 

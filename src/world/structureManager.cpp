@@ -269,8 +269,7 @@ appartement* structureManager::nearestTakenBlock(const structure& piece, eng::Ve
 
 void structureManager::playPunch(float volume) {
     const core::soundReceip* sounds = punchSound.get();
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
+    eng::AudioSource* source = core::SoundManager::effects();
     if (!sounds || !source) return;
     if (auto clip = sounds->pick()) source->PlayOneShot(clip, eng::Mathf::Clamp(volume, 0.f, MaxPushVolume));
 }

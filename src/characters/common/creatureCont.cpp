@@ -295,9 +295,7 @@ void creatureCont::flingPilot() {
 }
 
 void creatureCont::playExplosion() {
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
-    if (source && explodeSFX) source->PlayOneShot(explodeSFX, 1.f);
+    core::SoundManager::playOnce(explodeSFX, 1.f);
 }
 
 void creatureCont::faceEye(eng::render::SpriteRenderer& eye, eng::Vec2 atRight, bool right) {

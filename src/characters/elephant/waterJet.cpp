@@ -20,9 +20,7 @@ void waterJet::Start() {
 void waterJet::OnEnable() {
     Invoke(CreatureSettings::CallJetOff, lifeTime, [this] { switchOff(); });
     if (eng::render::ParticleSystem* ps = spray.get()) ps->Play();
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
-    if (source && sprayClip) source->PlayOneShot(sprayClip, volume);
+    core::SoundManager::playOnce(sprayClip, volume);
 }
 
 void waterJet::OnDisable() { CancelInvoke(CreatureSettings::CallJetOff); }

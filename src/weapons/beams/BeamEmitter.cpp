@@ -1,17 +1,18 @@
 #include "weapons/beams/BeamEmitter.h"
 
+#include "core/SoundManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/LineRenderer.h"
-#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons::beams {
 
 void BeamEmitter::lightBeam(float volume) {
     laserOn = true;
     if (eng::render::LineRenderer* line = laserLine.get()) line->gameObject().SetActive(true);
-    ThrownWeapon::playOnce(laserSFX, volume);
+    core::SoundManager::playOnce(laserSFX, volume);
 }
 
 void BeamEmitter::prepareTrace(eng::RigidBody2D* body, core::ROBOTCONT_CLASS* owner) {

@@ -2,13 +2,14 @@
 
 #include "core/PhysicsLayers.h"
 #include "core/ROBOTCONT_CLASS.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/RigidBody2D.h"
 #include "weapons/WeaponSettings.h"
-#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons::beams {
 
@@ -40,7 +41,7 @@ void passOwnSide(uint32_t& layerLaser, eng::GameObject* tip, const core::ROBOTCO
 
 void HeldBeamWeapon::Start() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(false);
-    ThrownWeapon::loadClipFor(*this, laserSFXAddress, laserSFX);
+    eng::Assets::LoadInto(laserSFXAddress, this, laserSFX, gameObject().name(), "sound");
 }
 
 void HeldBeamWeapon::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {

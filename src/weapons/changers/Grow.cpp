@@ -50,8 +50,7 @@ void Grow::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner
     }
     Invoke(kRemoveWeap, Duration, [this] { removeWeap(); });
     if (grow_SFX)
-        if (core::SoundManager* sm = core::SoundManager::Instance.get())
-            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(grow_SFX, GrowVolume);
+        core::SoundManager::playOnce(grow_SFX, GrowVolume);
     // Let go at once (the hand also lets go of the swallowed pill by itself at its next step).
     if (hj) hj->setEnabled(false);
     if (g) g->removeGrab();

@@ -87,8 +87,7 @@ void hammer::OnCollisionEnter2D(const eng::Collision2D& collision) {
 }
 
 void hammer::playHit() const {
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
+    eng::AudioSource* source = core::SoundManager::effects();
     if (!punchSound || !source) return;
     if (auto clip = punchSound->pick()) source->PlayOneShot(clip, eng::Mathf::Clamp(colforce / SoundScale * MaxVolume, 0.f, MaxVolume));
 }

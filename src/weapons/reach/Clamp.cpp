@@ -195,9 +195,7 @@ void Clamp::OnCollisionEnter2D(const eng::Collision2D& collision) {
 }
 
 void Clamp::play(const std::shared_ptr<const eng::AudioClip>& clip) const {
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
-    if (clip && source) source->PlayOneShot(clip);
+    core::SoundManager::playOnce(clip);
 }
 
 }  // namespace weapons

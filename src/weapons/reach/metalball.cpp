@@ -230,9 +230,7 @@ void metalball::iceExplose(bool single) {
 }
 
 void metalball::play(const std::shared_ptr<const eng::AudioClip>& clip, float volume) const {
-    core::SoundManager* sm = core::SoundManager::Instance.get();
-    eng::AudioSource* source = sm ? sm->sfxSource.get() : nullptr;
-    if (clip && source) source->PlayOneShot(clip, volume);
+    core::SoundManager::playOnce(clip, volume);
 }
 
 void metalball::OnDestroy() {

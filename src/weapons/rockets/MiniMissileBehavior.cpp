@@ -31,11 +31,7 @@ const std::string kCheck(RocketSettings::CallCheckTarget);
 const std::string kTag(RocketSettings::CallTagExplosion);
 const std::string kExplosionTag(body::BodySettings::ExplosionTag);
 
-void playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume) {
-    if (!clip) return;
-    if (core::SoundManager* sm = core::SoundManager::Instance.get())
-        if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(clip, volume);
-}
+using core::SoundManager;
 }  // namespace
 
 void MiniMissileBehavior::Awake() {
@@ -48,7 +44,7 @@ void MiniMissileBehavior::OnEnable() { exploded = false; }
 void MiniMissileBehavior::Start() {
     eng::Assets::LoadInto(startFuserSFXAddress, this, startFuserSFX, gameObject().name(), "sound");
     eng::Assets::LoadInto(explodeSFXAddress, this, explodeSFX, gameObject().name(), "sound");
-    playOnce(startFuserSFX, FuseVolume);
+    SoundManager::playOnce(startFuserSFX, FuseVolume);
     Invoke(kNeutral, NeutralDelay, [this] { becomeNeutral(); });
     InvokeRepeating(kCheck, SearchFirst, SearchEvery, [this] { checkTar(); });
     const eng::TemplateRegistry::Builder* blast = nullptr;
@@ -146,7 +142,7 @@ void MiniMissileBehavior::explode() {
         ex->SetActive(true);
     }
     gameObject().SetActive(false);
-    playOnce(explodeSFX, ExplodeVolume);
+    SoundManager::playOnce(explodeSFX, ExplodeVolume);
     if (core::particleManager* pm = core::particleManager::instance.get()) pm->hitpsActivateAtPos(at.x, at.y, HitStrength);
 }
 

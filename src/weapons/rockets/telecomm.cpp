@@ -79,8 +79,7 @@ void telecomm::fireBeacon() {
     const eng::Vec2 up = rb ? rb->up() : transform().up();
     beacon->setVelocity(up * speedBullet);
     if (shotSFX)
-        if (core::SoundManager* sm = core::SoundManager::Instance.get())
-            if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(shotSFX, ShotVolume);
+        core::SoundManager::playOnce(shotSFX, ShotVolume);
 }
 
 eng::RaycastHit2D telecomm::traceLaser(eng::Vec2 origin, eng::Vec2 dir) const {

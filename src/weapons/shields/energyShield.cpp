@@ -2,6 +2,9 @@
 
 #include "body/grabAbility.h"
 #include "core/ROBOTCONT_CLASS.h"
+#include "core/SoundManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/HingeJoint2D.h"
@@ -10,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "weapons/shields/ShieldLayers.h"
-#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons {
 
@@ -30,7 +32,7 @@ void energyShield::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLAS
 
 void energyShield::Start() {
     if (eng::render::SpriteRenderer* bubble = spShield.get()) baseColor = bubble->color();
-    ThrownWeapon::loadClipFor(*this, explodeSFXAddress, explodeSFX);
+    eng::Assets::LoadInto(explodeSFXAddress, this, explodeSFX, gameObject().name(), "sound");
 }
 
 void energyShield::Play() {
@@ -76,7 +78,7 @@ void energyShield::OnTriggerEnter2D(eng::Collider2D* other) {
     const eng::Vec2 out = other->transform().position() - transform().position();
     if (out.magnitude() >= 1e-5f) v += OutwardPush * out.normalized();
     body->setVelocity(v);
-    ThrownWeapon::playOnce(explodeSFX, DeflectVolume);
+    core::SoundManager::playOnce(explodeSFX, DeflectVolume);
 }
 
 void energyShield::removeWeap() {

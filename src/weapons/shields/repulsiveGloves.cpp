@@ -2,6 +2,9 @@
 
 #include "body/grabAbility.h"
 #include "core/ROBOTCONT_CLASS.h"
+#include "core/SoundManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -10,7 +13,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/WeaponSettings.h"
 #include "weapons/shields/ShieldLayers.h"
-#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons {
 
@@ -28,7 +30,7 @@ void repulsiveGloves::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_C
 void repulsiveGloves::Start() {
     if (eng::Collider2D* c = cl.get()) c->setEnabled(true);
     Invoke(kRemoveWeap, Duration, [this] { removeWeap(); });
-    ThrownWeapon::loadClipFor(*this, explodeSFXAddress, explodeSFX);
+    eng::Assets::LoadInto(explodeSFXAddress, this, explodeSFX, gameObject().name(), "sound");
 }
 
 void repulsiveGloves::FixedUpdate() {
@@ -45,7 +47,7 @@ void repulsiveGloves::releaseBlast() {
     blast->transform().SetParent(nullptr);
     blast->transform().setPosition(transform().position());
     blast->SetActive(true);
-    ThrownWeapon::playOnce(explodeSFX, BlastVolume);
+    core::SoundManager::playOnce(explodeSFX, BlastVolume);
 }
 
 void repulsiveGloves::removeWeap() {

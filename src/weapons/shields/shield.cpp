@@ -7,6 +7,9 @@
 #include "body/hitEffector.h"
 #include "core/PhysicsLayers.h"
 #include "core/ROBOTCONT_CLASS.h"
+#include "core/SoundManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Object.h"
 #include "engine/object/Random.h"
@@ -17,7 +20,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "weapons/WeaponSettings.h"
 #include "weapons/shields/ShieldSettings.h"
-#include "weapons/thrown/ThrownWeapon.h"
 
 namespace weapons {
 
@@ -35,7 +37,7 @@ void shield::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* own
 
 void shield::Start() {
     punchSound.resize(punchSoundAddresses.size());
-    for (size_t i = 0; i < punchSoundAddresses.size(); ++i) ThrownWeapon::loadClipFor(*this, punchSoundAddresses[i], punchSound[i]);
+    for (size_t i = 0; i < punchSoundAddresses.size(); ++i) eng::Assets::LoadInto(punchSoundAddresses[i], this, punchSound[i], gameObject().name(), "sound");
 }
 
 void shield::FixedUpdate() {
@@ -55,7 +57,7 @@ void shield::FixedUpdate() {
 void shield::playHit(float volume) const {
     if (punchSound.empty()) return;
     const size_t i = std::min(punchSound.size() - 1, static_cast<size_t>(eng::Random::value() * static_cast<float>(punchSound.size())));
-    ThrownWeapon::playOnce(punchSound[i], volume);
+    core::SoundManager::playOnce(punchSound[i], volume);
 }
 
 void shield::OnCollisionEnter2D(const eng::Collision2D& collision) {

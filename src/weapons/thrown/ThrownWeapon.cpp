@@ -36,9 +36,8 @@ void ThrownWeapon::Start() {
     loadClip(explodeSFXAddress, explodeSFX);
 }
 
-void ThrownWeapon::loadClipFor(eng::Component& owner, const std::string& address,
-                               std::shared_ptr<const eng::AudioClip>& clip) {
-    eng::Assets::LoadInto(address, &owner, clip, owner.gameObject().name(), "sound");
+void ThrownWeapon::loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip) {
+    eng::Assets::LoadInto(address, this, clip, gameObject().name(), "sound");
 }
 
 eng::Vec2 ThrownWeapon::stickNormal(const eng::Collision2D& collision) {
@@ -63,9 +62,7 @@ void ThrownWeapon::launchFromHand() { throwing.launch(*this); }
 void ThrownWeapon::becomeNeutral() { ThrowSequence::becomeNeutral(*this); }
 
 void ThrownWeapon::playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume) {
-    if (!clip) return;
-    if (core::SoundManager* sm = core::SoundManager::Instance.get())
-        if (eng::AudioSource* source = sm->sfxSource.get()) source->PlayOneShot(clip, volume);
+    core::SoundManager::playOnce(clip, volume);
 }
 
 void ThrownWeapon::releaseHand() {

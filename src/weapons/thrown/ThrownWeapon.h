@@ -53,11 +53,7 @@ public:
     // Plays a clip once on the match's shared effects source (nothing without one).
     static void playOnce(const std::shared_ptr<const eng::AudioClip>& clip, float volume);
     // Loads `address` into `clip` at start (a warning when it is missing).
-    void loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip) {
-        loadClipFor(*this, address, clip);
-    }
-    // The same for any component that keeps a clip.
-    static void loadClipFor(eng::Component& owner, const std::string& address, std::shared_ptr<const eng::AudioClip>& clip);
+    void loadClip(const std::string& address, std::shared_ptr<const eng::AudioClip>& clip);
     // Where a weapon that sticks to what it hits faces: the first contact's normal (up without
     // one), and the turn that stands its up axis along that normal (degrees).
     static eng::Vec2 stickNormal(const eng::Collision2D& collision);
