@@ -63,4 +63,14 @@ int liveBlocks(const body::partRobot* part, std::span<const int> indices) {
     return n;
 }
 
+bool blocksDestroyed(const body::partRobot* part, std::span<const int> indices) {
+    if (!part) return false;
+    for (int i : indices) {
+        if (i < 0 || i >= static_cast<int>(part->bloc.size())) return false;
+        const body::parts* b = part->bloc[static_cast<size_t>(i)].get();
+        if (!b || b->state != body::BlockState::destroyed) return false;
+    }
+    return true;
+}
+
 }  // namespace characters

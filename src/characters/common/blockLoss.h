@@ -25,5 +25,8 @@ void bindPartEmptied(body::partRobot* part, const eng::Component* owner, std::fu
 
 // Blocks among `indices` of the part that are still attached (state taken or free).
 int liveBlocks(const body::partRobot* part, std::span<const int> indices);
+// Whether every block among `indices` of the part is destroyed (false without the part, or when
+// an index lies beyond its blocks or names no block).
+bool blocksDestroyed(const body::partRobot* part, std::span<const int> indices);
 
 }  // namespace characters

@@ -8,6 +8,7 @@
 #include "body/partRobot.h"
 #include "body/parts.h"
 #include "characters/common/CreatureSettings.h"
+#include "characters/common/blockLoss.h"
 #include "characters/snake/snakeLife.h"
 #include "core/GameManager.h"
 #include "engine/math/Mathf.h"
@@ -227,13 +228,7 @@ void snakeCont::destroyBot() {
 }
 
 void snakeCont::loseHead() {
-    const body::partRobot* part = headPr.get();
-    if (!part) return;
-    for (int i : EyeBlocks) {
-        if (i >= static_cast<int>(part->bloc.size())) return;
-        const body::parts* b = part->bloc[static_cast<size_t>(i)].get();
-        if (!b || b->state != body::BlockState::destroyed) return;
-    }
+    if (!blocksDestroyed(headPr.get(), EyeBlocks)) return;
     if (eng::render::SpriteRenderer* eye = spEye.get()) eye->setEnabled(false);
 }
 

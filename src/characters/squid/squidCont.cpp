@@ -6,6 +6,7 @@
 #include "body/grabAbility.h"
 #include "body/partRobot.h"
 #include "body/parts.h"
+#include "characters/common/blockLoss.h"
 #include "characters/squid/squidLife.h"
 #include "core/GameManager.h"
 #include "engine/object/Random.h"
@@ -50,13 +51,7 @@ void squidCont::setEyeFacing(bool right) {
 // ---- Losses and death -------------------------------------------------------------------------------
 
 void squidCont::loseHead() {
-    const body::partRobot* part = headPr.get();
-    if (!part) return;
-    for (int i : EyeBlocks) {
-        if (i >= static_cast<int>(part->bloc.size())) return;
-        const body::parts* b = part->bloc[static_cast<size_t>(i)].get();
-        if (!b || b->state != body::BlockState::destroyed) return;
-    }
+    if (!blocksDestroyed(headPr.get(), EyeBlocks)) return;
     if (eng::render::SpriteRenderer* eye = spEye.get()) eye->setEnabled(false);
 }
 

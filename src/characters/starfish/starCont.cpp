@@ -10,6 +10,7 @@
 #include "body/partRobot.h"
 #include "body/parts.h"
 #include "characters/common/CreatureSettings.h"
+#include "characters/common/blockLoss.h"
 #include "characters/starfish/starLife.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -302,14 +303,7 @@ void starCont::reduceSpeed() {
 }
 
 bool starCont::loseHead() const {
-    const body::partRobot* part = headPr.get();
-    if (!part) return false;
-    for (int i : EyeBlocks) {
-        if (i >= static_cast<int>(part->bloc.size())) return false;
-        const body::parts* b = part->bloc[static_cast<size_t>(i)].get();
-        if (!b || b->state != body::BlockState::destroyed) return false;
-    }
-    return true;
+    return blocksDestroyed(headPr.get(), EyeBlocks);
 }
 
 }  // namespace characters
