@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/BorrowedList.h"
 #include "engine/core/Engine.h"
@@ -111,6 +112,7 @@ World::World(Physics2DModule& module) : module_(module), contacts_(std::make_uni
     settleColliders_.reserve(kCollidersReserved);
     settleJoints_.reserve(kBodiesReserved);
     kinematicBodies_.reserve(kScratchReserved);
+    colliderTypes_.reserve(kColliderTypesKept);
     manualPairs_.reserve(kScratchReserved);
     fixtureScratch_.reserve(kScratchReserved);
     pointScratch_.reserve(kScratchReserved);
@@ -837,7 +839,7 @@ void World::applyEffectors(float dt) {
         seen.clear();
         const auto& comps = e->gameObject().components();
         for (size_t ci = 0; ci < comps.size(); ++ci) {
-            auto* src = dynamic_cast<Collider2D*>(comps[ci].get());
+            Collider2D* src = asCollider(comps[ci].get());
             if (!src || !src->hasSimulation()) continue;
             RigidBody2D* own = src->attachedRigidbody();
             overlapColliderInto(*src, ContactFilter2D{mask, false}, targets);
@@ -852,6 +854,17 @@ void World::applyEffectors(float dt) {
             }
         }
     }
+}
+
+Collider2D* World::asCollider(Component* c) {
+    if (!c) return nullptr;
+    // A cast gives the same answer for every object of one class: the answer is kept by class.
+    const std::type_info* type = &typeid(*c);
+    for (const auto& [known, isCollider] : colliderTypes_)
+        if (known == type) return isCollider ? static_cast<Collider2D*>(c) : nullptr;
+    Collider2D* cast = dynamic_cast<Collider2D*>(c);
+    if (colliderTypes_.size() < kColliderTypesKept) colliderTypes_.emplace_back(type, cast != nullptr);
+    return cast;
 }
 
 void World::writeTransforms() {

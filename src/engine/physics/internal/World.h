@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -140,6 +142,8 @@ private:
     void sortBodiesByDepth();
     void applyMoves(float dt);
     void applyEffectors(float dt);
+    // The component as a collider, or null (a dynamic_cast, answered from colliderTypes_).
+    Collider2D* asCollider(Component* c);
     // Ends kinematic moves on their targets, writes the bodies' poses to their transforms and
     // lists the kinematic bodies for the trigger overlaps.
     void writeTransforms();
@@ -195,6 +199,9 @@ private:
     uint64_t colliderEpoch_ = 1;
     uint64_t sceneryTriggersEpoch_ = 0;
     bool sceneryTriggers_ = false;
+    // Classes of components met on effectors' objects, and whether each is a collider.
+    static constexpr size_t kColliderTypesKept = 32;
+    std::vector<std::pair<const std::type_info*, bool>> colliderTypes_;
     std::vector<b2Body*> kinematicBodies_;  // this step's, in body order (taken while the poses are written)
 };
 
