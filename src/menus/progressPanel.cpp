@@ -205,7 +205,7 @@ float progressPanel::canvasHeight() const {
     const eng::ui::UiModule* ui = eng::ui::UiModule::of(engine());
     if (!root || !ui) return 0.f;
     const eng::Vec2 screen = ui->screenSize();
-    const float scale = eng::ui::Canvas::ScaleFor(screen, root->referenceResolution(), root->matchWidthOrHeight());
+    const float scale = root->scaleFor(screen);
     return scale > 0.f ? screen.y / scale : 0.f;
 }
 

@@ -153,11 +153,10 @@ protected:
         EXPECT_GT(checked, 10) << page;
     }
 
-    // Labels clear at both window sizes a desktop player may have.
+    // Labels clear at the window shapes a player may have: 16:9, 4:3 and a phone's 20:9.
     void expectLabelsClearAtEachSize(const std::string& page) {
-        for (eng::Vec2 size : {eng::Vec2{1280.f, 720.f}, eng::Vec2{800.f, 600.f}}) {
+        for (eng::Vec2 size : {eng::Vec2{1280.f, 720.f}, eng::Vec2{800.f, 600.f}, eng::Vec2{1280.f, 576.f}}) {
             eng::ui::UiModule::of(*engine)->setScreenSize(size);
-            frames(1);
             expectLabelsClear(page + " at " + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)));
         }
         eng::ui::UiModule::of(*engine)->setScreenSize({float(kWidth), float(kHeight)});
@@ -233,6 +232,25 @@ TEST_F(MenuRender, EveryPageIsReadableAt1280x720) {
     menu().setSelectionPage(true);
     engine->runSeconds(0.3f, kFrame);
     expectLabelsClearAtEachSize("one player's selection page");
+}
+
+// The menu is laid out on a 1920 x 1080 frame, and the whole frame is on the screen at every
+// window shape: a phone-wide window gives extra width, a squarer one extra height, never less.
+TEST_F(MenuRender, TheWholeLayoutFrameFitsEveryWindowShape) {
+    for (eng::Vec2 size : {eng::Vec2{1280.f, 720.f}, eng::Vec2{1280.f, 576.f}, eng::Vec2{2560.f, 1080.f},
+                           eng::Vec2{800.f, 600.f}}) {
+        // Checked before the next frame, which takes the size of the test's fixed picture again.
+        eng::ui::UiModule::of(*engine)->setScreenSize(size);
+        int roots = 0;
+        for (eng::ui::Canvas* c : engine->findObjectsOfType<eng::ui::Canvas>(false)) {
+            if (!c->isRootCanvas()) continue;
+            ++roots;
+            const eng::Vec2 units = c->rectTransform()->size();
+            EXPECT_GE(units.x, 1920.f - 0.5f) << c->gameObject().name() << " at " << size.x << "x" << size.y;
+            EXPECT_GE(units.y, 1080.f - 0.5f) << c->gameObject().name() << " at " << size.x << "x" << size.y;
+        }
+        EXPECT_GE(roots, 2);
+    }
 }
 
 // Four slots with four characters: each card shows its swaying, coloured picture, the right-hand

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/ScreenCanvas.h"
 #include "content/menu/MenuStyle.h"
 #include "engine/object/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -57,7 +58,7 @@ eng::GameObject* label(eng::Transform* parent, const std::string& name, const st
 }  // namespace
 
 void buildMatchBanner() {
-    eng::GameObject* canvas = UiFactory::CreateCanvas("BannerCanvas", kBannerCanvasOrder);
+    eng::GameObject* canvas = createScreenCanvas("BannerCanvas", kBannerCanvasOrder);
     eng::GameObject* root = eng::GameObject::Create("BannerPanel", &canvas->transform(), true);
     RectTransform::Of(root)->stretchToParent();
     root->AddComponent<menus::SafeAreaFitter>();

@@ -6,6 +6,7 @@
 #include "content/RewardTrackContent.h"
 #include "content/InputDefaults.h"
 #include "content/MapTable.h"
+#include "content/ScreenCanvas.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/match/MatchBanner.h"
@@ -112,7 +113,7 @@ eng::ui::Button* styledButton(MenuArt& art, eng::Transform* parent, const char* 
 }
 
 void buildScreen(core::GameManager* gm) {
-    eng::GameObject* canvas = UiFactory::CreateCanvas("MatchCanvas", kCanvasOrder);
+    eng::GameObject* canvas = createScreenCanvas("MatchCanvas", kCanvasOrder);
     // The controls keep to the screen's safe area; the cover fills the whole screen.
     eng::GameObject* safe = eng::GameObject::Create("SafeArea", &canvas->transform(), true);
     rect(safe).stretchToParent();
@@ -136,7 +137,7 @@ void buildScreen(core::GameManager* gm) {
 
     // The pause: the field dimmed behind its pads, a heading, and resume and home in the upper
     // third, clear of the fight in the middle.
-    eng::GameObject* dimCanvas = UiFactory::CreateCanvas("PauseDimCanvas", kDimCanvasOrder);
+    eng::GameObject* dimCanvas = createScreenCanvas("PauseDimCanvas", kDimCanvasOrder);
     eng::GameObject* dim = UiFactory::CreatePanel(&dimCanvas->transform(), "pauseScreen", MenuStyle::Dim.withAlpha(kPauseDim));
     dim->GetComponent<eng::ui::Image>()->raycastTarget = false;
     eng::ui::Text* heading = UiFactory::CreateText(&dim->transform(), "Title", "PAUSED", MenuStyle::HeadingSize, {600.f, 90.f});

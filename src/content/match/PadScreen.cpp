@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/ScreenCanvas.h"
 #include "core/JoystickLayout.h"
 #include "core/JoystickManager.h"
 #include "core/PlayerController.h"
@@ -116,7 +117,7 @@ core::JoystickPad* makePad(eng::Transform* canvas, int index, eng::Vec2 at, core
 }  // namespace
 
 core::JoystickLayout* buildPadScreen(const std::array<eng::Ref<core::PlayerController>, 4>& inputs) {
-    eng::GameObject* canvas = eng::ui::UiFactory::CreateCanvas("PadCanvas", kPadCanvasOrder);
+    eng::GameObject* canvas = createScreenCanvas("PadCanvas", kPadCanvasOrder);
     canvas->AddComponent<core::JoystickManager>();
     auto* layout = eng::GameObject::Create("PadLayout")->AddComponent<core::JoystickLayout>();
     layout->canv = canvas;

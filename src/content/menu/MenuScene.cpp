@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "content/RewardTrackContent.h"
+#include "content/ScreenCanvas.h"
 #include "content/SoundAddresses.h"
 #include "content/fighter/TestColorSets.h"
 #include "content/menu/MenuArt.h"
@@ -111,7 +112,7 @@ void buildScrollingPattern(menus::MenuManager* mm) {
 }
 
 void buildCover(menus::MenuManager* mm) {
-    eng::GameObject* canvas = eng::ui::UiFactory::CreateCanvas("CoverCanvas", kCoverCanvasOrder);
+    eng::GameObject* canvas = createScreenCanvas("CoverCanvas", kCoverCanvasOrder);
     // The menu opens from black, clearing in 1.5 s; the cover never takes a press.
     eng::GameObject* opening = eng::ui::UiFactory::CreatePanel(&canvas->transform(), "openingCover", eng::Color::black());
     auto* openingImage = opening->GetComponent<eng::ui::Image>();
@@ -144,7 +145,7 @@ void buildMenuScene() {
 
     MenuArt art;
     MenuWidgets widgets(*mm, art);
-    eng::GameObject* canvas = eng::ui::UiFactory::CreateCanvas("MenuCanvas", kMenuCanvasOrder);
+    eng::GameObject* canvas = createScreenCanvas("MenuCanvas", kMenuCanvasOrder);
     // The backgrounds fill the screen; the pages keep to its safe area.
     MenuPages::buildBackground(widgets, &canvas->transform());
     buildScrollingPattern(mm);

@@ -310,7 +310,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     mm.cpuTxt = value(g, "cpuTxt", {-502.f, 0.f}, 130.f);
     // A size smaller than the other values, so that the arrows' focus frames keep clear of it.
     mm.cpuTxt->fontSize = MenuStyle::CaptionSize;
-    eng::ui::Button* level = w.button(g, "Difficulty", "", {kCentre, {-200.f, 0.f}, {230.f, 76.f}}, Style::Normal, [m] {
+    eng::ui::Button* level = w.button(g, "Difficulty", "", {kCentre, {-205.f, 0.f}, {210.f, 76.f}}, Style::Normal, [m] {
         m->btn1SFX();
         m->setDifficultyCPU();
     }, back);
@@ -332,7 +332,7 @@ void buildSettings(MenuWidgets& w, eng::Transform* page, const MenuWidgets::Acti
     eng::Transform* hands = row("Hands", 2);
     eng::GameObject* handGroup = MenuWidgets::node(hands, "rightyLeftyBtn", {kCentre, {}, {kBandSize.x, 84.f}});
     caption(&handGroup->transform(), "TOUCH PAD", {kCaptionA, 0.f});
-    eng::ui::Button* hand = w.button(&handGroup->transform(), "handBtn", "", {kCentre, {-420.f, 0.f}, {480.f, 76.f}},
+    eng::ui::Button* hand = w.button(&handGroup->transform(), "handBtn", "", {kCentre, {-400.f, 0.f}, {480.f, 76.f}},
                                      Style::Normal, [m] {
                                          m->btn1SFX();
                                          m->setLeftyRighty();

@@ -10,8 +10,9 @@
 
 namespace eng::ui {
 
-float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match) {
+float Canvas::ScaleFor(Vec2 screen, Vec2 reference, float match, bool expand) {
     if (screen.x <= 0.f || screen.y <= 0.f || reference.x <= 0.f || reference.y <= 0.f) return 1.f;
+    if (expand) return std::min(screen.x / reference.x, screen.y / reference.y);
     float m = std::clamp(match, 0.f, 1.f);
     float lw = std::log2(screen.x / reference.x);
     float lh = std::log2(screen.y / reference.y);
@@ -25,6 +26,11 @@ void Canvas::setReferenceResolution(Vec2 r) {
 
 void Canvas::setMatchWidthOrHeight(float m) {
     match_ = std::clamp(m, 0.f, 1.f);
+    refresh();
+}
+
+void Canvas::setExpand(bool on) {
+    expand_ = on;
     refresh();
 }
 
@@ -44,7 +50,7 @@ float Canvas::scaleFactor() const {
     }
     UiModule* ui = UiModule::of(engine());
     Vec2 screen = ui ? ui->screenSize() : Vec2{UiSettings::kDefaultScreenWidth, UiSettings::kDefaultScreenHeight};
-    return ScaleFor(screen, reference_, match_);
+    return scaleFor(screen);
 }
 
 void Canvas::refresh() {
@@ -53,7 +59,7 @@ void Canvas::refresh() {
     if (!rt) return;
     UiModule* ui = UiModule::of(engine());
     Vec2 screen = ui ? ui->screenSize() : Vec2{UiSettings::kDefaultScreenWidth, UiSettings::kDefaultScreenHeight};
-    float s = ScaleFor(screen, reference_, match_);
+    float s = scaleFor(screen);
     Vec2 size = screen / s;
     // An overlay canvas ignores what it hangs under: its world space is the screen.
     Vec2 ps = rt->parent() ? rt->parent()->lossyScale() : Vec2::one();

@@ -42,16 +42,23 @@ TEST_F(RectLayoutTest, StretchedAndCornerAnchorsAtTwoScales) {
         Vec2 screen;
         float match;
         float scale;
+        bool expand = false;
     };
     const Case cases[] = {
         {{1920.f, 1080.f}, 0.f, 1.f},
         {{960.f, 540.f}, 0.f, 0.5f},
         {{2400.f, 1080.f}, 1.f, 1.f},   // wider screen, matched on height: more canvas width
         {{1280.f, 1080.f}, 0.5f, std::sqrt(1280.f / 1920.f)},
+        // Expanding, the whole reference fits whatever the match: a phone-wide window keeps the
+        // height's scale (the width grows), a squarer one the width's (the height grows).
+        {{1280.f, 576.f}, 0.f, 576.f / 1080.f, true},
+        {{800.f, 600.f}, 1.f, 800.f / 1920.f, true},
+        {{960.f, 540.f}, 0.f, 0.5f, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match);
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " match " << c.match << " expand " << c.expand);
         canvas->setMatchWidthOrHeight(c.match);
+        canvas->setExpand(c.expand);
         ui->setScreenSize(c.screen);
         const float s = c.scale;
         const float W = c.screen.x, H = c.screen.y;
