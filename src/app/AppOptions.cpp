@@ -40,7 +40,7 @@ std::string usageText() {
            "  --headless           no window and no sound; prints a summary line at the end\n"
            "  --frames N           stop after N frames\n"
            "  --seconds S          stop after S seconds of game time\n"
-           "  --seed N             fix the random source\n"
+           "  --seed N             fix the random source (without it every run draws its own)\n"
            "  --data-dir DIR       where the save file and preferences live\n"
            "  --screenshot F.png   write the last frame as PNG\n"
            "  --debug-physics      draw bodies, joints and contacts\n"

@@ -126,7 +126,8 @@ void applyLaunchOptions(LaunchOptions& o, GAME_STATE& s) {
     if (!o.mode.empty()) {
         if (o.mode == "practice") s.GameMode = 0;
         else if (o.mode == "fight") s.GameMode = 1;
-        else eng::Log::Warn("launch options: mode '", o.mode, "' is neither practice nor fight; kept ", s.GameMode);
+        else eng::Log::Warn("launch options: mode '", o.mode, "' is neither practice nor fight; kept ",
+                            s.GameMode == 0 ? "practice" : "fight");
     }
     if (o.map >= 0) s.map = o.map;
 }
