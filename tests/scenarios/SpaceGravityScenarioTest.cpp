@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "content/fighter/testFighterCont.h"
+#include "core/ROBOTCONT_CLASS.h"
 #include "core/ROBOTLIFE_CLASS.h"
 #include "core/mapBounds.h"
 #include "engine/object/Object.h"
@@ -86,12 +88,14 @@ TEST_F(SpaceGravityScenario, AKnockedFighterFloatsOnInTheWeightlessPhase) {
 
 // A fighter pressed against a wall in the weightless phase drops along it when the gravity
 // comes back: it lands on the deck, which reaches close to the walls, and does not fall through
-// the gap into space.
-TEST_F(SpaceGravityScenario, AFighterAgainstAWallLandsOnTheDeckWhenTheGravityComesBack) {
-    bootMatch({.map = "space"});
+// the slit into space; the slim humanoid robot neither.
+class SpaceWallDrop : public SpaceGravityScenario, public testing::WithParamInterface<const char*> {};
+
+TEST_P(SpaceWallDrop, AFighterAgainstAWallLandsOnTheDeckWhenTheGravityComesBack) {
+    bootMatch({.characters = {GetParam(), GetParam()}, .map = "space"});
     ASSERT_NE(runUntilSwitchTo(true), nullptr);
     ASSERT_EQ(eng::Physics2D::gravity(), gravityRoom::GravityOn);
-    auto list = fightersOf<content::testFighterCont>();
+    auto list = fightersOf<core::ROBOTCONT_CLASS>();
     ASSERT_EQ(list.size(), 2u);
     // The walls' inner faces; the fighters hang with their lowest body 5 units over the deck.
     constexpr float kWallFace = 24.f;
@@ -100,7 +104,7 @@ TEST_F(SpaceGravityScenario, AFighterAgainstAWallLandsOnTheDeckWhenTheGravityCom
     const float sides[] = {-1.f, 1.f};
     for (size_t i = 0; i < list.size(); ++i) {
         auto bodies = list[i]->getRobotLife()->getAllRb();
-        float outer = 0.f, low = 1e9f;
+        float outer = -1e9f, low = 1e9f;
         for (eng::RigidBody2D* b : bodies) {
             outer = std::max(outer, sides[i] * b->position().x);
             low = std::min(low, b->position().y);
@@ -122,5 +126,8 @@ TEST_F(SpaceGravityScenario, AFighterAgainstAWallLandsOnTheDeckWhenTheGravityCom
     }
     EXPECT_EQ(field("out_of_map"), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Fighters, SpaceWallDrop, testing::Values("testFighter", "humanoid"),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 }  // namespace

@@ -25,10 +25,12 @@ namespace {
 using eng::Color;
 using eng::Vec2;
 
-// The deck ends short of the walls: a fighter knocked past its ends falls out into space. The
-// gaps are two units wide: whoever floats against a wall when the room's gravity comes back
-// drops straight down it, and six-unit gaps swallowed well over half of all computer fights.
-constexpr float kDeckHalf = 22.f;
+// The deck ends short of the walls, each end a slit open to space narrower than any fighter of
+// the cast at the smallest size a slot takes (the slim humanoid robot is 0.99 units wide at size
+// 1): whoever is thrown against a wall or floats there when the room's gravity comes back lands
+// on the deck's end. Wider ends caught whoever reached a wall: six-unit gaps swallowed well over
+// half of all computer fights, and two-unit ones only the humanoid, in a third of its fights.
+constexpr float kDeckHalf = 23.4f;
 constexpr float kDeckTop = 0.f;
 constexpr float kDeckDepth = 2.f;
 // The hall's frame: walls from below the kill line up to the ceiling girders, a girder under
@@ -41,8 +43,7 @@ constexpr float kGirderDepth = 1.f;
 // The ship's feeler starts three units ahead of a block, so with its nose against a surface it
 // reaches past it: guides lie there, beyond the walls and the ceiling, under the deck, above
 // and under the walkways, so that its feeler still meets something and turns it off. Over the
-// open ends a faint field level with the deck closes the hall for the ship (the fighters fall
-// through it into space).
+// slits at the deck's ends a faint field level with the deck closes the hall for the ship.
 constexpr float kGuideReach = 2.5f;
 constexpr float kGuideDepth = 0.5f;
 // The upper walkways, clear above the fighters' start points.
