@@ -19,6 +19,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "weapons/LooseObject.h"
 #include "weapons/WeaponSettings.h"
 #include "weapons/thrown/ElementSpread.h"
 
@@ -48,11 +49,7 @@ void metalball::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* 
 void metalball::Start() {
     InvokeRepeating(call(WeaponSettings::CallSpendEnergy), EnergyPeriod, EnergyPeriod, [this] { spendEnergy(); });
     if (WeapType != core::WeaponId::metalBallIce && explosionPrefab && !explosion) {
-        if (eng::GameObject* ex = eng::Instantiate(explosionPrefab)) {
-            ex->SetActive(false);
-            ex->transform().SetParent(nullptr);
-            explosion = ex;
-        }
+        if (eng::GameObject* ex = looseCopy(explosionPrefab)) explosion = ex;
     }
     if (WeapType == core::WeaponId::metalBallMega && maniement > MegaHandlingLimit) {
         if (eng::RigidBody2D* body = rb.get()) body->setMass(body->mass() * MegaStartMassFactor);

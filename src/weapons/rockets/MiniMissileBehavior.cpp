@@ -18,6 +18,7 @@
 #include "engine/physics/ConstantForce2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "weapons/LooseObject.h"
 #include "weapons/rockets/RocketSettings.h"
 #include "weapons/thrown/ElementSpread.h"
 #include "weapons/thrown/ThrowSequence.h"
@@ -51,11 +52,7 @@ void MiniMissileBehavior::Start() {
     if (WeapType == core::WeaponId::minimissiles) blast = &explosionPrefab;
     else if (WeapType == core::WeaponId::minimissilesFast) blast = &explosionFastPrefab;
     if (blast && *blast && !explosion) {
-        eng::GameObject* ex = eng::Instantiate(*blast);
-        if (ex) {
-            ex->SetActive(false);
-            ex->transform().SetParent(nullptr);
-        }
+        eng::GameObject* ex = looseCopy(*blast);
         explosion = ex;
         ownBlast_ = ex;
     }

@@ -4,6 +4,7 @@
 #include "engine/object/Object.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "weapons/LooseObject.h"
 #include "weapons/thrown/ThrownSettings.h"
 
 namespace weapons {
@@ -26,10 +27,7 @@ BlackHole::BlackHole() {
 
 void BlackHole::activateWeap(eng::RigidBody2D* handBody, core::ROBOTCONT_CLASS* owner, bool isFirstHand) {
     ThrownWeapon::activateWeap(handBody, owner, isFirstHand);
-    if (eng::GameObject* ex = explosion.get()) {
-        ex->SetActive(false);
-        ex->transform().SetParent(nullptr);
-    }
+    if (eng::GameObject* ex = explosion.get()) setLoose(*ex);
 }
 
 void BlackHole::Start() {

@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "weapons/LooseObject.h"
 #include "weapons/thrown/ElementSpread.h"
 #include "weapons/thrown/ThrownSettings.h"
 
@@ -28,12 +29,7 @@ void Bomb::Start() {
     ThrownWeapon::Start();
     loadClip(fuseSFXAddress, fuseSFX);
     if ((WeapType == core::WeaponId::bomb || WeapType == core::WeaponId::bombFire) && explosionTemplate && !explosion) {
-        eng::GameObject* ex = eng::Instantiate(explosionTemplate);
-        if (ex) {
-            ex->SetActive(false);
-            ex->transform().SetParent(nullptr);
-        }
-        explosion = ex;
+        explosion = looseCopy(explosionTemplate);
     }
     if (eng::render::ParticleSystem* ps = ps_Fuse.get()) ps->main.startColor = eng::render::MinMaxGradient(colFuse);
     if (eng::render::SpriteRenderer* icon = spIcon.get()) icon->setColor(col);

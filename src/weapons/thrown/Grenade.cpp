@@ -4,18 +4,13 @@
 #include "engine/object/Object.h"
 #include "engine/object/Random.h"
 #include "engine/physics/RigidBody2D.h"
+#include "weapons/LooseObject.h"
 #include "weapons/thrown/ThrownSettings.h"
 
 namespace weapons {
 
 namespace {
 const std::string kDetonate(ThrownSettings::CallDetonate);
-
-// Inactive and on its own, so it neither rides along with the grenade nor goes with it.
-void setLoose(eng::GameObject& go) {
-    go.SetActive(false);
-    go.transform().SetParent(nullptr);
-}
 }  // namespace
 
 Grenade::Grenade() {
@@ -36,9 +31,8 @@ void Grenade::Start() {
             // the grenade the moment it explodes.
             setLoose(piece->gameObject());
             for (size_t i = 1; i < shrapnle.size(); ++i) {
-                eng::GameObject* copy = shrapnelTemplate ? eng::Instantiate(shrapnelTemplate) : nullptr;
+                eng::GameObject* copy = shrapnelTemplate ? looseCopy(shrapnelTemplate) : nullptr;
                 shrapnle[i] = copy ? copy->GetComponent<eng::RigidBody2D>() : nullptr;
-                if (copy) setLoose(*copy);
             }
         }
     if (eng::GameObject* ex = explosion.get()) setLoose(*ex);

@@ -7,6 +7,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "weapons/LooseObject.h"
 #include "weapons/thrown/ThrownSettings.h"
 
 namespace weapons {
@@ -29,10 +30,7 @@ flowMine::flowMine() {
 
 void flowMine::Start() {
     ThrownWeapon::Start();
-    if (eng::GameObject* s = souffle.get()) {
-        s->SetActive(false);
-        s->transform().SetParent(nullptr);
-    }
+    if (eng::GameObject* s = souffle.get()) setLoose(*s);
 }
 
 bool flowMine::throwGate() const {

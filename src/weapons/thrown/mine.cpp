@@ -6,6 +6,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "weapons/LooseObject.h"
 #include "weapons/thrown/ElementSpread.h"
 #include "weapons/thrown/ThrownSettings.h"
 
@@ -42,12 +43,7 @@ void mine::Start() {
     ThrownWeapon::Start();
     const Charge charge = chargeOf(WeapType);
     if ((charge == Charge::Blast || charge == Charge::Fire) && explosionTemplate && !explosion) {
-        eng::GameObject* ex = eng::Instantiate(explosionTemplate);
-        if (ex) {
-            ex->SetActive(false);
-            ex->transform().SetParent(nullptr);
-        }
-        explosion = ex;
+        explosion = looseCopy(explosionTemplate);
     }
     if (eng::render::SpriteRenderer* indicator = spIndic.get()) indicator->setColor(col);
 }
