@@ -1,14 +1,16 @@
 // A fixed 4-fighter computer fight played headless, as `stompfield --headless --match` plays it:
 // simulated seconds per wall second and per CPU second (of the whole run, start included, as the
 // run's summary line counts it; and of the play after the first match frame alone), this layer's
-// share of the physics step, heap allocations per fixed step after the first second, and the CPU
+// share of the physics step, heap allocations per fixed step after the first second (operator new
+// and the C library's malloc, which the physics library takes its memory from), and the CPU
 // time from the start to the end of the first frame with the fighters in it. The speed goal is
 // judged in CPU time, which other work on the machine does not stretch. The start-up goal takes
 // the median of several cold starts, each in a fresh child process (as a player's start is: no
 // picture or cipher set up yet), so one start slowed by the machine does not decide it.
-// Then one fight on every map, the ten fighters shared out among them and pick-ups on, each with
-// its own allocation goal line (STOMPFIELD_ALLOC_SEEDS=N plays each of them with N seeds, to
-// find allocations that only some fights reach).
+// Then one fight on every map, the ten fighters shared out among them and pick-ups on, each the
+// first match of a fresh child process and each with its own allocation goal line
+// (STOMPFIELD_ALLOC_SEEDS=N plays each of them with N seeds, to find allocations that only some
+// fights reach; STOMPFIELD_ALLOC_TRACE=N writes the stack of every Nth counted allocation).
 #include <execinfo.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -250,26 +253,58 @@ std::optional<Run> playInChild(const std::string& dataDir, const Setup& setup, b
 
 }  // namespace
 
-// Every allocation of the program passes here; the ones inside a fixed step are counted.
+// Every allocation of the program passes here, the C library's (the physics library takes its
+// memory with malloc) as well as operator new's; the ones inside a fixed step are counted.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+
+void* malloc(std::size_t n) {
+    countAllocation(n);
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t count, std::size_t n) {
+    countAllocation(count * n);
+    return __libc_calloc(count, n);
+}
+void* realloc(void* p, std::size_t n) {
+    countAllocation(n);
+    return __libc_realloc(p, n);
+}
+void* aligned_alloc(std::size_t align, std::size_t n) {
+    countAllocation(n);
+    return __libc_memalign(align, n);
+}
+int posix_memalign(void** out, std::size_t align, std::size_t n) {
+    countAllocation(n);
+    void* p = __libc_memalign(align, n);
+    if (!p) return ENOMEM;
+    *out = p;
+    return 0;
+}
+}
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t n) {
     countAllocation(n);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = __libc_malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new[](std::size_t n) {
     countAllocation(n);
-    if (void* p = std::malloc(n ? n : 1)) return p;
+    if (void* p = __libc_malloc(n ? n : 1)) return p;
     throw std::bad_alloc();
 }
 void* operator new(std::size_t n, const std::nothrow_t&) noexcept {
     countAllocation(n);
-    return std::malloc(n ? n : 1);
+    return __libc_malloc(n ? n : 1);
 }
 void* operator new[](std::size_t n, const std::nothrow_t&) noexcept {
     countAllocation(n);
-    return std::malloc(n ? n : 1);
+    return __libc_malloc(n ? n : 1);
 }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }

@@ -43,6 +43,13 @@ constexpr int kRows = 3;
 // Records kept ready at each build.
 constexpr size_t kRecordRoom = 128;
 
+// Doubles a record list's room in the frame once it is half full, so that the colliders a
+// physics step brings into the basin find room waiting.
+template <class List>
+void keepRoomAhead(List& list) {
+    if (list.size() * 2 > list.capacity()) list.reserve(std::max(kRecordRoom, list.capacity() * 2));
+}
+
 }  // namespace
 
 WaterRegistry& WaterRegistry::current() {
@@ -294,6 +301,9 @@ void Water2D::OnDestroy() {
 }
 
 void Water2D::Update() {
+    keepRoomAhead(trackedBodies_);
+    keepRoomAhead(floatingBodies_);
+    keepRoomAhead(ragdollSplashTimes_);
     const float dt = eng::Time::deltaTime();
     if (!(sleepWhenCalm && isCalm_ && !isVisible_)) {
         stepAccumulator_ += dt;

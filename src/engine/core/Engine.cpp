@@ -22,6 +22,9 @@ constexpr size_t kComponentsReserve = 16384;
 constexpr size_t kPassReserve = 4096;
 // Objects of a subtree whose activity changes (a fighter's hand with its weapon and effects).
 constexpr size_t kSubtreeReserve = 64;
+// Depths of builds finished inside another's Awake made at once, and the room of the deeper ones.
+constexpr size_t kAwakeDepthsReserved = 4;
+constexpr size_t kNestedBatchReserve = 256;
 }  // namespace
 
 Engine::Engine() {
@@ -34,7 +37,11 @@ Engine::Engine() {
     for (auto& pass : passes_) pass.reserve(kPassReserve);
     // A piece built in a step (a plank's broken half) waits for its Awake and Start in these;
     // the start lists trade buffers at every pass, so both get the same room.
-    for (auto* q : {&pendingAwake_, &spareAwake_, &pendingStart_, &startBatch_}) q->reserve(kPassReserve);
+    for (auto* q : {&pendingAwake_, &pendingStart_, &startBatch_}) q->reserve(kPassReserve);
+    // A piece built in a step may build another from its Awake (a plank's body and sprite).
+    awakeBatches_.reserve(kAwakeDepthsReserved);
+    addAwakeBatch(kPassReserve);
+    while (awakeBatches_.size() < kAwakeDepthsReserved) addAwakeBatch(kNestedBatchReserve);
 }
 
 Engine::~Engine() {
@@ -118,9 +125,10 @@ void Engine::frame(float unscaledDeltaSeconds) {
         c.accumulator = std::min<double>(c.accumulator, c.maximumStepTime);
         while (c.accumulator + 1e-7 >= c.fixedDeltaTime) {
             c.accumulator -= c.fixedDeltaTime;
-            // Between steps the pool takes new room for any size the last one ran low on, so
-            // the step itself finds its blocks waiting.
+            // Between steps the pools take new room for what the last one ran low on, so the
+            // step itself finds its memory waiting.
             BlockPool::topUpShared();
+            forEachModule([](EngineModule& mod) { mod.onBeforeFixedStep(); });
             fixedStep();
         }
     }
@@ -258,20 +266,40 @@ void Engine::endBuild() { finishBuild(nullptr); }
 
 void Engine::finishBuild(GameObject* holdBack) {
     if (--buildDepth_ > 0) return;
-    BorrowedList<std::vector<Component*>> batch(spareAwake_);
-    batch->swap(pendingAwake_);
-    BorrowedList<std::vector<LifeToken>> lives(spareLives_);
-    for (Component* c : *batch) lives->push_back(c->lifetimeToken());
-    for (size_t i = 0; i < batch->size(); ++i) {
-        Component* c = (*batch)[i];
-        if (!(*lives)[i]->alive || c->awoken_ || c->destroying_ || !c->gameObject().activeInHierarchy()) continue;
+    // An Awake or OnEnable below may build and finish another tree: each depth of such calls
+    // has lists of its own, kept, and the pending list keeps its room.
+    if (awakeDepth_ == awakeBatches_.size()) addAwakeBatch(kNestedBatchReserve);
+    AwakeBatch& batch = *awakeBatches_[awakeDepth_];
+    ++awakeDepth_;
+    struct Leave {
+        size_t& depth;
+        AwakeBatch& batch;
+        ~Leave() {
+            batch.components.clear();
+            batch.lives.clear();
+            --depth;
+        }
+    } leave{awakeDepth_, batch};
+    batch.components.assign(pendingAwake_.begin(), pendingAwake_.end());
+    pendingAwake_.clear();
+    for (Component* c : batch.components) batch.lives.push_back(c->lifetimeToken());
+    for (size_t i = 0; i < batch.components.size(); ++i) {
+        Component* c = batch.components[i];
+        if (!batch.lives[i]->alive || c->awoken_ || c->destroying_ || !c->gameObject().activeInHierarchy()) continue;
         c->awoken_ = true;
         guarded(c, "Awake", [c] { c->Awake(); });
     }
     // Awake may have destroyed the root it was to hold back.
     if (holdBack && !holdBack->isDestroying()) holdBack->SetActive(false);
-    for (size_t i = 0; i < batch->size(); ++i)
-        if ((*lives)[i]->alive) refreshComponent((*batch)[i]);
+    for (size_t i = 0; i < batch.components.size(); ++i)
+        if (batch.lives[i]->alive) refreshComponent(batch.components[i]);
+}
+
+void Engine::addAwakeBatch(size_t room) {
+    auto batch = std::make_unique<AwakeBatch>();
+    batch->components.reserve(room);
+    batch->lives.reserve(room);
+    awakeBatches_.push_back(std::move(batch));
 }
 
 void Engine::onActiveChanged(GameObject& go) {

@@ -223,8 +223,15 @@ private:
     // pass makes its own).
     std::vector<Component*> spareComponents_;
     std::vector<GameObject*> spareObjects_;
-    std::vector<Component*> spareAwake_;
-    std::vector<LifeToken> spareLives_;
+    // The components a finished build wakes, with their life tokens: one pair of lists for each
+    // depth of builds finished inside another's Awake (see finishBuild).
+    struct AwakeBatch {
+        std::vector<Component*> components;
+        std::vector<LifeToken> lives;
+    };
+    void addAwakeBatch(size_t room);
+    std::vector<std::unique_ptr<AwakeBatch>> awakeBatches_;
+    size_t awakeDepth_ = 0;
     int buildDepth_ = 0;
     uint64_t nextObjectId_ = 1;
     int exceptionCount_ = 0;

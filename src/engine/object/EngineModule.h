@@ -11,6 +11,8 @@ public:
     virtual ~EngineModule() = default;
     virtual void onInput() {}
     virtual void onAssets() {}
+    // Before each fixed step, outside it: room for what the step will take is made here.
+    virtual void onBeforeFixedStep() {}
     // Each fixed step, after every FixedUpdate: the world step, contacts, joint breaks.
     virtual void onPhysicsStep(float /*dt*/) {}
     virtual void onTweens(float /*dt*/, float /*unscaledDt*/) {}

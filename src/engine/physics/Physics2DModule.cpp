@@ -197,6 +197,8 @@ size_t Physics2DModule::contactEventsLastStep() const { return world_ ? world_->
 
 PhysicsDebugView Physics2DModule::debugView() { return world_->debugView(); }
 
+void Physics2DModule::onBeforeFixedStep() { world_->topUpPools(); }
+
 void Physics2DModule::onPhysicsStep(float dt) {
     if (autoSimulation_) Simulate(dt);
 }

@@ -99,6 +99,7 @@ public:
     size_t contactEventsLastStep() const;
     physics::World& world() { return *world_; }
 
+    void onBeforeFixedStep() override;
     void onPhysicsStep(float dt) override;
     void onSceneUnloading() override;
     void onObjectDestroyed(GameObject& go) override;

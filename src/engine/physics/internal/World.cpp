@@ -133,6 +133,7 @@ const BodyNative* World::nativeOf(const RigidBody2D& rb) { return rb.native_.get
 
 void World::createWorld() {
     world_ = std::make_unique<b2World>(toB2(module_.gravity()));
+    reserve_ = Box2DReserve{};
     world_->SetContactListener(contacts_.get());
     world_->SetContactFilter(contacts_.get());
     world_->SetDestructionListener(contacts_.get());
@@ -1010,6 +1011,10 @@ void World::checkJointBreaks(float dt) {
             case JointBreakAction2D::Keep: break;
         }
     }
+}
+
+void World::topUpPools() {
+    if (world_) reserve_.topUp(*world_);
 }
 
 void World::step(float dt) {

@@ -14,6 +14,7 @@
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/PhysicsDebugView.h"
 #include "engine/physics/PhysicsQueries.h"
+#include "engine/physics/internal/Box2DReserve.h"
 #include "engine/physics/internal/Natives.h"
 
 namespace eng {
@@ -47,6 +48,8 @@ public:
     Engine& engine() const;
     b2World& b2() const { return *world_; }
     b2Body* ground() const { return ground_; }
+    // Grows Box2D's pools ahead of the next step (between steps only).
+    void topUpPools();
     ContactTracker& contacts() const { return *contacts_; }
 
     // Registration by the components (OnEnable / OnDisable) and their changes.
@@ -160,6 +163,7 @@ private:
     Physics2DModule& module_;
     std::unique_ptr<ContactTracker> contacts_;
     std::unique_ptr<b2World> world_;
+    Box2DReserve reserve_;
     b2Body* ground_ = nullptr;
 
     std::vector<RigidBody2D*> bodies_;
