@@ -9,6 +9,7 @@
 #include "characters/StarfishFixture.h"
 #include "content/starfish/StarfishColorSets.h"
 #include "core/NotImplementedError.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -164,6 +165,25 @@ TEST_F(StarfishSized, AHeadOf047OrLessNeitherTurnsTowardTheStickNorWhips) {
         eng::Destroy(&s->gameObject());
         steps(1);
     }
+}
+
+TEST_F(StarfishSized, TheWhipSwingsTheArmsTowardTheLastDirectionHeld) {
+    auto* s = sized(1.f);
+    s->forceHead = 0.f;
+    s->forcePunchHead = 0.f;
+    s->setDirection({});
+    // Held across the main arm, so every arm stands off it by a good angle either way.
+    s->dirMemo = eng::Vec2::Rotate(reach(s, s->mainTent).normalized(), 90.f);
+    auto offDirection = [&] {
+        float sum = 0.f;
+        for (int i = 0; i < s->tentacleCount(); ++i)
+            sum += std::fabs(eng::Mathf::SignedAngle(s->dirMemo, reach(s, i)));
+        return sum;
+    };
+    const float before = offDirection();
+    s->punch();
+    steps(6);
+    EXPECT_LT(offDirection(), before - 20.f) << "the arms sweep toward the direction held, not away from it";
 }
 
 TEST_F(StarfishTest, ThePunchThrustsOncePerTentacleOnlyWhenSlowOrOffCourseNeverWhileTheBeamFires) {
