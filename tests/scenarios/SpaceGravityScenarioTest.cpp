@@ -33,7 +33,8 @@ protected:
         }
     }
 
-    // Runs until the room switches its gravity to `on`, within 20 s; the new phase then lasts at
+    // Runs until the room switches its gravity to `on`: within its first phase and a whole phase
+    // of the other state, the longest wait the room's timers allow. The new phase then lasts at
     // least 3 s.
     const gravityRoom* runUntilSwitchTo(bool on) {
         runParked(0.5f);
@@ -41,7 +42,8 @@ protected:
         if (rooms.size() != 1u) return nullptr;
         const gravityRoom* room = rooms[0];
         bool was = room->gravity;
-        for (int frame = 0; frame < static_cast<int>(20.f / kFrame); ++frame) {
+        const float longest = gravityRoom::FirstMax + std::max(gravityRoom::OnMax, gravityRoom::OffMax) + 1.f;
+        for (int frame = 0; frame < static_cast<int>(longest / kFrame); ++frame) {
             parkSpaceShip();
             engine->runFrames(1, kFrame);
             if (was != on && room->gravity == on) return room;
