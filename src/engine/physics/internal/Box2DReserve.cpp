@@ -42,6 +42,16 @@ ENG_BOX2D_MEMBER(TreeFreeList, b2DynamicTree, int32, m_freeList);
 constexpr int kBlockSizes[] = {16, 32, 64, 96, 128, 160, 192, 224, 256, 320, 384, 448, 512, 640};
 constexpr int kChunkBytes = 16 * 1024;
 
+// Gives one of Box2D's arrays room for `capacity` entries, keeping its first `kept`: taken and
+// given back through Box2D's own allocation calls, as Box2D grows the array itself.
+template <class T>
+void regrow(T*& array, int32 kept, int32 capacity) {
+    auto* grown = static_cast<T*>(b2Alloc(static_cast<int32>(static_cast<size_t>(capacity) * sizeof(T))));
+    if (kept > 0) std::memcpy(static_cast<void*>(grown), array, static_cast<size_t>(kept) * sizeof(T));
+    b2Free(array);
+    array = grown;
+}
+
 // The pair buffer is refilled from nothing by every pair update, so it grows without a copy. A
 // step that builds a broken building's pieces finds many more pairs than the steps before it
 // (a dozen a proxy where the pieces lie in a heap): it keeps room for sixteen pairs a proxy, four
@@ -52,8 +62,7 @@ void topUpPairs(b2BroadPhase& phase, int mostPairs, int& lastCapacity) {
     int32 want = std::max({Box2DReserve::kPairFloor, 16 * phase.GetProxyCount(), 4 * mostPairs});
     if (capacity > lastCapacity) want = std::max(want, 2 * capacity);
     if (capacity < want) {
-        b2Free(pairs);
-        pairs = static_cast<b2Pair*>(b2Alloc(static_cast<int32>(static_cast<size_t>(want) * sizeof(b2Pair))));
+        regrow(pairs, 0, want);
         capacity = want;
     }
     lastCapacity = capacity;
@@ -66,10 +75,7 @@ void topUpMoves(b2BroadPhase& phase) {
     const int32 count = phase.*memberOf(PhaseMoveCount{});
     const int32 want = std::max(Box2DReserve::kBufferFloor, 2 * phase.GetProxyCount());
     if (capacity >= want) return;
-    auto* grown = static_cast<int32*>(b2Alloc(static_cast<int32>(static_cast<size_t>(want) * sizeof(int32))));
-    std::memcpy(grown, moves, static_cast<size_t>(count) * sizeof(int32));
-    b2Free(moves);
-    moves = grown;
+    regrow(moves, count, want);
     capacity = want;
 }
 
@@ -84,11 +90,7 @@ void topUpTree(b2DynamicTree& tree) {
     const int32 ahead = std::max(Box2DReserve::kBufferFloor, used / 4);
     if (capacity - used >= ahead) return;
     const int32 grownCapacity = std::max(2 * capacity, used + 2 * ahead);
-    auto* grown =
-        static_cast<b2TreeNode*>(b2Alloc(static_cast<int32>(static_cast<size_t>(grownCapacity) * sizeof(b2TreeNode))));
-    std::memcpy(static_cast<void*>(grown), nodes, static_cast<size_t>(capacity) * sizeof(b2TreeNode));
-    b2Free(nodes);
-    nodes = grown;
+    regrow(nodes, capacity, grownCapacity);
     for (int32 i = capacity; i < grownCapacity; ++i) {
         nodes[i].next = i + 1 < grownCapacity ? i + 1 : b2_nullNode;
         nodes[i].height = -1;
