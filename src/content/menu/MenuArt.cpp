@@ -412,14 +412,16 @@ MenuArt::SpritePtr MenuArt::box(eng::Vec2 size, float radius, const Color& top, 
     return s;
 }
 
-std::vector<eng::Vec2> MenuArt::questionHook() {
+std::vector<eng::Vec2> MenuArt::questionHook(eng::Vec2 centre, float scale) {
+    const Vec2 c = centre;
+    const float s = scale;
     std::vector<Vec2> hook;
     for (int i = 0; i <= 14; ++i) {
         const float t = kPi * 1.05f - i * (kPi * 1.35f / 14.f);
-        hook.push_back({128.f + 42.f * std::cos(t), 158.f + 38.f * std::sin(t)});
+        hook.push_back({c.x + 42.f * s * std::cos(t), c.y + 30.f * s + 38.f * s * std::sin(t)});
     }
-    hook.push_back({128, 104});
-    hook.push_back({128, 88});
+    hook.push_back({c.x, c.y - 24.f * s});
+    hook.push_back({c.x, c.y - 40.f * s});
     return hook;
 }
 

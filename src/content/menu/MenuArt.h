@@ -47,8 +47,9 @@ public:
     // A plain picture of a character kind (0 the random choice), white with dark eyes.
     static SpritePtr character(int kind);
     // The random choice's question mark on a 256 canvas: the open line of its hook and stem, down
-    // to above the dot (which sits at 128, 56).
-    static std::vector<eng::Vec2> questionHook();
+    // to above the dot (which sits at 128, 56). Drawn elsewhere, the canvas's middle stands at
+    // `centre` and `scale` of its units make one.
+    static std::vector<eng::Vec2> questionHook(eng::Vec2 centre = {128.f, 128.f}, float scale = 1.f);
 
 private:
     SpritePtr cached(const std::string& key, eng::render::PaintedPictures::Picture (*paint)());

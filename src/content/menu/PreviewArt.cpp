@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "content/menu/MenuArt.h"
 #include "engine/render/PaintedPictures.h"
 #include "engine/render/ShapePainter.h"
 
@@ -19,7 +20,6 @@ using eng::render::Rect;
 using eng::render::ShapePainter;
 using eng::render::SpritePtr;
 
-constexpr float kPi = 3.14159265f;
 // Light on top, a touch darker below; the outline darker still. Tinting keeps the relation.
 const Color kTop = Color::white();
 const Color kBottom = Color::FromBytes(214, 218, 228);
@@ -102,14 +102,7 @@ Picture paintQuestion(Vec2 size, float) {
     const Vec2 c{d * 0.5f, d * 0.5f};
     p.fillCircle(c, d * 0.5f - 2.f, kEdge);
     p.fillCircle(c, d * 0.5f - 2.f - 6.f * s, shade(d));
-    std::vector<Vec2> hook;
-    for (int i = 0; i <= 14; ++i) {
-        const float t = kPi * 1.05f - i * (kPi * 1.35f / 14.f);
-        hook.push_back({c.x + 42.f * s * std::cos(t), c.y + 30.f * s + 38.f * s * std::sin(t)});
-    }
-    hook.push_back({c.x, c.y - 24.f * s});
-    hook.push_back({c.x, c.y - 40.f * s});
-    p.strokePolygon(hook, 22.f * s, kDark, false);
+    p.strokePolygon(MenuArt::questionHook(c, s), 22.f * s, kDark, false);
     p.fillCircle({c.x, c.y - 72.f * s}, 13.f * s, kDark);
     return finish(p);
 }
