@@ -340,7 +340,7 @@ eng::GameObject* buildHumanoid() {
     creature::addComputerOpponent(*root, cont);
 
     // The menu picture, laid out from the assembled pieces.
-    makeSwayingPicture(*root, *life, {kPivot, kPicturePartSize, kPictureRise, kPictureSway, kPictureSwaySpeed});
+    makeSwayingPicture(*root, life, {kPivot, kPicturePartSize, kPictureRise, kPictureSway, kPictureSwaySpeed});
     root->GetComponent<body::CharacterUIAssembler>()->autoAssemble = assembler;
     return root;
 }

@@ -35,18 +35,18 @@ eng::GameObject* swayingPiece(eng::GameObject& parent, const char* name, const A
 }
 
 eng::GameObject* pictureDecoration(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
-                                   characters::parts::PartId part, int order) {
+                                   characters::parts::PartId part, int order, int layer) {
     eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
-    go->setLayer(body::CharacterUIAssembler::DecorationLayerA);
+    go->setLayer(layer);
     go->AddComponent<eng::render::SpriteRenderer>(AtlasPictures::picture(part, atlas))->setSortingOrder(order);
     AtlasPictures::drawnFromAtlas(*go, part, atlas);
     return go;
 }
 
-void makeSwayingPicture(eng::GameObject& root, body::abstractLife& life, const SwayingPicture& look) {
+menus::Abs_UI_Robot* makeSwayingPicture(eng::GameObject& root, body::abstractLife* life, const SwayingPicture& look) {
     auto* preview = root.AddComponent<menus::Abs_UI_Robot>();
     preview->setEnabled(false);
-    preview->life = &life;
+    preview->life = life;
     preview->robot = &root;
     auto* assembler = root.AddComponent<body::CharacterUIAssembler>();
     assembler->UI = preview;
@@ -56,6 +56,7 @@ void makeSwayingPicture(eng::GameObject& root, body::abstractLife& life, const S
     assembler->partSize = look.partSize;
     assembler->yOffset = look.rise;
     preview->UI_Assembler = assembler;
+    return preview;
 }
 
 void registerSwayingPicture(eng::Engine& engine, const char* address, const SwayingPicture& look, int kind,

@@ -13,10 +13,14 @@ namespace body {
 class abstractLife;
 }
 
+namespace menus {
+class Abs_UI_Robot;
+}
+
 namespace content {
 
 // A fighter drawn from its own pieces on the selection page, swaying in its slot (the elephant,
-// the shark, the humanoid): how the assembler lays the pieces out.
+// the shark, the humanoid, the starfish): how the assembler lays the pieces out.
 struct SwayingPicture {
     const char* pivot;  // the template every piece hangs from
     float partSize;
@@ -32,12 +36,14 @@ struct SwayingPicture {
 eng::GameObject* swayingPiece(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
                               characters::parts::PartId part, body::BodyPartType type, int index, eng::Vec2 at,
                               float rotation, int order, float sway, int layer = body::CharacterUIAssembler::BodyLayer);
-// A decoration of such a picture (an eye, teeth, a tusk) on a decoration layer, hung on `parent`
-// and placed by the caller: `part`'s picture from `atlas`, untagged.
+// A decoration of such a picture (an eye, teeth, a tusk) on a decoration layer (or on `layer`),
+// hung on `parent` and placed by the caller: `part`'s picture from `atlas`, untagged.
 eng::GameObject* pictureDecoration(eng::GameObject& parent, const char* name, const AtlasPictures::AtlasPtr& atlas,
-                                   characters::parts::PartId part, int order);
-// Makes `root` (whose pieces `life` holds) such a picture: the preview menu and the assembler.
-void makeSwayingPicture(eng::GameObject& root, body::abstractLife& life, const SwayingPicture& look);
+                                   characters::parts::PartId part, int order,
+                                   int layer = body::CharacterUIAssembler::DecorationLayerA);
+// Makes `root` such a picture: the preview menu and the assembler. The preview takes its colour
+// sets from `life` (which holds the pieces); without one the caller gives them to the preview.
+menus::Abs_UI_Robot* makeSwayingPicture(eng::GameObject& root, body::abstractLife* life, const SwayingPicture& look);
 // Registers the pivot template and the kind's framed preview at `address`, built by `build`.
 void registerSwayingPicture(eng::Engine& engine, const char* address, const SwayingPicture& look, int kind,
                             eng::GameObject* (*build)());

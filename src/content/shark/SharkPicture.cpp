@@ -78,7 +78,7 @@ eng::GameObject* buildSharkPicture() {
     eye->AddComponent<body::BodyPartTag>()->partType = BodyPartType::Undefined;
     for (auto* sr : root->GetComponentsInChildren<eng::render::SpriteRenderer>(true)) life->allSp.emplace_back(sr);
 
-    makeSwayingPicture(*root, *life, kLook);
+    makeSwayingPicture(*root, life, kLook);
     return root;
 }
 

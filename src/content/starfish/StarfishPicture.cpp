@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "body/BodyPartTag.h"
 #include "body/BodySettings.h"
 #include "body/CharacterUIAssembler.h"
-#include "content/atlas/AtlasPictures.h"
+#include "content/menu/SwayingPicture.h"
 #include "content/starfish/StarfishAtlas.h"
 #include "content/starfish/StarfishBodyPlan.h"
 #include "content/starfish/StarfishColorSets.h"
 #include "engine/core/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "menus/Abs_UI_Robot.h"
 
 namespace content {
@@ -37,57 +35,36 @@ constexpr float kPictureSway = 4.f;
 constexpr float kPictureSwaySpeed = 1.6f;
 constexpr float kSwayRatio[3] = {0.6f, 0.9f, 1.3f};
 
+constexpr SwayingPicture kLook{kPivot, kPicturePartSize, kPictureRise, kPictureSway, kPictureSwaySpeed};
+
 eng::GameObject* piece(eng::GameObject& parent, const std::string& name, PartId part, BodyPartType type, int index,
-                       Vec2 at, float rotation, int order, int layer = kPieceLayer) {
-    eng::GameObject* go = eng::GameObject::Create(name, &parent.transform());
-    go->setLayer(layer);
-    go->transform().setPosition(at);
-    go->transform().setRotation(rotation);
-    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>(AtlasPictures::picture(part, starfishAtlas()));
-    sprite->setSortingOrder(order);
-    AtlasPictures::drawnFromAtlas(*go, part, starfishAtlas());
-    if (layer == kPlainLayer) return go;
-    auto* tag = go->AddComponent<body::BodyPartTag>();
-    tag->partType = type;
-    tag->partIndex = index;
-    return go;
+                       Vec2 at, float rotation, int order, float sway, int layer = kPieceLayer) {
+    return swayingPiece(parent, name.c_str(), starfishAtlas(), part, type, index, at, rotation, order, sway, layer);
 }
 
 }  // namespace
 
 eng::GameObject* buildStarfishPicture() {
     eng::GameObject* root = eng::GameObject::Create("starfish");
-    eng::GameObject* head = piece(*root, "headEye", PartId::Starfish_Center, BodyPartType::Head, 0, {0.f, 0.f}, 0.f, kHeadOrder);
-    head->GetComponent<body::BodyPartTag>()->ratioRot = 0.f;
+    eng::GameObject* head = piece(*root, "headEye", PartId::Starfish_Center, BodyPartType::Head, 0, {0.f, 0.f}, 0.f, kHeadOrder, 0.f);
     // The eye's white, untagged, keeps its own colour; the pupil takes the visor colour.
-    piece(*head, "eye", PartId::Starfish_Eye_Whole, BodyPartType::Undefined, 0, kEyeAt, 0.f, kEyeOrder, kPlainLayer);
-    piece(*head, "pupil", PartId::Starfish_Eye_Pupil, BodyPartType::Undefined, 0, kEyeAt, 0.f, kPupilOrder, kDecorationLayer);
+    eng::GameObject* eye = pictureDecoration(*head, "eye", starfishAtlas(), PartId::Starfish_Eye_Whole, kEyeOrder, kPlainLayer);
+    eye->transform().setPosition(kEyeAt);
+    piece(*head, "pupil", PartId::Starfish_Eye_Pupil, BodyPartType::Undefined, 0, kEyeAt, 0.f, kPupilOrder, 1.f, kDecorationLayer);
     for (int a = 0; a < kArms; ++a) {
         eng::GameObject* before = head;
         for (int s = 0; s < 3; ++s) {
             const SegmentSpec& spec = *kSegments[s];
             const BodyPartType type = s == 2 ? BodyPartType::Hand : BodyPartType::Arm;
-            eng::GameObject* go = piece(*before, spec.name + std::to_string(a), spec.picture, type, a,
-                                        outward(a) * segmentCentre(s), armRotation(a), s == 2 ? kTipOrder : kArmOrder);
-            auto* tag = go->GetComponent<body::BodyPartTag>();
-            tag->ratioRot = kSwayRatio[s];
-            before = go;
+            before = piece(*before, spec.name + std::to_string(a), spec.picture, type, a, outward(a) * segmentCentre(s),
+                           armRotation(a), s == 2 ? kTipOrder : kArmOrder, kSwayRatio[s]);
         }
     }
 
-    auto* preview = root->AddComponent<menus::Abs_UI_Robot>();
-    preview->setEnabled(false);
+    // The picture has no life of its own: its preview holds the colour sets.
+    menus::Abs_UI_Robot* preview = makeSwayingPicture(*root, nullptr, kLook);
     preview->colSets = starfishColorSets();
     for (const core::ROBOT_COLOR& set : preview->colSets) preview->colIcon.push_back(set.Tete);
-    preview->robot = root;
-    auto* picture = root->AddComponent<body::CharacterUIAssembler>();
-    picture->UI = preview;
-    picture->pivotPrefab = kPivot;
-    picture->rotationRange = kPictureSway;
-    picture->rotationSpeed = kPictureSwaySpeed;
-    picture->partSize = kPicturePartSize;
-    picture->yOffset = kPictureRise;
-    preview->UI_Assembler = picture;
     return root;
 }
 
