@@ -1,5 +1,6 @@
 #include "content/world/RuinsMap.h"
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ constexpr float kDrumX = 10.8f, kDrumLength = 1.8f, kDrumHeight = 1.f;
 constexpr float kWallX = 28.6f;
 constexpr int kWallColumns = 2, kWallRows = 7;
 constexpr Vec2 kWallStone{0.8f, 0.8f};
+// The temple's end walls, standing on the floor's ends behind the stone walls: of dressed stone
+// and broken off at their tops, far over the line where the map pulls fighters back down, so a
+// fighter thrown over the low stone walls lands in front of them instead of out of the map.
+constexpr float kEndWallInner = 32.6f;
+constexpr float kEndWallOuter = 34.8f;
+// The broken top, from the inner face to the outer one.
+constexpr float kEndWallTop[] = {41.f, 42.4f, 41.6f, 43.4f};
 // The ledges that come and go (middle x, top y, width), above and clear of the start points.
 constexpr float kLedges[][3] = {{-11.f, 8.4f, 4.5f}, {11.f, 8.4f, 4.5f}, {0.f, 10.5f, 4.f}};
 // The slabs swinging overhead: where each hangs, how far it swings, the seconds of one way.
@@ -185,6 +193,21 @@ void colonnades(MapKit& kit) {
           kColumnFill, kColumnEdge);
 }
 
+void endWalls(MapKit& kit) {
+    constexpr int n = static_cast<int>(std::size(kEndWallTop));
+    for (float side : {-1.f, 1.f}) {
+        std::vector<Vec2> outline{{side * kEndWallInner, -kFloorDepth}};
+        for (int i = 0; i < n; ++i)
+            outline.push_back({side * (kEndWallInner + (kEndWallOuter - kEndWallInner) * static_cast<float>(i) /
+                                                          static_cast<float>(n - 1)),
+                               kEndWallTop[i]});
+        outline.push_back({side * kEndWallOuter, -kFloorDepth});
+        piece(kit, side < 0.f ? "endWallLeft" : "endWallRight",
+              {side * (kEndWallInner + kEndWallOuter) * 0.5f, (kEndWallTop[0] - kFloorDepth) * 0.5f}, outline,
+              kColumnFill, kColumnEdge);
+    }
+}
+
 void grass(eng::Transform& root) {
     auto clump = [&root](float x, float y) {
         for (int i = 0; i < kTuftsPerClump; ++i)
@@ -235,6 +258,7 @@ eng::GameObject* buildRuinsMap() {
     backdrop(kit, values);
     floors(kit);
     colonnades(kit);
+    endWalls(kit);
     for (float side : {-1.f, 1.f})
         buildBrickWall(root, side < 0.f ? "wallLeft" : "wallRight", {side * kWallX, 0.f}, kWallColumns, kWallRows,
                        kWallStone, WallLook::Stone);
