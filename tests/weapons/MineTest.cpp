@@ -168,6 +168,7 @@ INSTANTIATE_TEST_SUITE_P(Types, MineCharge,
                                            ChargeRow{WeaponId::mineFire, 5, 0.75f, 0.25f, 0.f},
                                            ChargeRow{WeaponId::mineIce, 5, 0.f, 0.f, 2.5f},
                                            ChargeRow{WeaponId::AG_mineFire, 5, 0.75f, 0.25f, 0.f},
+                                           ChargeRow{WeaponId::AG_mineIce, 5, 0.f, 0.f, 2.5f},
                                            ChargeRow{WeaponId::mineFire, 0, 0.75f, 0.25f, 0.f},
                                            ChargeRow{WeaponId::mineIce, 0, 0.f, 0.f, 2.5f}),
                          [](const auto& info) {

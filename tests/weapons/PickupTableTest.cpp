@@ -1,9 +1,11 @@
 // The pick-up table: every kind has its three addresses, a module's row replaces the stand-in,
-// and registering the content again on the same engine registers nothing twice.
+// the game's weapon modules leave no kind on it, and registering the content again on the same
+// engine registers nothing twice.
 #include <gtest/gtest.h>
 
 #include "content/Content.h"
 #include "content/weapons/PickupTable.h"
+#include "content/weapons/WeaponContent.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/TemplateAsset.h"
 #include "engine/physics/Collider2D.h"
@@ -17,7 +19,7 @@ using core::WeaponId;
 
 class PickupTableTest : public WeaponTest {};
 
-TEST_F(PickupTableTest, EveryKindHasItsWeaponItemAndSpriteAndOnlyGlassesLeftTheStandIn) {
+TEST_F(PickupTableTest, EveryKindHasItsWeaponItemAndSpriteAndARowReplacesTheStandIn) {
     auto& assets = eng::Assets::registry();
     for (const auto& list : {core::KindAddresses::weaponTemplates(), core::KindAddresses::itemTemplates(),
                              core::KindAddresses::weaponSprites()})
@@ -34,6 +36,17 @@ TEST_F(PickupTableTest, EveryKindHasItsWeaponItemAndSpriteAndOnlyGlassesLeftTheS
     EXPECT_EQ(table.standInKinds().size(), static_cast<size_t>(core::WeaponIdCount - 1));
     table.row(WeaponId::gun).weapon();
     EXPECT_EQ(built, 1) << "the later call replaced the row";
+}
+
+TEST_F(PickupTableTest, TheGamesWeaponModulesGiveEveryKindItsOwnWeaponAndPicture) {
+    content::PickupTable table;
+    content::addWeaponModules(table);
+    for (core::WeaponId kind : table.standInKinds())
+        ADD_FAILURE() << core::WeaponIdNames[static_cast<size_t>(kind)] << " still hands out the stand-in club";
+    for (int k = 0; k < core::WeaponIdCount; ++k) {
+        const auto& row = table.row(static_cast<WeaponId>(k));
+        EXPECT_TRUE(row.weapon && row.picture) << core::WeaponIdNames[static_cast<size_t>(k)];
+    }
 }
 
 TEST_F(PickupTableTest, RegisteringTheContentAgainRegistersNoAddressTwice) {

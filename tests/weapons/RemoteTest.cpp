@@ -7,12 +7,15 @@
 
 #include <string>
 
+#include "content/weapons/RocketTemplates.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ConstantForce2D.h"
 #include "engine/physics/RigidBody2D.h"
 #include "weapons/ThrownTestFixture.h"
+#include "weapons/firebloc.h"
+#include "weapons/iceBloc.h"
 #include "weapons/rockets/MiniMissileBehavior.h"
 #include "weapons/rockets/telecomm.h"
 #include "weapons/rockets/teleporter.h"
@@ -97,6 +100,55 @@ TEST_F(Remote, ALandedBeaconDropsTheRemoteASecondLaterAndCallsInEightMissilesEac
     }
     EXPECT_EQ(seen, 8);
 }
+
+struct StrikeCase {
+    WeaponId remote;
+    WeaponId missile;
+    // The called missile's thrust against the plain one's.
+    float thrust;
+};
+void PrintTo(const StrikeCase& c, std::ostream* os) { *os << core::WeaponIdNames[static_cast<size_t>(c.remote)]; }
+
+class RemoteStrike : public Remote, public ::testing::WithParamInterface<StrikeCase> {};
+
+TEST_P(RemoteStrike, EachRemoteCallsInItsOwnMiniMissileWhichGoesOffByItsType) {
+    const StrikeCase& c = GetParam();
+    slab({0.8f, -1.f}, {20.f, 1.f});
+    TwoHandFighter* f = shooter();
+    auto* t = armed<telecomm>(c.remote, f);
+    ASSERT_TRUE(t);
+    fire(f, t);
+    const float landed = landing(t, 2.f);
+    ASSERT_FALSE(t->enabled()) << "landed";
+    until(landed, telecomm::CallInFirst + 0.01f);
+    ASSERT_EQ(called(t), 1);
+    weapons::MiniMissileBehavior* m = nullptr;
+    for (const auto& candidate : t->miniMiss)
+        if (candidate && candidate->gameObject().activeSelf()) m = candidate.get();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->WeapType, c.missile);
+    EXPECT_FLOAT_EQ(m->reactor->relativeForce().y, -c.thrust * content::RocketTemplates::MiniThrust);
+
+    const float t0 = now();
+    while (m->gameObject().activeSelf() && now() - t0 < 3.f) engine->runFrames(1, kFine);
+    ASSERT_FALSE(m->gameObject().activeSelf()) << "it went off";
+    eng::GameObject* ex = m->explosion.get();
+    ASSERT_TRUE(ex && ex->activeSelf());
+    EXPECT_EQ(ex->GetComponent<weapons::firebloc>() != nullptr, c.missile == WeaponId::minimissilesFire);
+    EXPECT_EQ(ex->GetComponent<weapons::iceBloc>() != nullptr, c.missile == WeaponId::minimissilesIce);
+    if (c.missile == WeaponId::minimissiles || c.missile == WeaponId::minimissilesFast) {
+        const float scale = c.missile == WeaponId::minimissilesFast ? content::RocketTemplates::MiniFastBlastScale
+                                                                     : content::RocketTemplates::MiniBlastScale;
+        EXPECT_NEAR(ex->transform().localScale().x, scale, 1e-4f) << "the blast of its type";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Remotes, RemoteStrike,
+                         ::testing::Values(StrikeCase{WeaponId::command, WeaponId::minimissiles, 1.f},
+                                           StrikeCase{WeaponId::commandFire, WeaponId::minimissilesFire, 1.f},
+                                           StrikeCase{WeaponId::commandIce, WeaponId::minimissilesIce, 1.f},
+                                           StrikeCase{WeaponId::commandMega, WeaponId::minimissilesFast, 4.f}),
+                         [](const auto& info) { return std::string(core::WeaponIdNames[static_cast<size_t>(info.param.remote)]); });
 
 TEST_F(Remote, FewerIdleMissilesMeanAShorterStrikeAndACeilingBringsTheLaunchPointDown) {
     slab({0.8f, -1.f}, {20.f, 1.f});
