@@ -1,12 +1,16 @@
 // The tank in whole headless matches on the plain map: it drives along a held stick, its shell
-// costs a kaiju blocks, and a computer tank against a computer ape fights to a result.
+// costs a kaiju blocks, and a computer tank against a computer ape fights to a result. In the
+// deep sea, where the water lifts every body by its mass, the heavy tank sinks back to the rocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "characters/kaiju/VorgaxCont.h"
 #include "characters/tank/tankCont.h"
 #include "core/GameManager.h"
+#include "core/ROBOTLIFE_CLASS.h"
 #include "core/PowerUpFile.h"
 #include "core/WeaponId.h"
 #include "engine/object/GameObject.h"
@@ -53,6 +57,38 @@ TEST_F(TankScenario, AComputerTankAndAComputerApeFightToAResult) {
     EXPECT_TRUE(core::GameManager::matchOver(*engine));
     EXPECT_EQ(field("alive"), "1");
     for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
+}
+
+TEST_F(TankScenario, InTheDeepSeaItSinksBackToTheRocksAndItsAirPushDoesNotCarryItUp) {
+    bootMatch({.characters = {"tank", "testFighter"}, .map = "deepsea"});
+    engine->runSeconds(2.5f, kFrame);
+    ASSERT_EQ(fightersOf<characters::tankCont>().size(), 1u);
+    characters::tankCont* tank = fightersOf<characters::tankCont>()[0];
+    const eng::RigidBody2D* chassis = tank->getBassin();
+    const float rest = chassis->position().y;
+    const auto bodies = tank->getRobotLife()->getAllRb();
+    const auto knockUp = [&] {
+        for (int frame = 0; frame < 10; ++frame) {
+            for (eng::RigidBody2D* b : bodies) b->setVelocity({0.f, 10.f});
+            engine->runFrames(1, kFrame);
+        }
+        ASSERT_GT(chassis->position().y, rest + 1.f);
+    };
+    // Knocked up off its rock and left alone, it sinks and lies on the rocks again.
+    knockUp();
+    hold(tank, {}, 4.f);
+    EXPECT_LT(chassis->position().y, rest + 0.5f) << "back on the rocks";
+    EXPECT_LT(std::fabs(chassis->velocity().y), 0.3f) << "at rest";
+    // Knocked up again, its stick held up: once the knock has died away it goes down, never up.
+    knockUp();
+    hold(tank, {0.f, 1.f}, 2.f);
+    float fastestUp = 0.f;
+    for (int frame = 0; frame < static_cast<int>(3.f / kFrame); ++frame) {
+        hold(tank, {0.f, 1.f}, kFrame);
+        fastestUp = std::max(fastestUp, chassis->velocity().y);
+    }
+    EXPECT_LE(fastestUp, 0.f);
+    EXPECT_TRUE(tank->isAlive());
 }
 
 }  // namespace

@@ -84,8 +84,13 @@ constexpr float kPixelsPerUnit = 40.f;
 constexpr float kDrag = 0.8f;
 constexpr float kTurretAngularDrag = 8.f;
 constexpr float kTrackFriction = 0.3f;
-// Controller values: the drive, the air push, the levelling, the shell and its recoil.
-constexpr float kSpeed = 0.8f;
+// A heavy machine: its hull, track, ring and dome fall at more than twice the map's gravity. Water
+// lifts every body alike by its mass, so where a fighter of flesh floats up the tank sinks to the
+// floor and stays there, and its air push no longer carries it up through the water.
+constexpr float kWeight = 2.2f;
+// Controller values: the drive (strong enough to move the heavy machine as fast as a light one
+// would be moved by 0.8), the air push, the levelling, the shell and its recoil.
+constexpr float kSpeed = 1.25f;
 constexpr float kRatioSpeedAir = 0.2f;
 constexpr float kDistGround = 0.9f;
 constexpr float kOffsetWheel = 1.8f;
@@ -142,6 +147,7 @@ eng::render::SpritePtr painted(Vec2 size, float radius, const Color& fill) {
 
 void drags(const Piece& p) {
     p.rb->setDrag(kDrag);
+    p.rb->setGravityScale(kWeight);
     p.part->solRes = kGroundRes;
     p.part->damageRes = kDamageRes;
     p.part->mechaRes = kFighterRes;
