@@ -1,5 +1,14 @@
 #include "content/dev/ToolsScene.h"
 
+#include <memory>
+#include <vector>
+
+#include "characters/parts/AtlasCharacterBuilder.h"
+#include "characters/parts/AtlasVisualizer.h"
+#include "characters/parts/SceneVisualizer.h"
+#include "characters/parts/TestShapeGenerator.h"
+#include "content/fighter/RobotAtlas.h"
+#include "content/tank/TankAtlas.h"
 #include "engine/object/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,6 +30,18 @@ constexpr float kCellSide = 4.f;
 const eng::Color kCellColour = eng::Color::FromBytes(90, 170, 240);
 constexpr eng::Vec2 kBallAt{0.f, 0.f};
 constexpr int kBallPixels = 96;
+// The polygon shapes, top left.
+constexpr eng::Vec2 kShapesAt{-12.f, 9.8f};
+// The tank's parts side by side, top right, with their outlines editable by the arrow keys.
+constexpr eng::Vec2 kTankPartsAt{2.f, 11.5f};
+constexpr float kTankRowWidth = 11.f;
+// The robot's parts put together as a figure, bottom right, their vertices dragged by the mouse.
+constexpr eng::Vec2 kRobotAt{8.5f, -3.6f};
+constexpr float kRobotPixelsPerUnit = 45.f;
+// Where each robot part's own origin goes (pixels), in the atlas's order: head, chest, pelvis,
+// thigh, shin, upper arm, forearm, visor.
+const std::vector<eng::Vec2> kRobotLayout = {{-5.f, 248.f}, {-15.f, 180.f}, {-10.f, 140.f}, {10.f, 70.f},
+                                             {0.f, 0.f},    {62.f, 180.f},  {64.f, 125.f},  {13.f, 275.f}};
 
 eng::render::SpritePtr ball() {
     eng::render::ShapePainter p(kBallPixels, kBallPixels);
@@ -55,6 +76,25 @@ void buildToolsScene() {
     mover->transform().setPosition(kBallAt);
     mover->AddComponent<eng::render::SpriteRenderer>(ball());
     mover->AddComponent<menus::tweenTest>();
+
+    eng::GameObject* shapes = eng::GameObject::Create("TestShapeGenerator");
+    shapes->transform().setPosition(kShapesAt);
+    shapes->AddComponent<characters::parts::TestShapeGenerator>();
+
+    eng::GameObject* tank = characters::parts::AtlasCharacterBuilder::Build(*tankAtlas(), nullptr, kTankRowWidth);
+    tank->transform().setPosition(kTankPartsAt);
+    auto* outlines = tank->AddComponent<characters::parts::SceneVisualizer>();
+    outlines->atlas = std::make_shared<characters::parts::AtlasDefinition>(*tankAtlas());
+
+    eng::GameObject* robot = eng::GameObject::Create("AtlasVisualizer");
+    robot->transform().setPosition(kRobotAt);
+    auto* layout = robot->AddComponent<characters::parts::AtlasVisualizer>();
+    layout->atlasToVisualize = std::make_shared<characters::parts::AtlasDefinition>(*robotAtlas());
+    layout->piecesName = "robot pieces";
+    layout->pixelsPerUnit = kRobotPixelsPerUnit;
+    layout->partOffsets = kRobotLayout;
+    layout->partIndexToEdit = 1;
+    layout->snapValue = 5.f;
 }
 
 }  // namespace content
