@@ -73,6 +73,12 @@ struct BreaksOnHit : Component {
     void OnTriggerEnter2D(Collider2D* other) override { hit("tenter", other); }
 };
 
+// The names of the colliders it started overlapping as a trigger, in the order heard.
+struct TriggerNames : Component {
+    std::vector<std::string> entered;
+    void OnTriggerEnter2D(Collider2D* other) override { entered.push_back(other->gameObject().name()); }
+};
+
 }  // namespace
 
 TEST_F(PhysicsTest, DroppedBoxEntersOnceWithImpactSpeedAndNormalTowardTheReceiver) {
@@ -371,5 +377,47 @@ TEST_F(PhysicsTest, KinematicCircleTriggersOverlapByTheDistanceOfTheirCentres) {
         }
         steps(3);
         for (ContactLog* log : logs) EXPECT_EQ(log->count("tenter"), c.enters);
+    }
+}
+
+// Kinematic triggers spread over a wide map each hear exactly the scenery they sit in: a floor
+// much wider than they are, two boxes met in the same step, and nothing of scenery whose layer
+// is not simulated.
+TEST_F(PhysicsTest, KinematicTriggersHearTheSceneryTheySitInAcrossAWideMap) {
+    physics->setGravity({0.f, 0.f});
+    constexpr int kUnsimulated = 5;
+    physics->setSimulationLayers(kAllLayers & ~(1u << kUnsimulated));
+    auto scenery = [](const char* name, Vec2 at, Vec2 size, int layer = 0) {
+        GameObject* go = GameObject::Create(name);
+        go->setLayer(layer);
+        go->transform().setPosition(at);
+        go->AddComponent<BoxCollider2D>()->setSize(size);
+    };
+    scenery("floor", {0.f, 0.f}, {200.f, 1.f});
+    scenery("left box", {60.f, 1.f}, {2.f, 2.f});
+    scenery("right box", {61.f, 1.f}, {2.f, 2.f});
+    scenery("unsimulated box", {-60.f, 1.f}, {2.f, 2.f}, kUnsimulated);
+    steps(2);
+    struct Case {
+        Vec2 at;
+        std::vector<std::string> hears;  // sorted
+    };
+    const Case cases[] = {{{-95.f, 0.5f}, {"floor"}},
+                          {{60.5f, 0.5f}, {"floor", "left box", "right box"}},
+                          {{-60.f, 0.5f}, {"floor"}},
+                          {{500.f, 300.f}, {}}};
+    std::vector<TriggerNames*> logs;
+    for (const Case& c : cases) {
+        RigidBody2D* k = box(c.at, {1.f, 1.f}, 0, "trigger");
+        k->setBodyType(BodyType2D::Kinematic);
+        k->GetComponent<BoxCollider2D>()->setIsTrigger(true);
+        logs.push_back(k->gameObject().AddComponent<TriggerNames>());
+    }
+    steps(1);  // all of it at the first step
+    for (size_t i = 0; i < logs.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "trigger at " << cases[i].at.x << ", " << cases[i].at.y);
+        std::vector<std::string> heard = logs[i]->entered;
+        std::sort(heard.begin(), heard.end());
+        EXPECT_EQ(heard, cases[i].hears);
     }
 }

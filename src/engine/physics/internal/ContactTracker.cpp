@@ -162,6 +162,10 @@ bool ContactTracker::touching(const Collider2D* a, const Collider2D* b) const {
     return p.touchingContacts > 0 || p.manual;
 }
 
+bool ContactTracker::knows(const Collider2D* a, const Collider2D* b) const {
+    return index_.find(key(a->colliderId(), b->colliderId())) != nullptr;
+}
+
 bool ContactTracker::touchingLayers(const Collider2D* c, uint32_t mask) const {
     if (!c) return false;
     for (const Pair& p : pairs_) {

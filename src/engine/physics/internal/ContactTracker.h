@@ -48,6 +48,8 @@ public:
     // Turns this step's records into callbacks.
     void dispatch();
     bool touching(const Collider2D* a, const Collider2D* b) const;
+    // Whether a pair of a and b is held (touching, or not yet let go by a dispatch).
+    bool knows(const Collider2D* a, const Collider2D* b) const;
     bool touchingLayers(const Collider2D* c, uint32_t mask) const;
     void clear();
     // Enter, Stay and Exit events delivered by the last dispatch.

@@ -68,22 +68,6 @@ void swapRemove(std::vector<T*>& v, size_t& index, auto&& indexOf) {
     index = kNoIndex;
 }
 
-// Whether two fixtures' shapes overlap. Two circles (a flock of them is common) are settled by
-// the distance of their centres, which is what the general test finds for them.
-bool shapesOverlap(const b2Fixture& a, int32 childA, const b2Fixture& b, int32 childB) {
-    const b2Shape* sa = a.GetShape();
-    const b2Shape* sb = b.GetShape();
-    const b2Transform& xa = a.GetBody()->GetTransform();
-    const b2Transform& xb = b.GetBody()->GetTransform();
-    if (sa->GetType() == b2Shape::e_circle && sb->GetType() == b2Shape::e_circle) {
-        const b2Vec2 ca = b2Mul(xa, static_cast<const b2CircleShape*>(sa)->m_p);
-        const b2Vec2 cb = b2Mul(xb, static_cast<const b2CircleShape*>(sb)->m_p);
-        const float reach = sa->m_radius + sb->m_radius + 10.f * b2_epsilon;
-        return b2DistanceSquared(ca, cb) < reach * reach;
-    }
-    return b2TestOverlap(sa, childA, sb, childB, xa, xb);
-}
-
 // The shortest turn from one angle to another, in radians.
 float shortestTurn(float from, float to) {
     float d = std::remainder(to - from, 2.f * b2_pi);
@@ -923,49 +907,7 @@ void World::updateManualOverlaps() {
             }
         }
     }
-    const bool sceneryTriggers = sceneryTriggers_;
-    struct Query : b2QueryCallback {
-        b2Fixture* self = nullptr;
-        int32 child = 0;
-        int order = 0;  // of self's body among the kinematic ones
-        bool sceneryTriggers = false;
-        ContactTracker* tracker = nullptr;
-        std::vector<std::pair<Collider2D*, Collider2D*>>* out = nullptr;
-        bool ReportFixture(b2Fixture* g) override {
-            if (g->GetBody() == self->GetBody() || g->GetBody()->GetType() == b2_dynamicBody) return true;
-            if (!self->IsSensor() && !g->IsSensor()) return true;
-            // Two kinematic bodies: the earlier one's own query has found this overlap (the
-            // test is symmetric), so the pair is listed once, in the order it was first found.
-            if (g->GetBody()->GetType() == b2_kinematicBody && (g->IsSensor() || sceneryTriggers))
-                if (const BodyNative* other = World::bodyOf(g->GetBody()); other && other->kinematicOrder >= 0 && other->kinematicOrder < order)
-                    return true;
-            if (!tracker->ShouldCollide(self, g)) return true;
-            for (int32 k = 0; k < g->GetShape()->GetChildCount(); ++k)
-                // The fixtures' own bounds (the tree holds enlarged ones) settle most misses.
-                if (b2TestOverlap(self->GetAABB(child), g->GetAABB(k)) && shapesOverlap(*self, child, *g, k)) {
-                    auto* a = World::colliderOf(self);
-                    auto* b = World::colliderOf(g);
-                    if (a && b && a != b) out->emplace_back(a->owner, b->owner);
-                    break;
-                }
-            return true;
-        }
-    } q;
-    q.tracker = contacts_.get();
-    q.out = &pairs;
-    q.sceneryTriggers = sceneryTriggers;
-    for (b2Body* b : kinematicBodies_) {
-        if (!b->IsEnabled()) continue;
-        q.order = World::bodyOf(b)->kinematicOrder;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            if (!f->IsSensor() && !sceneryTriggers) continue;
-            q.self = f;
-            for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k) {
-                q.child = k;
-                world_->QueryAABB(&q, f->GetAABB(k));
-            }
-        }
-    }
+    kinematicOverlaps_.find(*world_, kinematicBodies_, sceneryTriggers_, colliderNatives_, colliderEpoch_, *contacts_, pairs);
     contacts_->setManualOverlaps(pairs);
 }
 

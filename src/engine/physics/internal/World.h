@@ -15,6 +15,7 @@
 #include "engine/physics/PhysicsDebugView.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/internal/Box2DReserve.h"
+#include "engine/physics/internal/KinematicOverlaps.h"
 #include "engine/physics/internal/Natives.h"
 
 namespace eng {
@@ -207,6 +208,7 @@ private:
     static constexpr size_t kColliderTypesKept = 32;
     std::vector<std::pair<const std::type_info*, bool>> colliderTypes_;
     std::vector<b2Body*> kinematicBodies_;  // this step's, in body order (taken while the poses are written)
+    KinematicOverlaps kinematicOverlaps_;
 };
 
 }  // namespace eng::physics
