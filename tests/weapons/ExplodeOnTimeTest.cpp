@@ -2,11 +2,13 @@
 // explosion templates.
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "weapons/ElementFixture.h"
 #include "weapons/bulletLayer.h"
 #include "weapons/destroyInTime.h"
 #include "weapons/explodeOnTime.h"
 #include "weapons/growthExplosion.h"
+#include "weapons/spAlphaDis.h"
 
 namespace weapon_tests {
 namespace {
@@ -104,6 +106,35 @@ TEST_F(ExplodeOnTime, TheExplosionPictureGrowsFadesAndGoesTheStepsCountAndTheLay
     EXPECT_EQ(thrown->layer(), 10);
     steps(2);
     EXPECT_EQ(thrown->layer(), core::PhysicsLayers::Building);
+}
+
+TEST_F(ExplodeOnTime, TheFadingSpritesAlphaFollowsItsCurveAStepBehindItsClockNeverStopsAndStartsOverWhenDisabled) {
+    eng::GameObject* go = eng::GameObject::Create("flash");
+    auto* sprite = go->AddComponent<eng::render::SpriteRenderer>();
+    sprite->setColor({0.2f, 0.4f, 0.6f, 0.1f});
+    auto* fade = go->AddComponent<weapons::spAlphaDis>();
+    fade->sp = sprite;
+    fade->shapeEx = eng::render::AnimationCurve::Linear(0.f, 0.8f, 1.f, 0.f);
+    fade->speed = 0.25f;
+    fade->t = 0.7f;  // a start resets it
+
+    // Step n shows the curve at (n - 1) x speed; the clock is at n x speed.
+    const float shown[] = {0.8f, 0.6f, 0.4f, 0.2f, 0.f, 0.f, 0.f};
+    for (int n = 1; n <= 7; ++n) {
+        steps(1);
+        EXPECT_NEAR(sprite->color().a, shown[n - 1], 1e-5f) << "step " << n;
+        EXPECT_NEAR(fade->t, 0.25f * static_cast<float>(n), 1e-5f) << "step " << n;
+    }
+    EXPECT_TRUE(go->activeSelf()) << "past the curve's end it stays on";
+    EXPECT_EQ(sprite->color().r, 0.2f);
+    EXPECT_EQ(sprite->color().b, 0.6f);
+
+    go->SetActive(false);
+    EXPECT_EQ(fade->t, 0.f);
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.8f) << "the curve's start as soon as it is off";
+    go->SetActive(true);
+    steps(2);
+    EXPECT_FLOAT_EQ(sprite->color().a, 0.6f);
 }
 
 }  // namespace

@@ -7,18 +7,21 @@
 
 #include <string>
 
+#include "content/weapons/RemoteTemplates.h"
 #include "content/weapons/RocketTemplates.h"
 #include "core/PhysicsLayers.h"
 #include "engine/object/Object.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/ConstantForce2D.h"
 #include "engine/physics/RigidBody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "weapons/ThrownTestFixture.h"
 #include "weapons/firebloc.h"
 #include "weapons/iceBloc.h"
 #include "weapons/rockets/MiniMissileBehavior.h"
 #include "weapons/rockets/telecomm.h"
 #include "weapons/rockets/teleporter.h"
+#include "weapons/spAlphaDis.h"
 
 namespace weapon_tests {
 namespace {
@@ -242,6 +245,26 @@ TEST_F(Remote, TheTeleporterHidesItsOwnerInThePodItSteersAndBringsItBackWithTheP
     EXPECT_FALSE(t->gameObject().activeSelf());
     EXPECT_EQ(heldWeapon(f, 0), nullptr);
     EXPECT_LT(f->torso->position().x, 6.f - 0.5f) << "on this side of the wall";
+}
+
+TEST_F(Remote, TheTeleportersFlashFadesOutOverItsLifeAndIsBrightAgainEachTimeItIsShown) {
+    auto* t = armed<teleporter>(WeaponId::teleporter, shooter());
+    ASSERT_TRUE(t && t->shotPoint);
+    eng::GameObject* flash = t->shotPoint.get();
+    auto* fade = flash->GetComponent<weapons::spAlphaDis>();
+    ASSERT_TRUE(fade && fade->sp);
+    eng::render::SpriteRenderer* glow = fade->sp.get();
+    for (int shown = 0; shown < 2; ++shown) {
+        flash->SetActive(true);
+        steps(1);
+        const float bright = glow->color().a;
+        EXPECT_NEAR(bright, 0.9f, 1e-4f) << "shown " << shown;
+        steps(content::RemoteTemplates::FlashSteps - 2);
+        EXPECT_TRUE(flash->activeSelf());
+        EXPECT_LT(glow->color().a, 0.1f * bright) << "nearly gone by its last step";
+        steps(1);
+        EXPECT_FALSE(flash->activeSelf());
+    }
 }
 
 }  // namespace

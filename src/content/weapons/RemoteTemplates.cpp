@@ -19,6 +19,7 @@
 #include "weapons/rockets/MiniMissileBehavior.h"
 #include "weapons/rockets/telecomm.h"
 #include "weapons/rockets/teleporter.h"
+#include "weapons/spAlphaDis.h"
 
 namespace content::RemoteTemplates {
 
@@ -48,12 +49,18 @@ eng::GameObject* handheld(core::WeaponId kind, eng::Vec2 size, eng::Vec2 offset,
     return go;
 }
 
-// A flash of light that goes out by itself, inactive.
+// A flash of light that fades from the colour's opacity to nothing and goes out by itself,
+// inactive. Each time it is shown again it starts bright.
 eng::GameObject* flash(eng::GameObject& parent, const Color& colour, float size) {
     eng::GameObject* f = eng::GameObject::Create("flash", &parent.transform());
     eng::render::SpriteRenderer* glow = ThrownParts::picture(*f, "glow", {}, ThrownArt::glow(), SortingOrder + 2, size);
     glow->setColor(colour);
     glow->setSortingLayerName("Effects");
+    auto* fade = f->AddComponent<weapons::spAlphaDis>();
+    fade->sp = glow;
+    fade->shapeEx = eng::render::AnimationCurve::Linear(0.f, colour.a, 1.f, 0.f);
+    // Its last shown step (the one before it goes out) is one step short of clear.
+    fade->speed = 1.f / static_cast<float>(FlashSteps - 1);
     f->AddComponent<weapons::destroyInTime>()->destroyTime = FlashSteps;
     f->SetActive(false);
     return f;
