@@ -7,6 +7,7 @@
 #include "characters/parts/AtlasVisualizer.h"
 #include "characters/parts/SceneVisualizer.h"
 #include "characters/parts/TestShapeGenerator.h"
+#include "content/dev/PrototypeRig.h"
 #include "content/fighter/RobotAtlas.h"
 #include "content/tank/TankAtlas.h"
 #include "engine/object/GameObject.h"
@@ -95,6 +96,7 @@ void buildToolsScene() {
     layout->partOffsets = kRobotLayout;
     layout->partIndexToEdit = 1;
     layout->snapValue = 5.f;
+    buildPrototypeRig({-7.f, -3.5f});  // the hand-built walker, on a strip of its own along the bottom
 }
 
 }  // namespace content
