@@ -73,6 +73,7 @@ struct KinematicOverlaps::Probe : b2QueryCallback {
 KinematicOverlaps::KinematicOverlaps() {
     stillColliders_.reserve(kStillReserved);
     searchers_.reserve(ProbeColumns::kBoxesReserved);
+    firstMeeting_.reserve(ProbeColumns::kBoxesReserved);
     meetings_.reserve(kMeetingsReserved);
     met_.reserve(kMeetingsReserved);
 }
@@ -86,26 +87,30 @@ void KinematicOverlaps::relist(const std::vector<ColliderNative*>& colliders) {
 
 void KinematicOverlaps::meet() {
     meetings_.clear();
+    firstMeeting_.assign(searchers_.size(), kNone);
     for (const ColliderNative* n : stillColliders_)
         for (b2Fixture* f : n->fixtures) {
             // A disabled body's fixtures are out of the tree; a body's type only changes with the epoch.
             const b2Body* b = f->GetBody();
             if (!b->IsEnabled() || b->GetType() == b2_dynamicBody) continue;
             for (int32 k = 0; k < f->GetShape()->GetChildCount(); ++k)
-                columns_.forEachOverlap(f->GetAABB(k), [&](uint32_t i) { meetings_.push_back({i, f, k}); });
+                columns_.forEachOverlap(f->GetAABB(k), [&](uint32_t i) {
+                    // Chained by searcher, last met first (the order within one searcher's
+                    // meetings does not matter).
+                    meetings_.push_back({f, k, firstMeeting_[i]});
+                    firstMeeting_[i] = static_cast<uint32_t>(meetings_.size() - 1);
+                });
         }
-    // Searcher by searcher (the order within one searcher's meetings does not matter).
-    std::sort(meetings_.begin(), meetings_.end(), [](const Meeting& a, const Meeting& b) { return a.searcher < b.searcher; });
 }
 
-bool KinematicOverlaps::settle(Probe& probe, size_t begin, size_t end) {
+bool KinematicOverlaps::settle(Probe& probe, uint32_t first) {
     // Everything the tree reports to the probe that counts is among the meetings: a fixture's
     // own bounds lie inside the tree's enlarged ones, so what overlaps them is found by the
     // tree too.
     const size_t start = probe.out->size();
     met_.clear();
     int fresh = 0;
-    for (size_t m = begin; m < end; ++m) {
+    for (uint32_t m = first; m != kNone; m = meetings_[m].next) {
         b2Fixture* g = meetings_[m].fixture;
         // A fixture with several children is met once, by the first of them that overlaps.
         if (std::find(met_.begin(), met_.end(), g) != met_.end()) continue;
@@ -151,15 +156,12 @@ void KinematicOverlaps::find(b2World& world, const std::vector<b2Body*>& kinemat
     probe.tracker = &tracker;
     probe.out = &out;
     probe.sceneryTriggers = sceneryTriggers;
-    size_t m = 0;
     for (uint32_t i = 0; i < searchers_.size(); ++i) {
         const Searcher& s = searchers_[i];
         probe.self = s.fixture;
         probe.child = s.child;
         probe.order = s.order;
-        const size_t begin = m;
-        while (m < meetings_.size() && meetings_[m].searcher == i) ++m;
-        if (!settle(probe, begin, m)) world.QueryAABB(&probe, s.fixture->GetAABB(s.child));
+        if (!settle(probe, firstMeeting_[i])) world.QueryAABB(&probe, s.fixture->GetAABB(s.child));
     }
 }
 

@@ -48,23 +48,26 @@ private:
     };
     // A still fixture's child whose bounds meet a searcher's.
     struct Meeting {
-        uint32_t searcher;
         b2Fixture* fixture;
         int32 child;
+        uint32_t next;  // the searcher's next meeting, or kNone
     };
+    static constexpr uint32_t kNone = 0xFFFFFFFFu;
     // Lists the colliders whose fixtures are on bodies that are not dynamic.
     void relist(const std::vector<detail::ColliderNative*>& colliders);
     // Lists the bounds of the still fixtures (those in the tree) that meet a searcher's.
     void meet();
-    // Appends the pairs of one searcher from its meetings [begin, end); false (and nothing
-    // appended) when two or more of them are new to the tracker, whose order the tree decides.
-    bool settle(Probe& probe, size_t begin, size_t end);
+    // Appends the pairs of one searcher from its meetings (a chain from `first`); false (and
+    // nothing appended) when two or more of them are new to the tracker, whose order the tree
+    // decides.
+    bool settle(Probe& probe, uint32_t first);
 
     uint64_t epoch_ = 0;
     std::vector<detail::ColliderNative*> stillColliders_;
     std::vector<Searcher> searchers_;
     ProbeColumns columns_;  // the searchers' own bounds (the tree holds enlarged ones)
     std::vector<Meeting> meetings_;
+    std::vector<uint32_t> firstMeeting_;  // of each searcher, or kNone
     std::vector<const b2Fixture*> met_;  // the fixtures one searcher has met
 };
 

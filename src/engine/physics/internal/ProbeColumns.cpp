@@ -1,6 +1,7 @@
 #include "engine/physics/internal/ProbeColumns.h"
 
 #include <cmath>
+#include <limits>
 
 namespace eng::physics {
 
@@ -8,6 +9,8 @@ ProbeColumns::ProbeColumns() {
     boxes_.reserve(kBoxesReserved);
     spans_.reserve(kBoxesReserved);
     starts_.reserve(kMaxColumns + 1);
+    lowY_.reserve(kMaxColumns);
+    highY_.reserve(kMaxColumns);
     // Most boxes cover one or two columns.
     members_.reserve(4 * kBoxesReserved);
 }
@@ -33,10 +36,18 @@ void ProbeColumns::lay() {
     perWidth_ = 1.f / width;
     columns_ = std::clamp(static_cast<int>(extent * perWidth_) + 1, 1, kMaxColumns);
     starts_.assign(static_cast<size_t>(columns_) + 1, 0);
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    lowY_.assign(static_cast<size_t>(columns_), kInf);
+    highY_.assign(static_cast<size_t>(columns_), -kInf);
     spans_.clear();
     for (const b2AABB& b : boxes_) {
         spans_.push_back(span(b));
-        for (int c = spans_.back().first; c <= spans_.back().second; ++c) ++starts_[c + 1];
+        const bool ordered = b.lowerBound.y <= b.upperBound.y;
+        for (int c = spans_.back().first; c <= spans_.back().second; ++c) {
+            ++starts_[c + 1];
+            lowY_[c] = ordered ? std::min(lowY_[c], b.lowerBound.y) : -kInf;
+            highY_[c] = ordered ? std::max(highY_[c], b.upperBound.y) : kInf;
+        }
     }
     for (int c = 0; c < columns_; ++c) starts_[c + 1] += starts_[c];
     members_.resize(starts_[columns_]);

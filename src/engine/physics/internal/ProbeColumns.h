@@ -33,13 +33,16 @@ public:
     void forEachOverlap(const b2AABB& box, Fn&& fn) const {
         if (columns_ == 0) return;
         const auto [lo, hi] = span(box);
-        for (int c = lo; c <= hi; ++c)
+        for (int c = lo; c <= hi; ++c) {
+            // A column none of whose boxes reaches the box's height is passed over whole.
+            if (box.upperBound.y < lowY_[c] || box.lowerBound.y > highY_[c]) continue;
             for (uint32_t k = starts_[c]; k < starts_[c + 1]; ++k) {
                 const uint32_t i = members_[k];
                 // Two boxes share a run of columns: the pair is looked at in the first of them.
                 if (std::max(lo, spans_[i].first) != c) continue;
                 if (b2TestOverlap(boxes_[i], box)) fn(i);
             }
+        }
     }
 
 private:
@@ -61,6 +64,9 @@ private:
     std::vector<std::pair<int, int>> spans_;  // of each box
     std::vector<uint32_t> starts_;  // where each column's members begin (one more at the end)
     std::vector<uint32_t> members_;  // the boxes of each column, column by column
+    // The lowest bottom and highest top of each column's boxes (unbounded when one of them has
+    // edges out of order or not numbers).
+    std::vector<float> lowY_, highY_;
     float originX_ = 0.f;
     float perWidth_ = 1.f / kColumnWidth;
     int columns_ = 0;
