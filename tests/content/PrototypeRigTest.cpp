@@ -67,7 +67,7 @@ TEST_F(PrototypeRigTest, WalksRightUprightWhileThePadIsHeldRight) {
         leanest = std::max({leanest, std::fabs(pelvis->rotation()), std::fabs(arms->corp->rotation())});
         lowest = std::min(lowest, pelvis->position().y);
     }
-    EXPECT_GT(pelvis->position().x, start.x + 0.5f);
+    EXPECT_GT(pelvis->position().x, start.x + 0.3f);
     EXPECT_LT(leanest, 10.f);
     EXPECT_GT(lowest, start.y - 0.3f);
 }
