@@ -1,6 +1,7 @@
 // A starfish and a kaiju in a practice match on the plain map, with no weapons dropped: the
 // starfish crawls to the kaiju under a held stick, burns it with its eye beam (armed by the test
-// instead of 10 to 20 s in) and whips it with its punch; beam and whips cost the kaiju blocks.
+// instead of 10 to 20 s in) and whips it with its punch; beam and whips cost the kaiju blocks. A
+// straight-on punch, the stick held at a kaiju or an ape it leans on, costs them blocks too.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,5 +74,42 @@ TEST_F(StarfishScenario, CrawlsToAKaijuWhipsItAndBurnsItWithItsEyeBeam) {
     ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
     for (const std::string& line : exceptionLines) EXPECT_EQ(line.find("is not implemented by"), std::string::npos) << line;
 }
+
+// A starfish leaning on a standing foe, its stick held straight at it: the punch alone, with no
+// swing of the stick across, costs the foe blocks within a few punches, however long it leant.
+class StraightWhip : public MatchScenarioFixture, public testing::WithParamInterface<const char*> {};
+
+TEST_P(StraightWhip, AStraightOnWhipCostsAStandingFoeBlocks) {
+    constexpr int kPunches = 4;
+    for (float lean : {0.5f, 0.9f, 1.3f, 1.7f}) {
+        SCOPED_TRACE(testing::Message() << "leaning " << lean << " s");
+        restart();
+        report = nullptr;
+        installModules();
+        bootMatch({.characters = {"starfish", GetParam()}, .pickUps = false});
+        engine->runSeconds(2.5f, kFrame);
+        ASSERT_EQ(fightersOf<starCont>().size(), 1u);
+        starCont* s = fightersOf<starCont>()[0];
+        core::ROBOTCONT_CLASS* foe = nullptr;
+        for (auto* f : fightersOf<core::ROBOTCONT_CLASS>())
+            if (f != s) foe = f;
+        ASSERT_NE(foe, nullptr);
+        const auto toward = [&] { return (foe->getCorps()->position() - s->getHead()->position()).normalized(); };
+        // Crawl up to it and lean on it.
+        for (int i = 0; i < 40 && std::fabs(foe->getCorps()->position().x - s->getHead()->position().x) > 4.f; ++i)
+            hold(s, toward(), 0.25f);
+        hold(s, toward(), lean);
+        const int untouched = liveBlocks(foe);
+        for (int k = 0; k < kPunches && liveBlocks(foe) == untouched; ++k) {
+            s->rl->canShootlaser = false;
+            ASSERT_TRUE(s->isPunchActivable());
+            s->punch();
+            hold(s, toward(), 0.7f);
+        }
+        EXPECT_LT(liveBlocks(foe), untouched) << "within " << kPunches << " straight punches";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Foes, StraightWhip, testing::Values("kaiju", "ape"));
 
 }  // namespace

@@ -76,8 +76,11 @@ constexpr float kForceHead = 450.f;
 constexpr float kForceGround = 400.f;
 constexpr float kSpeedTorque = 40.f;
 constexpr float kRatioCounterTorque = 0.2f;
-constexpr float kForcePunch = -0.03f;
-constexpr float kForcePunchHead = 260.f;
+// The whip turns each arm by its angle off the stick, so the arm held straight at a foe gets
+// little of it: the whip and the thrust are strong enough that a tip leaning on a foe is knocked
+// off and back onto it, a new contact that costs the foe blocks.
+constexpr float kForcePunch = -0.08f;
+constexpr float kForcePunchHead = 500.f;
 constexpr float kHandDist = -0.45f;
 constexpr float kGrabBreakForce = 3000.f;
 // The eye beam: its push on what it hits, the trunk's push while aiming down, its line.
