@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/physics/EdgeCollider2D.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsFixture.h"
@@ -53,6 +54,45 @@ TEST_F(Queries, AStartInsideAShapeHitsAtFractionZeroWhenAsked) {
     EXPECT_EQ(hit.rigidbody, nullptr);
     EXPECT_EQ(&hit.collider->gameObject(), wall);
     EXPECT_NEAR(hit.point.y, -1.f, 1e-3f);
+}
+
+// A cast that starts inside shapes hits, at its start, the one a point query there finds first,
+// whatever the ray meets on its way: balls it crosses, or the ball whose edge it starts on
+// (which the ray alone hits at fraction 0, and which holds the start as well), or lines through
+// its start.
+TEST_F(Queries, AShapeHoldingTheStartWinsOverWhatTheRayMeetsFirst) {
+    GameObject* room = GameObject::Create("room");
+    room->transform().setPosition({0.f, 10.f});
+    room->AddComponent<BoxCollider2D>()->setSize({20.f, 4.f});
+    for (float x : {-6.f, -2.f, 2.f, 6.f}) {
+        GameObject* ball = GameObject::Create("ball");
+        ball->transform().setPosition({x, 10.f});
+        ball->AddComponent<CircleCollider2D>()->setRadius(1.f);
+    }
+    // Lines through a start, which the ray alone hits there at fraction 0 but which hold nothing.
+    for (float tilt : {-1.f, -0.5f, 0.5f, 1.f}) {
+        GameObject* line = GameObject::Create("line");
+        line->transform().setPosition({-9.f, 10.f});
+        line->AddComponent<EdgeCollider2D>()->setPoints({{-1.f, -tilt}, {1.f, tilt}});
+    }
+    const RayFilter inside{kAllLayers, true, true};
+    struct Case {
+        Vec2 from, to;
+    };
+    EXPECT_EQ(&Physics2D::OverlapPoint({-9.f, 10.f})->gameObject(), room);
+    for (const Case& c : {Case{{-9.f, 10.f}, {9.f, 10.f}}, Case{{-7.f, 10.f}, {9.f, 10.f}}, Case{{3.f, 10.f}, {-9.f, 10.f}}}) {
+        SCOPED_TRACE(testing::Message() << "from " << c.from.x);
+        const RaycastHit2D hit = Physics2D::Linecast(c.from, c.to, inside);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider, Physics2D::OverlapPoint(c.from));
+        EXPECT_FLOAT_EQ(hit.fraction, 0.f);
+        EXPECT_NEAR(hit.normal.x, c.to.x > c.from.x ? -1.f : 1.f, 1e-5f);
+    }
+    // Without a shape holding its start the cast stops at the first ball's edge.
+    const RaycastHit2D hit = Physics2D::Linecast({-7.f, 10.f}, {9.f, 10.f}, RayFilter{kAllLayers, true, false});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject().name(), "ball");
+    EXPECT_FLOAT_EQ(hit.fraction, 0.f);
 }
 
 TEST_F(Queries, ACastThatIgnoresABodyPassesThroughItToTheNextShape) {

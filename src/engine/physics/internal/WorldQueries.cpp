@@ -81,32 +81,68 @@ RaycastHit2D World::raycast(Vec2 a, Vec2 b, const RayFilter& f) {
     const b2Vec2 d = p2 - p1;
     const float len = d.Length();
     if (!p1.IsValid() || !p2.IsValid()) return {};
-    if (f.startInColliders) {
-        const std::vector<const ColliderNative*>& inside = collidersHolding(p1, f);
-        if (!inside.empty()) {
-            b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
-            return makeHit(inside.front(), p1, n, 0.f, len);
+    if (len <= 1e-6f) {
+        if (f.startInColliders) {
+            const std::vector<const ColliderNative*>& inside = collidersHolding(p1, f);
+            if (!inside.empty()) {
+                b2Vec2 n = len > 0.f ? -(1.f / len) * d : b2Vec2(0.f, 0.f);
+                return makeHit(inside.front(), p1, n, 0.f, len);
+            }
         }
+        return {};
     }
-    if (len <= 1e-6f) return {};
-    struct Cast : b2RayCastCallback {
+    // Told of every proxy the ray reaches, in the tree's order, as the world's own cast is. A
+    // shape that holds the start lies well inside its proxy's enlarged bounds and those of every
+    // node above it, so the ray reaches it whatever it has hit by then, and the first of them
+    // it reaches is the first a query at the start would find: one walk answers both.
+    struct Cast {
+        const b2BroadPhase* broadPhase = nullptr;
         uint32_t mask;
         bool triggers;
         const RigidBody2D* ignore = nullptr;
-        RaycastHit2D best;
         float len = 0.f;
-        float ReportFixture(b2Fixture* fx, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        bool startInside = false;
+        b2Vec2 start;
+        const ColliderNative* inside = nullptr;
+        bool rayDone = false;  // the ray stopped at its start; only what holds it is looked for
+        RaycastHit2D best;
+        float RayCastCallback(const b2RayCastInput& input, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* fx = proxy->fixture;
             const ColliderNative* n = World::colliderOf(fx);
+            if (startInside && passes(n, mask, triggers, fx, ignore) && fx->TestPoint(start)) {
+                inside = n;
+                return 0.f;
+            }
+            if (rayDone) return input.maxFraction;
+            b2RayCastOutput out;
+            if (!fx->RayCast(&out, input, proxy->childIndex)) return input.maxFraction;
+            const float fraction = out.fraction;
+            const b2Vec2 point = (1.0f - fraction) * input.p1 + fraction * input.p2;
             if (!passes(n, mask, triggers, fx, ignore)) return -1.f;
-            best = makeHit(n, point, normal, fraction, len);
+            best = makeHit(n, point, out.normal, fraction, len);
+            if (fraction == 0.f && startInside) {
+                // The ray alone would end here; the walk goes on for a shape holding the start.
+                rayDone = true;
+                return input.maxFraction;
+            }
             return fraction;
         }
     } cast;
+    const b2BroadPhase& broadPhase = world_->GetContactManager().m_broadPhase;
+    cast.broadPhase = &broadPhase;
     cast.mask = f.layerMask;
     cast.triggers = f.hitTriggers;
     cast.ignore = f.ignoreBody;
     cast.len = len;
-    world_->RayCast(&cast, p1, p2);
+    cast.startInside = f.startInColliders;
+    cast.start = p1;
+    b2RayCastInput input;
+    input.maxFraction = 1.0f;
+    input.p1 = p1;
+    input.p2 = p2;
+    broadPhase.RayCast(&cast, input);
+    if (cast.inside) return makeHit(cast.inside, p1, -(1.f / len) * d, 0.f, len);
     return cast.best;
 }
 
