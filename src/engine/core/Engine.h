@@ -156,7 +156,12 @@ public:
     void notifySceneLoaded();
     void flushDestroyed();
 
+    // Whether any object has a component told when its renderers come into or go out of view.
+    bool anyVisibilityHandlers() const { return visibilityHandlers_ > 0; }
+
     // Used by GameObject and Component.
+    // An object started (+1) or stopped (-1) having a component told of its visibility.
+    void visibilityHandlersChanged(int delta) { visibilityHandlers_ += delta; }
     void registerComponent(Component* c);
     void refreshComponent(Component* c);
     void onActiveChanged(GameObject& go);
@@ -204,6 +209,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> services_;
     std::function<std::unique_ptr<Transform>(GameObject&)> rectFactory_;
 
+    long visibilityHandlers_ = 0;  // objects, of those below, that have such a component
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> order_;  // every component in creation order; null once removed
     bool orderHasHoles_ = false;

@@ -21,7 +21,9 @@ GameObject::GameObject(Engine& engine, uint64_t id, std::string name, bool rect)
     transform_ = engine.makeTransform(*this, rect);
 }
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+    if (engine_ && (handled_ & callbacks::Visibility)) engine_->visibilityHandlersChanged(-1);
+}
 
 void GameObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) {
@@ -65,6 +67,7 @@ void GameObject::attach(std::unique_ptr<Component> c, uint32_t handled) {
     raw->gameObject_ = this;
     raw->callbacks_ = handled;
     if (handled & callbacks::Contacts & ~handled_) contactHandlersChanged(*engine_);
+    if ((handled & callbacks::Visibility) && !(handled_ & callbacks::Visibility)) engine_->visibilityHandlersChanged(1);
     handled_ |= handled;
     raw->destroying_ = destroying_;
     components_.push_back(std::move(c));
@@ -76,6 +79,8 @@ void GameObject::refreshHandled() {
     handled_ = 0;
     for (const auto& c : components_) handled_ |= c->callbacks_;
     if (before & callbacks::Contacts & ~handled_) contactHandlersChanged(*engine_);
+    const bool had = before & callbacks::Visibility, has = handled_ & callbacks::Visibility;
+    if (had != has) engine_->visibilityHandlersChanged(has ? 1 : -1);
 }
 
 Component* GameObject::AddComponentByName(const std::string& typeName) {

@@ -158,6 +158,8 @@ void RenderSystem::onPhysicsStep(float dt) { stepParticles(true, dt, dt); }
 
 void RenderSystem::updateVisibility() {
     compact();
+    // Most scenes have no one to tell: the renderers are not walked then.
+    if (!engine_.anyVisibilityHandlers()) return;
     Camera* cam = mainCamera();
     std::optional<Bounds> view;
     if (cam) {

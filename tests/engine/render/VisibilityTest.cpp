@@ -78,4 +78,28 @@ TEST_F(Visibility, AnUnseenRendererSaysSoAtTheFirstCheckAndMeshBoundsOfItsOwnCou
     EXPECT_EQ(reaching->seen, 1);
 }
 
+// The renderers are looked at only while some object has a component to tell; one that comes
+// after every earlier one has gone (its component first, then its object) is told again.
+TEST_F(Visibility, AWatcherThatComesAfterEveryEarlierOneHasGoneIsToldAgain) {
+    eng::GameObject* first = square({0.f, 0.f});
+    auto* gone = first->AddComponent<Watcher>();
+    engine->runFrames(1, 0.02f);
+    EXPECT_EQ(gone->seen, 1);
+    engine->destroy(gone);
+    engine->runFrames(1, 0.02f);
+    engine->destroy(first);
+    engine->runFrames(1, 0.02f);
+
+    eng::GameObject* second = square({0.f, 0.f});
+    engine->runFrames(1, 0.02f);
+    auto* late = second->AddComponent<Watcher>();
+    second->transform().setPosition({20.f, 0.f});
+    engine->runFrames(1, 0.02f);
+    EXPECT_EQ(late->seen, 0);
+    EXPECT_EQ(late->unseen, 1);
+    second->transform().setPosition({0.f, 0.f});
+    engine->runFrames(1, 0.02f);
+    EXPECT_EQ(late->seen, 1);
+}
+
 }  // namespace
