@@ -89,6 +89,14 @@ void JoystickPad::setHandle(eng::Vec2 anchored) {
         if (auto* hrt = eng::ui::RectTransform::Of(h)) hrt->setAnchoredPosition(anchored);
 }
 
+void JoystickPad::showInput() {
+    eng::ui::RectTransform* rt = rectTransform();
+    if (!rt) return;
+    const eng::Vec2 s = rt->size();
+    const float distance = static_cast<float>(joystickHandleDistance > 0 ? joystickHandleDistance : 1);
+    setHandle({inputVector.x * s.x / distance, inputVector.y * s.y / distance});
+}
+
 void JoystickPad::release() {
     inputVector = {};
     setHandle({});
@@ -125,8 +133,7 @@ void JoystickPad::dragStep(eng::ui::PointerEventData& e) {
         const float len = inputVector.magnitude();
         inputVector = len < kZeroLength ? eng::Vec2{} : inputVector * (MaxInput / len);
     }
-    const float distance = static_cast<float>(joystickHandleDistance > 0 ? joystickHandleDistance : 1);
-    setHandle({inputVector.x * s.x / distance, inputVector.y * s.y / distance});
+    showInput();
     if (!joystickStaysInFixedPosition && rawInput.sqrMagnitude() > inputVector.sqrMagnitude()) followPointer(e.delta);
 }
 

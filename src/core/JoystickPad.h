@@ -71,6 +71,8 @@ public:
     void resize();
     // Lets go of the press: the stick returns to the centre.
     void release();
+    // Puts the handle where the stick value points it (a press, or keys holding the pad).
+    void showInput();
 
     // The base's rectangle and its anchored position (the bottom-right corner's offset from the
     // canvas corner, in canvas units).

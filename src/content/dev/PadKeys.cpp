@@ -6,24 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputAction.h"
 #include "engine/object/GameObject.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 
 namespace content {
-
-namespace {
-
-// Puts the pad's handle where a finger holding this stick value would.
-void placeHandle(core::JoystickPad& pad) {
-    eng::ui::Image* handle = pad.handleImage.get();
-    eng::ui::RectTransform* base = pad.rectTransform();
-    eng::ui::RectTransform* rt = handle ? eng::ui::RectTransform::Of(&handle->gameObject()) : nullptr;
-    if (!rt || !base) return;
-    const float distance = static_cast<float>(pad.joystickHandleDistance > 0 ? pad.joystickHandleDistance : 1);
-    rt->setAnchoredPosition(eng::Vec2::Scale(pad.inputVector, base->size()) * (1.f / distance));
-}
-
-}  // namespace
 
 PadKeys::PadKeys() = default;
 PadKeys::~PadKeys() = default;
@@ -52,13 +36,10 @@ void PadKeys::Update() {
         const float len = v.magnitude();
         p->inputVector = len > 1.f ? v * (core::JoystickPad::MaxInput / len) : v * core::JoystickPad::MaxInput;
         holding_ = true;
-        placeHandle(*p);
+        p->showInput();
     } else if (holding_) {
         holding_ = false;
-        if (!p->IsTouching) {
-            p->inputVector = {};
-            placeHandle(*p);
-        }
+        if (!p->IsTouching) p->release();
     }
 }
 
