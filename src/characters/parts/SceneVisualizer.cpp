@@ -78,22 +78,21 @@ const eng::Transform* SceneVisualizer::shownBy(size_t i) const {
     return transform().Find(std::string(partIdName(atlas->parts[i].partId)));
 }
 
-void SceneVisualizer::draw() const {
+void SceneVisualizer::draw() {
     eng::render::RenderSystem* render = eng::render::system();
     if (!render || !atlas) return;
     eng::render::DebugDraw& out = render->debug();
-    std::vector<eng::Vec2> world;
     for (size_t i = 0; i < atlas->parts.size() && i < anchors_.size(); ++i) {
         const PartDefinition& def = atlas->parts[i];
         const eng::Transform* piece = shownBy(i);
         if (!piece || def.vertices.size() < 2 || def.pixelsPerUnit <= 0) continue;
         const float unit = 1.f / static_cast<float>(def.pixelsPerUnit);
-        world.clear();
-        for (eng::Vec2 v : def.vertices) world.push_back(piece->TransformPoint((v - anchors_[i]) * unit));
+        world_.clear();
+        for (eng::Vec2 v : def.vertices) world_.push_back(piece->TransformPoint((v - anchors_[i]) * unit));
         const bool chosen = static_cast<int>(i) == partIndexToEdit;
-        out.polyline(world, chosen ? kChosen : kOutline, true, chosen ? 2.f : 1.f);
-        if (chosen && vertexIndexToEdit >= 0 && vertexIndexToEdit < static_cast<int>(world.size()))
-            out.point(world[static_cast<size_t>(vertexIndexToEdit)], kVertexDotPixels, kVertex);
+        out.polyline(world_, chosen ? kChosen : kOutline, true, chosen ? 2.f : 1.f);
+        if (chosen && vertexIndexToEdit >= 0 && vertexIndexToEdit < static_cast<int>(world_.size()))
+            out.point(world_[static_cast<size_t>(vertexIndexToEdit)], kVertexDotPixels, kVertex);
     }
 }
 

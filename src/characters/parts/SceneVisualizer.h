@@ -36,13 +36,15 @@ public:
 
 private:
     void choose();
-    void draw() const;
+    void draw();
     // Pixels of part `i` to the world, through the child that shows it (null when none does).
     const eng::Transform* shownBy(size_t i) const;
 
     // Each part's box centre when the pictures were drawn: the point under its sprite's pivot.
     std::vector<eng::Vec2> anchors_;
     bool moving_ = false;
+    // The outline being drawn, in world space (its room is kept between frames).
+    std::vector<eng::Vec2> world_;
 };
 
 }  // namespace characters::parts
